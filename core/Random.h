@@ -1,0 +1,42 @@
+#pragma once
+// The run's random draws. One generator per running engine, kept as an engine service and
+// seeded once at start-up (--seed N), so a headless run with the same seed and script
+// repeats exactly. Every random draw of the game goes through here.
+#include <cstdint>
+
+#include "core/RandomGenerator.h"
+
+namespace core {
+
+/// Static facade over the running engine's generator. Needs a running engine.
+class Random {
+public:
+    /// Restarts the run's generator with `seed`. Called once at start-up.
+    static void Seed(std::uint64_t seed);
+    /// Seeds the run's generator from the operating system and returns the seed used, so
+    /// the run can be repeated with --seed.
+    static std::uint64_t SeedFromDevice();
+    /// The run's generator itself, for code that takes a generator.
+    static RandomGenerator& Generator();
+
+    /// Uniform whole number in [min, maxInclusive]; min when the range is empty.
+    static int RangeInclusive(int min, int maxInclusive) { return Generator().RangeInclusive(min, maxInclusive); }
+    /// Uniform whole number in [min, maxExclusive); min when the range is empty.
+    static int RangeExclusive(int min, int maxExclusive) { return Generator().RangeExclusive(min, maxExclusive); }
+    /// Uniform real over the closed range [min, max], both ends included.
+    static float Value(float min, float max) { return Generator().Value(min, max); }
+    /// Chance-point draw in [1, 10,000,000].
+    static float ChanceDraw() { return Generator().ChanceDraw(); }
+    /// Percentage draw in [1, 1,000,000.1].
+    static float PercentageDraw() { return Generator().PercentageDraw(); }
+    /// Roll draw in [1, 10,000.1].
+    static float RollDraw() { return Generator().RollDraw(); }
+
+private:
+    /// The engine service holding the run's generator.
+    struct State {
+        RandomGenerator generator;
+    };
+};
+
+}  // namespace core

@@ -1,0 +1,196 @@
+#include "engine/Engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/content/BuiltinComponents.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+namespace {
+// The engine registry: the one running engine of the process.
+Engine* g_current = nullptr;
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+double NowSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    previous_ = g_current;
+    g_current = this;
+    components_ = std::make_unique<ComponentRegistry>();
+    RegisterBuiltinComponents(*components_);
+    assets_ = std::make_unique<AssetRegistry>(options_.assetDir);
+    scheduler_ = std::make_unique<Scheduler>(clock_);
+    physics_ = std::make_unique<Physics2D>();
+    animation_ = std::make_unique<AnimationSystem>();
+    input_ = std::make_unique<Input>(options_.mode == EngineMode::Window);
+    events_ = std::make_unique<EventSystem>();
+    renderer_ = std::make_unique<Renderer>(options_);
+    audio_ = std::make_unique<AudioSystem>(options_.mode == EngineMode::Window);
+    scenes_ = std::make_unique<SceneManager>();
+    lastFrameSeconds_ = NowSeconds();
+}
+
+Engine::~Engine() {
+    // Objects go first (their OnDestroy may still use services and subsystems), then
+    // services in reverse order of creation, then the subsystems.
+    scenes_->Shutdown();
+    pendingDestroy_.clear();
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    scenes_.reset();
+    audio_.reset();
+    renderer_.reset();
+    events_.reset();
+    input_.reset();
+    animation_.reset();
+    physics_.reset();
+    scheduler_.reset();
+    assets_.reset();
+    components_.reset();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) {
+        Log::Error("no engine is running");
+        std::abort();
+    }
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::ScheduleDestroy(Object& target) {
+    if (auto* object = dynamic_cast<GameObject*>(&target)) {
+        if (object->destroyPending_) return;
+        object->destroyPending_ = true;
+    } else if (auto* component = dynamic_cast<Component*>(&target)) {
+        if (component->destroyPending_) return;
+        component->destroyPending_ = true;
+    }
+    pendingDestroy_.push_back(target.Handle());
+}
+
+std::vector<Component*> Engine::CollectRunning() const {
+    std::vector<Component*> out;
+    for (Scene* scene : scenes_->Running()) {
+        scene->ForEachObject([&](GameObject& o) {
+            if (!o.activeInHierarchy() || o.destroyPending_) return;
+            for (const auto& c : o.components_)
+                if (c->enabled_ && c->awoken_ && !c->destroyPending_) out.push_back(c.get());
+        });
+    }
+    return out;
+}
+
+void Engine::RunStarts() {
+    for (Component* c : CollectRunning()) {
+        if (!c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::Step() {
+    double now = NowSeconds();
+    double frame = headless() ? kHeadlessFrame : now - lastFrameSeconds_;
+    lastFrameSeconds_ = now;
+    StepFor(frame);
+}
+
+void Engine::StepFor(double seconds) {
+    int fixedSteps = clock_.BeginFrame(seconds);
+    for (auto& hook : frameStartHooks_) hook();
+    scenes_->Update();
+    input_->BeginFrame();
+    if (input_->quitRequested()) quit_ = true;
+    events_->Process(*input_);
+
+    RunStarts();
+    for (int i = 0; i < fixedSteps; ++i) {
+        clock_.BeginFixedStep();
+        for (Component* c : CollectRunning())
+            if (c->isActiveAndEnabled()) c->FixedUpdate();
+        animation_->Step(static_cast<float>(Clock::kFixedStep));
+        physics_->Step(static_cast<float>(Clock::kFixedStep));
+        scheduler_->RunFixedStep();
+        clock_.EndFixedStep();
+    }
+
+    RunStarts();
+    for (Component* c : CollectRunning())
+        if (c->isActiveAndEnabled()) c->Update();
+    scheduler_->RunFrame();
+    for (Component* c : CollectRunning())
+        if (c->isActiveAndEnabled()) c->LateUpdate();
+
+    if (options_.mode != EngineMode::Headless) renderer_->Render();
+    audio_->Update();
+    scheduler_->RunEndOfFrame();
+    ProcessDestroys();
+}
+
+void Engine::ProcessDestroys() {
+    // Destroying may destroy more (OnDestroy handlers); keep going until the list is empty.
+    while (!pendingDestroy_.empty()) {
+        std::vector<std::shared_ptr<Object*>> batch;
+        batch.swap(pendingDestroy_);
+        for (auto& handle : batch) {
+            Object* target = *handle;
+            if (!target) continue;
+            if (auto* object = dynamic_cast<GameObject*>(target)) {
+                if (object->Live() && object->activeInHierarchy()) object->Deactivate();
+                object->DestroyNow();
+                scheduler_->Collect();
+                std::unique_ptr<GameObject> owned = object->DetachFromOwner();
+                owned.reset();
+            } else if (auto* component = dynamic_cast<Component*>(target)) {
+                GameObject* owner = component->owner_;
+                scheduler_->StopAllOf(*component);
+                if (component->enableCalled_) {
+                    component->enableCalled_ = false;
+                    component->OnDisable();
+                }
+                if (component->awoken_) component->OnDestroy();
+                scheduler_->Collect();
+                auto& list = owner->components_;
+                for (auto it = list.begin(); it != list.end(); ++it) {
+                    if (it->get() == component) {
+                        list.erase(it);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void Engine::Run() {
+    constexpr double kTargetFrame = 1.0 / 60.0;
+    while (!quit_) {
+        double start = NowSeconds();
+        Step();
+        if (options_.mode == EngineMode::Window) {
+            double spare = kTargetFrame - (NowSeconds() - start);
+            if (spare > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(spare - 0.0005));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#pragma once
+// The engine: owns the clock, the scenes, the subsystems (physics, animation, input,
+// interface events, rendering, audio, assets) and the service registry, and runs the
+// frame in a fixed order:
+//
+//   frame-start hooks (automation) -> scene activation -> input and interface events
+//   -> Start -> fixed steps of 0.02 s (FixedUpdate, animation, physics, contacts,
+//   fixed-step waits) -> Start -> Update -> timed sequences -> LateUpdate -> render
+//   -> end-of-frame waits -> destruction of what was destroyed.
+//
+// The running engine is the one global of the program (`Engine::Current()`).
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Scheduler.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Object;
+class Component;
+class Physics2D;
+class AnimationSystem;
+class Input;
+class EventSystem;
+class Renderer;
+class AudioSystem;
+class AssetRegistry;
+class ComponentRegistry;
+
+enum class EngineMode {
+    Window,     ///< a real window, real time, sound
+    Headless,   ///< no window, no audio, fixed frame time of 1/60 s
+    Offscreen,  ///< like headless, but frames are rendered to memory for screenshots
+};
+
+struct EngineOptions {
+    EngineMode mode = EngineMode::Headless;
+    std::string title = "Quorvale";
+    std::string version = "0.1.0";
+    SystemLanguage language = SystemLanguage::English;
+    /// Folder searched first for art and sound files by asset name.
+    std::filesystem::path assetDir;
+    bool fullscreen = false;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    const EngineOptions& options() const { return options_; }
+    bool headless() const { return options_.mode != EngineMode::Window; }
+
+    Clock& clock() { return clock_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    SceneManager& scenes() { return *scenes_; }
+    Physics2D& physics() { return *physics_; }
+    AnimationSystem& animation() { return *animation_; }
+    Input& input() { return *input_; }
+    EventSystem& events() { return *events_; }
+    Renderer& renderer() { return *renderer_; }
+    AudioSystem& audio() { return *audio_; }
+    AssetRegistry& assets() { return *assets_; }
+    ComponentRegistry& components() { return *components_; }
+
+    /// A service of type T owned by the engine, created on first use (one per type).
+    template <class T>
+    T& Service() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it == services_.end()) {
+            auto holder = std::make_unique<Holder<T>>();
+            T& ref = holder->value;
+            services_.emplace(std::type_index(typeid(T)), std::move(holder));
+            serviceOrder_.push_back(std::type_index(typeid(T)));
+            return ref;
+        }
+        return static_cast<Holder<T>&>(*it->second).value;
+    }
+
+    /// Runs one frame. In window mode the frame lasts the real time since the last one;
+    /// headless and offscreen frames last exactly 1/60 s.
+    void Step();
+    /// Runs one frame that lasted `seconds` (tests drive the clock this way).
+    void StepFor(double seconds);
+    /// Runs frames until quit is requested, paced to 60 per second in window mode.
+    void Run();
+    void RequestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    /// Called at the start of every frame, before input is processed (automation).
+    void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+
+    /// Destroys `target` (object or component) at the end of the frame.
+    void ScheduleDestroy(Object& target);
+
+private:
+    struct HolderBase {
+        virtual ~HolderBase() = default;
+    };
+    template <class T>
+    struct Holder : HolderBase {
+        T value{};
+    };
+
+    std::vector<Component*> CollectRunning() const;
+    void RunStarts();
+    void ProcessDestroys();
+
+    EngineOptions options_;
+    Clock clock_;
+    std::unique_ptr<ComponentRegistry> components_;
+    std::unique_ptr<AssetRegistry> assets_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> services_;
+    std::vector<std::type_index> serviceOrder_;
+    std::vector<std::function<void()>> frameStartHooks_;
+    std::vector<std::shared_ptr<Object*>> pendingDestroy_;
+    double lastFrameSeconds_ = 0.0;
+    bool quit_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

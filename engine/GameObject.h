@@ -1,0 +1,139 @@
+#pragma once
+// A node of a scene: name, tag, layer, active flag, transform, ordered children and
+// components. Parents own their children; scenes own their root objects.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+class GameObject : public Object {
+public:
+    ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // --- creation and destruction -------------------------------------------------
+
+    /// Creates an object under `parent`, or at the root of the scene being built (while a
+    /// scene builder runs) or else of the active scene.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    /// Deep-copies `original` with its children and component values. The copy is named
+    /// like the original plus "(Clone)" and is awakened at once if it ends up active.
+    static GameObject* Instantiate(const GameObject& original, std::optional<Vec2> position = std::nullopt,
+                                   float rotation = 0.0f, GameObject* parent = nullptr);
+    /// Destroys an object (with its children) or a component at the end of this frame.
+    static void Destroy(Object* target);
+    /// Keeps a root object (and its children) alive across scene changes.
+    static void DontDestroyOnLoad(GameObject* object);
+
+    // --- lookup across the running scenes (active objects only) -------------------
+
+    /// Finds an active object by name, or by a path "Root/Child/Grandchild".
+    static GameObject* Find(std::string_view nameOrPath);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false);
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    /// Visits every object of the running scenes (active scene, then survivors), depth first.
+    template <class F>
+    static void ForEachObject(F&& visit);
+
+    // --- identity and state ---------------------------------------------------------
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    /// Physics layer, 0 to 31.
+    int layer() const { return layer_; }
+    void SetLayer(int layer);
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    /// Activating awakens and enables components; deactivating disables them and stops
+    /// every timed sequence running on this object and its children.
+    void SetActive(bool active);
+    bool destroyPending() const { return destroyPending_; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene* scene() const { return scene_; }
+
+    // --- hierarchy ------------------------------------------------------------------
+
+    GameObject* parent() const { return parent_; }
+    /// Moves this object under `newParent` (null: the root of its scene), keeping its
+    /// world position unless told otherwise.
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    GameObject* GetChild(int index) const;
+    /// Child by name or path "A/B", searched among direct children first.
+    GameObject* FindChild(std::string_view nameOrPath) const;
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    int siblingIndex() const;
+    /// Slash-separated names from the root down to this object.
+    std::string Path() const;
+
+    // --- components -----------------------------------------------------------------
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    /// Attaches a component made elsewhere (a content loader, a clone).
+    Component* Attach(std::unique_ptr<Component> component);
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Scene;
+    friend class Engine;
+
+    GameObject(std::string name, Scene* scene);
+
+    static std::unique_ptr<GameObject> CloneTree(const GameObject& original, Scene* scene);
+    void SetSceneRecursive(Scene* scene);
+    bool Live() const;
+    void Awaken();
+    void Deactivate();
+    void DestroyNow();
+    std::unique_ptr<GameObject> DetachFromOwner();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool destroyPending_ = false;
+    Transform transform_;
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine
+
+#include "engine/GameObject.inl"

@@ -1,0 +1,51 @@
+#include "engine/Time.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+// Accumulated time is compared against the fixed step with a small slack, so that
+// frames of exactly 1/60 s give the same step count as the arithmetic says.
+constexpr double kSlack = 1e-9;
+
+int Clock::BeginFrame(double unscaledSeconds) {
+    unscaledSeconds = std::clamp(unscaledSeconds, 0.0, kMaximumFrame);
+    ++frameCount;
+    unscaledDeltaTime = unscaledSeconds;
+    unscaledTime += unscaledSeconds;
+    deltaTime = unscaledSeconds * timeScale;
+    time += deltaTime;
+    accumulator_ += deltaTime;
+    int steps = 0;
+    while (accumulator_ + kSlack >= kFixedStep) {
+        accumulator_ -= kFixedStep;
+        ++steps;
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+    return steps;
+}
+
+void Clock::BeginFixedStep() {
+    inFixedStep = true;
+    ++fixedStepCount;
+    fixedTime += kFixedStep;
+}
+
+void Clock::EndFixedStep() { inFixedStep = false; }
+
+static const Clock& C() { return Engine::Current().clock(); }
+
+float Time::deltaTime() {
+    const Clock& c = C();
+    return static_cast<float>(c.inFixedStep ? Clock::kFixedStep : c.deltaTime);
+}
+float Time::unscaledDeltaTime() { return static_cast<float>(C().unscaledDeltaTime); }
+float Time::time() { return static_cast<float>(C().time); }
+float Time::unscaledTime() { return static_cast<float>(C().unscaledTime); }
+float Time::timeScale() { return static_cast<float>(C().timeScale); }
+void Time::SetTimeScale(float scale) { Engine::Current().clock().timeScale = std::max(0.0f, scale); }
+std::uint64_t Time::frameCount() { return C().frameCount; }
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Frame and fixed-step time. `Clock` is the engine's state; `Time` is the read-only view
+// that components use (it reads the running engine's clock).
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+public:
+    /// Length of one physics step, in seconds.
+    static constexpr double kFixedStep = 0.02;
+    /// Longest frame the simulation will catch up on, in seconds (avoids a spiral of death).
+    static constexpr double kMaximumFrame = 0.25;
+
+    /// Starts a frame that lasted `unscaledSeconds` of real time; returns how many fixed steps
+    /// are due in it.
+    int BeginFrame(double unscaledSeconds);
+    void BeginFixedStep();
+    void EndFixedStep();
+
+    double timeScale = 1.0;
+    double time = 0.0;            // scaled seconds since start
+    double unscaledTime = 0.0;    // real seconds since start
+    double deltaTime = 0.0;       // scaled length of this frame
+    double unscaledDeltaTime = 0.0;
+    double fixedTime = 0.0;       // scaled time of the last fixed step
+    std::uint64_t frameCount = 0;
+    std::uint64_t fixedStepCount = 0;
+    bool inFixedStep = false;
+
+private:
+    double accumulator_ = 0.0;
+};
+
+class Time {
+public:
+    /// Scaled seconds of this frame; inside FixedUpdate the fixed step (0 at time scale 0).
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float fixedDeltaTime() { return static_cast<float>(Clock::kFixedStep); }
+    static float time();
+    static float unscaledTime();
+    static float timeScale();
+    /// Scaled time speed: 1 normal, 0 stops fixed steps and scaled waits (the interface still answers).
+    static void SetTimeScale(float scale);
+    static std::uint64_t frameCount();
+};
+
+}  // namespace engine

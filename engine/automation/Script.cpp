@@ -1,0 +1,162 @@
+#include "engine/automation/Script.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+std::string Trim(const std::string& s) {
+    auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// A '#' starts a comment at the start of a line or after a blank, outside quotes.
+std::string StripComment(const std::string& line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '"' && (i == 0 || line[i - 1] != '\\')) quoted = !quoted;
+        if (c == '#' && !quoted && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    }
+    return line;
+}
+
+// Splits off the first word; `rest` gets what follows, trimmed.
+std::string FirstWord(const std::string& s, std::string& rest) {
+    auto space = s.find_first_of(" \t");
+    if (space == std::string::npos) {
+        rest.clear();
+        return s;
+    }
+    rest = Trim(s.substr(space + 1));
+    return s.substr(0, space);
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseInt(const std::string& s, int& out) {
+    if (s.empty()) return false;
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+const char* kOperators[] = {"==", "!=", "<=", ">=", "<", ">", "contains"};
+
+}  // namespace
+
+nlohmann::json ParseScriptValue(const std::string& text) {
+    nlohmann::json v = nlohmann::json::parse(text, nullptr, false);
+    if (v.is_discarded()) return text;
+    return v;
+}
+
+ScriptParse ParseScript(const std::string& text, const std::string& file, bool allowSet) {
+    ScriptParse result;
+    Script script;
+    script.file = file;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& message) {
+        result.errors.push_back(file + ":" + std::to_string(lineNo) + ": " + message);
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = Trim(StripComment(raw));
+        if (line.empty()) continue;
+        std::string rest;
+        std::string word = FirstWord(line, rest);
+        ScriptCommand c;
+        c.line = lineNo;
+        c.text = line;
+        if (word == "wait") {
+            c.kind = ScriptCommand::Kind::Wait;
+            if (!ParseDouble(rest, c.seconds) || c.seconds < 0) { fail("wait needs seconds (a number of 0 or more)"); continue; }
+        } else if (word == "frames") {
+            c.kind = ScriptCommand::Kind::Frames;
+            if (!ParseInt(rest, c.frames) || c.frames < 0) { fail("frames needs a whole number of 0 or more"); continue; }
+        } else if (word == "tap") {
+            c.kind = ScriptCommand::Kind::Tap;
+            c.target = rest;
+            if (rest.empty()) { fail("tap needs an object name or path"); continue; }
+        } else if (word == "stick") {
+            std::string px;
+            std::string deg = FirstWord(rest, px);
+            if (deg == "off" && px.empty()) {
+                c.kind = ScriptCommand::Kind::StickOff;
+            } else {
+                c.kind = ScriptCommand::Kind::Stick;
+                double d = 0, p = 60;
+                if (!ParseDouble(deg, d) || (!px.empty() && (!ParseDouble(px, p) || p < 0))) {
+                    fail("stick needs DEGREES [PIXELS] or off");
+                    continue;
+                }
+                c.degrees = static_cast<float>(d);
+                c.pixels = static_cast<float>(p);
+            }
+        } else if (word == "key") {
+            c.kind = ScriptCommand::Kind::Key;
+            c.target = rest;
+            if (Input::KeyFromName(rest) == Key::Unknown) { fail("unknown key \"" + rest + "\""); continue; }
+        } else if (word == "type") {
+            c.kind = ScriptCommand::Kind::Type;
+            nlohmann::json v = ParseScriptValue(rest);
+            c.target = v.is_string() ? v.get<std::string>() : rest;
+        } else if (word == "set") {
+            c.kind = ScriptCommand::Kind::Set;
+            if (!allowSet) { fail("set is available only with --dev"); continue; }
+            std::string value;
+            c.target = FirstWord(rest, value);
+            if (c.target.empty() || value.empty()) { fail("set needs PATH VALUE"); continue; }
+            c.value = ParseScriptValue(value);
+        } else if (word == "expect") {
+            c.kind = ScriptCommand::Kind::Expect;
+            std::string afterPath, value;
+            c.target = FirstWord(rest, afterPath);
+            c.op = FirstWord(afterPath, value);
+            bool known = false;
+            for (const char* op : kOperators) known = known || c.op == op;
+            if (c.target.empty() || !known || value.empty()) {
+                fail("expect needs PATH OP VALUE with OP one of == != < <= > >= contains");
+                continue;
+            }
+            c.value = ParseScriptValue(value);
+        } else if (word == "dump" || word == "screenshot") {
+            c.kind = word == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Screenshot;
+            c.target = rest;
+            if (rest.empty()) { fail(word + " needs a file name"); continue; }
+        } else {
+            fail("unknown command \"" + word + "\"");
+            continue;
+        }
+        script.commands.push_back(std::move(c));
+    }
+    if (result.errors.empty()) result.script = std::move(script);
+    return result;
+}
+
+ScriptParse LoadScript(const std::string& file, bool allowSet) {
+    std::ifstream in(file);
+    if (!in) {
+        ScriptParse r;
+        r.errors.push_back(file + ": cannot open the script");
+        return r;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str(), file, allowSet);
+}
+
+}  // namespace engine

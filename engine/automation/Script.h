@@ -1,0 +1,51 @@
+#pragma once
+// The automation interface's script: one command a line, '#' starts a comment.
+//
+//   wait SECONDS          frames N              tap NAME_OR_PATH
+//   stick DEGREES [PX]    stick off             key NAME
+//   type TEXT             set PATH VALUE (development mode only)
+//   expect PATH OP VALUE  (OP: == != < <= > >= contains)
+//   dump FILE             screenshot FILE
+//
+// VALUE is a JSON literal (12, true, "Map"); a bare word reads as a text.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+struct ScriptCommand {
+    enum class Kind { Wait, Frames, Tap, Stick, StickOff, Key, Type, Set, Expect, Dump, Screenshot };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    std::string text;        // the line as written, for messages
+    double seconds = 0.0;    // wait
+    int frames = 0;          // frames
+    float degrees = 0.0f;    // stick
+    float pixels = 60.0f;    // stick
+    std::string target;      // tap target, key name, typed text, path, file
+    std::string op;          // expect operator
+    nlohmann::json value;    // set / expect value
+};
+
+struct Script {
+    std::string file;
+    std::vector<ScriptCommand> commands;
+};
+
+/// Parse result: a script, or every malformed line as "file:line: message".
+struct ScriptParse {
+    std::optional<Script> script;
+    std::vector<std::string> errors;
+};
+
+/// Parses script text. `allowSet` is true in development mode only.
+ScriptParse ParseScript(const std::string& text, const std::string& file, bool allowSet);
+/// Reads and parses a script file.
+ScriptParse LoadScript(const std::string& file, bool allowSet);
+/// A value as scripts write it: a JSON literal, else the bare text.
+nlohmann::json ParseScriptValue(const std::string& text);
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/automation/ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/automation/StateDump.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+ScriptRunner::ScriptRunner(Engine& engine, Script script, std::ostream& out)
+    : engine_(engine), script_(std::move(script)), out_(out) {}
+
+void ScriptRunner::Attach() {
+    engine_.AddFrameStartHook([this] { OnFrameStart(); });
+}
+
+void ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
+    ++failures_;
+    out_ << script_.file << ":" << c.line << ": " << message << "\n";
+}
+
+void ScriptRunner::OnFrameStart() {
+    Input& input = engine_.input();
+    // A tap or key press lasts one frame: release it at the start of the next.
+    if (releases_ > 0) {
+        if (release_.pointer)
+            input.InjectPointer({PointerEvent::Kind::Up, 0, {release_.x, release_.y}});
+        else
+            input.InjectKey(static_cast<Key>(release_.key), false);
+        releases_ = 0;
+        return;
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    if (waitUntil_ >= 0) {
+        if (engine_.clock().unscaledTime + 1e-9 < waitUntil_) return;
+        waitUntil_ = -1.0;
+    }
+    while (next_ < script_.commands.size()) {
+        const ScriptCommand& c = script_.commands[next_++];
+        if (!Execute(c)) return;
+    }
+    if (next_ >= script_.commands.size() && releases_ == 0) engine_.RequestQuit();
+}
+
+bool ScriptRunner::Tap(const ScriptCommand& c) {
+    GameObject* target = GameObject::Find(c.target);
+    if (!target) {
+        Fail(c, "tap: no active object named \"" + c.target + "\"");
+        return true;
+    }
+    Vec2 point;
+    if (auto rect = engine_.events().ScreenRectOf(*target)) {
+        point = rect->Center();
+    } else {
+        point = engine_.renderer().WorldToScreen(target->transform().position());
+    }
+    engine_.input().InjectPointer({PointerEvent::Kind::Down, 0, point});
+    release_ = {true, 0, point.x, point.y};
+    releases_ = 1;
+    return false;
+}
+
+bool ScriptRunner::Execute(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    Input& input = engine_.input();
+    switch (c.kind) {
+        case Kind::Wait:
+            waitUntil_ = engine_.clock().unscaledTime + c.seconds;
+            // The time is checked at the start of later frames, so a wait of 0 lasts one frame.
+            return false;
+        case Kind::Frames:
+            if (c.frames == 0) return true;
+            waitFrames_ = c.frames - 1;
+            return false;
+        case Kind::Tap:
+            return Tap(c);
+        case Kind::Stick:
+            input.SetVirtualStick(StickDrag{c.degrees, c.pixels});
+            return true;
+        case Kind::StickOff:
+            input.SetVirtualStick(std::nullopt);
+            return true;
+        case Kind::Key: {
+            Key key = Input::KeyFromName(c.target);
+            input.InjectKey(key, true);
+            release_ = {false, static_cast<int>(key), 0, 0};
+            releases_ = 1;
+            return false;
+        }
+        case Kind::Type:
+            input.InjectText(c.target);
+            return false;
+        case Kind::Set: {
+            std::string error;
+            if (!engine_.Service<StateDump>().Set(c.target, c.value, error)) Fail(c, "set " + c.target + ": " + error);
+            return true;
+        }
+        case Kind::Expect: {
+            nlohmann::json dump = engine_.Service<StateDump>().Build();
+            std::optional<nlohmann::json> actual = LookupPath(dump, c.target);
+            if (!actual) {
+                Fail(c, "expect " + c.target + " " + c.op + " " + c.value.dump() + ": no such path in the state");
+            } else if (!CompareValues(*actual, c.op, c.value)) {
+                Fail(c, "expect " + c.target + " " + c.op + " " + c.value.dump() + ": actual " + actual->dump());
+            }
+            return true;
+        }
+        case Kind::Dump: {
+            std::ofstream file(c.target);
+            if (!file) {
+                Fail(c, "dump: cannot write " + c.target);
+                return true;
+            }
+            file << engine_.Service<StateDump>().Build().dump(2) << "\n";
+            return true;
+        }
+        case Kind::Screenshot:
+            if (engine_.options().mode != EngineMode::Offscreen && engine_.options().mode != EngineMode::Window) {
+                Fail(c, "screenshot needs --offscreen (nothing is drawn headless)");
+            } else if (!engine_.renderer().Screenshot(c.target)) {
+                Fail(c, "screenshot: could not write " + c.target);
+            }
+            return true;
+    }
+    return true;
+}
+
+}  // namespace engine

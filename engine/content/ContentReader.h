@@ -1,0 +1,76 @@
+#pragma once
+// Checked reading of content files. Every getter takes a fallback; a value of the wrong
+// type, or a key nobody read, is reported with its file and JSON path, and the fallback
+// is used. Content therefore never crashes the game, and one check after loading names
+// everything that is wrong.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+/// Problems found while reading content, each naming its file and JSON path.
+class ContentErrors {
+public:
+    void Add(const std::string& file, const std::string& path, const std::string& message);
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool empty() const { return lines_.empty(); }
+    /// Logs every line as a warning.
+    void Report() const;
+
+private:
+    std::vector<std::string> lines_;
+};
+
+class ContentReader {
+public:
+    ContentReader(const nlohmann::json& node, std::string file, std::string path, ContentErrors& errors);
+    ~ContentReader();
+
+    bool Has(const std::string& key) const;
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    bool GetBool(const std::string& key, bool fallback = false) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    /// `[x, y]`.
+    Vec2 GetVec2(const std::string& key, Vec2 fallback = {}) const;
+    /// `"#rrggbb"`, `"#rrggbbaa"` or `[r, g, b, a]` with channels in 0..1.
+    Color GetColor(const std::string& key, Color fallback = Color::White()) const;
+    std::vector<std::string> GetStrings(const std::string& key) const;
+    std::vector<float> GetFloats(const std::string& key) const;
+    std::vector<int> GetInts(const std::string& key) const;
+
+    /// Reader of an object-valued key (an empty object when missing).
+    ContentReader Child(const std::string& key) const;
+    /// Readers of the elements of an array-valued key.
+    std::vector<ContentReader> Array(const std::string& key) const;
+
+    const nlohmann::json& node() const { return node_; }
+    const std::string& file() const { return file_; }
+    const std::string& path() const { return path_; }
+    void Error(const std::string& message) const;
+    /// Marks a key as read without reading it (keys handled by the caller).
+    void Accept(const std::string& key) const;
+    /// Reports keys of this object that no getter asked for (likely typos).
+    void ReportUnused() const;
+
+private:
+    const nlohmann::json* Find(const std::string& key) const;
+    std::string PathOf(const std::string& key) const;
+
+    const nlohmann::json& node_;
+    std::string file_;
+    std::string path_;
+    ContentErrors* errors_;
+    std::shared_ptr<std::set<std::string>> used_;
+};
+
+/// Reads a JSON file; a missing or malformed file is reported and yields null.
+nlohmann::json ReadJsonFile(const std::string& file, ContentErrors& errors);
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+// Keyboard, mouse, touch and gamepad state for the frame, gathered from SDL events (in
+// window mode) and from events injected by the automation interface. Gameplay reads
+// input only through here, never through SDL.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class Key {
+    Unknown,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Left, Right, Up, Down, Space, Enter, Escape, Tab, Backspace, Delete,
+    LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+enum class GamepadButton { South, East, West, North, LeftShoulder, RightShoulder, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+
+/// One pointer happening: the mouse (id 0) or a finger (id 1 and up), in reference pixels
+/// of the 1280x720 screen, origin top-left.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Down;
+    int id = 0;
+    Vec2 position;
+};
+
+/// The automation interface's stick: a drag at `degrees` (0 right, 90 up) of `pixels`.
+struct StickDrag {
+    float degrees = 0.0f;
+    float pixels = 60.0f;
+};
+
+class Input {
+public:
+    /// `pollSdl`: read the SDL event queue (false when there is no window).
+    explicit Input(bool pollSdl);
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    /// Gathers this frame's events (SDL and injected) into the frame state.
+    void BeginFrame();
+    /// The window was closed.
+    bool quitRequested() const;
+
+    bool GetKey(Key key) const;
+    /// Pressed in this frame.
+    bool GetKeyDown(Key key) const;
+    /// Released in this frame.
+    bool GetKeyUp(Key key) const;
+    /// Pressed in this frame or repeated by the keyboard's auto-repeat while held (text
+    /// editing and menu navigation use it; gameplay should use GetKeyDown).
+    bool GetKeyRepeated(Key key) const;
+    /// "Left", "Space", "A", "Escape", "F11", ... (case-insensitive); Unknown when not a key.
+    /// Also accepted: "Return" for Enter, "Esc", "Del", "Shift"/"Ctrl"/"Alt" for the left ones.
+    static Key KeyFromName(std::string_view name);
+    static std::string_view NameOf(Key key);
+    /// "South", "East", "West", "North", "LeftShoulder", ..., "DpadUp" (case-insensitive);
+    /// nullopt when not a button. "A"/"B"/"X"/"Y" name South/East/West/North.
+    static std::optional<GamepadButton> GamepadButtonFromName(std::string_view name);
+    static std::string_view NameOf(GamepadButton button);
+
+    /// Size of the left-stick dead zone, as a fraction of full deflection.
+    static constexpr float kStickDeadZone = 0.2f;
+
+    /// Pointer events of this frame, in order.
+    const std::vector<PointerEvent>& pointerEvents() const;
+    /// Last known mouse position in reference pixels.
+    Vec2 mousePosition() const;
+    /// Text typed in this frame (UTF-8).
+    const std::string& textInput() const;
+    /// Text being composed by an input method (Korean syllables before they are committed);
+    /// empty when nothing is being composed.
+    const std::string& composition() const;
+    /// Mouse wheel movement in this frame, in notches; positive scrolls up (away from the user).
+    float scrollDelta() const;
+    /// Asks the platform for text input (and its input method) while an interface text
+    /// field is being edited. No effect without a window.
+    void SetTextInputActive(bool active);
+
+    bool GetGamepadButton(GamepadButton button) const;
+    bool GetGamepadButtonDown(GamepadButton button) const;
+    bool GetGamepadButtonUp(GamepadButton button) const;
+    /// True while at least one gamepad is connected.
+    bool gamepadConnected() const;
+    /// Left stick in [-1, 1] each axis, y up, with a dead zone.
+    Vec2 GamepadStick() const;
+    /// Movement from the arrows and WASD, else the gamepad's left stick and d-pad, in [-1, 1], y up.
+    Vec2 MoveAxis() const;
+
+    // --- injection (automation interface, tests): takes effect at the next BeginFrame ---
+    void InjectKey(Key key, bool down);
+    void InjectPointer(PointerEvent event);
+    void InjectText(std::string utf8);
+    void InjectGamepadButton(GamepadButton button, bool down);
+    /// Holds the left stick at `axes` (each in [-1, 1], y up) until changed; {0, 0} releases it.
+    void InjectGamepadStick(Vec2 axes);
+    /// Mouse wheel notches (positive up).
+    void InjectScroll(float notches);
+    /// Holds the virtual stick (the on-screen joystick reads it); nullopt releases it.
+    void SetVirtualStick(std::optional<StickDrag> drag);
+    std::optional<StickDrag> virtualStick() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "engine/input/SdlEventReader.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+Key KeyOfScancode(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+    // SDL orders the digit row 1..9 then 0.
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return static_cast<Key>(static_cast<int>(Key::Num1) + (code - SDL_SCANCODE_1));
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
+    switch (code) {
+        case SDL_SCANCODE_0: return Key::Num0;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_RETURN2:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: return Key::Escape;  // the back key of touch devices
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_DELETE: return Key::Delete;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
+        case SDL_SCANCODE_LALT: return Key::LeftAlt;
+        case SDL_SCANCODE_RALT: return Key::RightAlt;
+        default: return Key::Unknown;
+    }
+}
+
+bool PadButtonOf(Uint8 button, GamepadButton& out) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: out = GamepadButton::South; return true;
+        case SDL_CONTROLLER_BUTTON_B: out = GamepadButton::East; return true;
+        case SDL_CONTROLLER_BUTTON_X: out = GamepadButton::West; return true;
+        case SDL_CONTROLLER_BUTTON_Y: out = GamepadButton::North; return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = GamepadButton::LeftShoulder; return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = GamepadButton::RightShoulder; return true;
+        case SDL_CONTROLLER_BUTTON_BACK: out = GamepadButton::Back; return true;
+        case SDL_CONTROLLER_BUTTON_START: out = GamepadButton::Start; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: out = GamepadButton::DpadUp; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = GamepadButton::DpadDown; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = GamepadButton::DpadLeft; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = GamepadButton::DpadRight; return true;
+        default: return false;
+    }
+}
+
+// Touch positions come normalised to the whole window; the renderer letterboxes the
+// 1280x720 screen inside it and knows how to map them back.
+Vec2 FingerToReference(const SDL_TouchFingerEvent& f) {
+    if (Engine::HasCurrent()) return Engine::Current().renderer().NormalizedToReference({f.x, f.y});
+    return {f.x * Renderer::kReferenceWidth, f.y * Renderer::kReferenceHeight};
+}
+
+constexpr Uint32 kSubsystems = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+
+}  // namespace
+
+SdlEventReader::SdlEventReader() {
+    // Touches must not arrive twice (once as a finger and once as a made-up mouse), and the
+    // mouse must not pose as a finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(kSubsystems) == 0) {
+        controllersStarted_ = true;
+    } else {
+        Log::Warning(std::string("gamepads unavailable: ") + SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Log::Error(std::string("SDL events unavailable: ") + SDL_GetError());
+    }
+}
+
+SdlEventReader::~SdlEventReader() {
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    pads_.clear();
+    SDL_QuitSubSystem(controllersStarted_ ? kSubsystems : SDL_INIT_EVENTS);
+}
+
+void SdlEventReader::Poll(std::vector<InputEvent>& out, bool& quit) {
+    // Starting the video subsystem switches text input on; keep it off (so an input method
+    // does not swallow game keys) until an interface text field asks for it.
+    if (!textInputApplied_) SetTextInput(textInputWanted_);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Translate(e, out, quit);
+}
+
+void SdlEventReader::Translate(const SDL_Event& e, std::vector<InputEvent>& out, bool& quit) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            Key key = KeyOfScancode(e.key.keysym.scancode);
+            if (key != Key::Unknown) out.push_back(InputEvent::KeyChange(key, e.type == SDL_KEYDOWN, e.key.repeat != 0));
+            break;
+        }
+        case SDL_TEXTINPUT:
+            out.push_back(InputEvent::Typed(InputEvent::Type::Text, e.text.text));
+            break;
+        case SDL_TEXTEDITING:
+            out.push_back(InputEvent::Typed(InputEvent::Type::Composing, e.edit.text));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // The interface answers the left button only.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            out.push_back(InputEvent::Pointer(
+                {e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, 0,
+                 {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}}));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            out.push_back(InputEvent::Pointer(
+                {PointerEvent::Kind::Move, 0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}}));
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            float notches = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            out.push_back(InputEvent::Wheel(notches));
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            bool down = e.type == SDL_FINGERDOWN;
+            int id = FingerId(e.tfinger.touchId, e.tfinger.fingerId, down);
+            if (id == 0) break;  // motion or lift of a finger we never saw go down
+            PointerEvent::Kind kind = down ? PointerEvent::Kind::Down
+                                           : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up : PointerEvent::Kind::Move;
+            out.push_back(InputEvent::Pointer({kind, id, FingerToReference(e.tfinger)}));
+            if (e.type == SDL_FINGERUP) ReleaseFinger(e.tfinger.touchId, e.tfinger.fingerId);
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenPad(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ClosePad(e.cdevice.which);
+            out.push_back(InputEvent::PadGone(e.cdevice.which));
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            GamepadButton button;
+            if (PadButtonOf(e.cbutton.button, button))
+                out.push_back(InputEvent::PadChange(button, e.type == SDL_CONTROLLERBUTTONDOWN, e.cbutton.which));
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                out.push_back(InputEvent::Of(InputEvent::Type::FocusLost));
+                fingers_.clear();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlEventReader::OpenPad(int deviceIndex) {
+    if (!controllersStarted_ || !SDL_IsGameController(deviceIndex)) return;
+    int instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (pads_.count(instance)) return;  // already open (start-up also reports connected pads)
+    if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) {
+        pads_[instance] = pad;
+        Log::Info(std::string("gamepad connected: ") + (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?"));
+    } else {
+        Log::Warning(std::string("cannot open gamepad: ") + SDL_GetError());
+    }
+}
+
+void SdlEventReader::ClosePad(int instanceId) {
+    auto it = pads_.find(instanceId);
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(it->second);
+    pads_.erase(it);
+    Log::Info("gamepad disconnected");
+}
+
+Vec2 SdlEventReader::ReadStick() const {
+    Vec2 best;
+    for (const auto& [id, pad] : pads_) {
+        // SDL's y axis points down; ours points up.
+        Vec2 v{SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f,
+               -SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f};
+        if (v.Length() > best.Length()) best = v;
+    }
+    return best;
+}
+
+void SdlEventReader::SetTextInput(bool active) {
+    textInputWanted_ = active;
+    textInputApplied_ = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!textInputApplied_) return;
+    if (active) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
+int SdlEventReader::FingerId(std::int64_t touch, std::int64_t finger, bool allocate) {
+    auto key = std::make_pair(touch, finger);
+    if (auto it = fingers_.find(key); it != fingers_.end()) return it->second;
+    if (!allocate) return 0;
+    int id = 1;
+    for (bool taken = true; taken; ) {
+        taken = false;
+        for (const auto& [k, used] : fingers_)
+            if (used == id) {
+                taken = true;
+                ++id;
+                break;
+            }
+    }
+    fingers_[key] = id;
+    return id;
+}
+
+void SdlEventReader::ReleaseFinger(std::int64_t touch, std::int64_t finger) { fingers_.erase({touch, finger}); }
+
+}  // namespace engine

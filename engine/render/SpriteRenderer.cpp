@@ -1,0 +1,29 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/Transform.h"
+#include "engine/content/ContentReader.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+void SpriteRenderer::Load(const ContentReader& reader) {
+    sprite_ = reader.GetString("sprite", sprite_);
+    color = reader.GetColor("color", color);
+    if (reader.Has("alpha")) color.a = reader.GetFloat("alpha", color.a);
+    sortingOrder = reader.GetInt(reader.Has("sortingOrder") ? "sortingOrder" : "order", sortingOrder);
+    flipX = reader.GetBool("flipX", flipX);
+    flipY = reader.GetBool("flipY", flipY);
+    rotate = reader.GetBool("rotate", rotate);
+}
+
+void SpriteRenderer::OnEnable() { ShowInWorld(); }
+
+void SpriteRenderer::OnDisable() { HideFromWorld(); }
+
+void SpriteRenderer::DrawWorld(Renderer& renderer) {
+    if (sprite_.empty()) return;
+    const Transform& t = transform();
+    renderer.DrawSprite(sprite_, t.position(), t.lossyScale(), rotate ? t.rotation() : 0.0f, color, flipX, flipY);
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// A widget's reference to a component on its own object or below it (a toggle's checkmark,
+// a slider's fill), kept as a path relative to the widget so that a copied widget
+// (Instantiate) finds the copy's own child rather than the original's.
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+namespace engine::ui {
+
+template <class T>
+class ChildRef {
+public:
+    ChildRef() = default;
+    /// `path`: "" for the widget's own object, "Fill" or "Fill Area/Fill" for a descendant.
+    explicit ChildRef(std::string path) : path_(std::move(path)) {}
+    ChildRef(const ChildRef& other) : path_(other.path_), external_(other.external_), none_(other.none_) {}
+    ChildRef& operator=(const ChildRef& other) {
+        path_ = other.path_;
+        external_ = other.external_;
+        none_ = other.none_;
+        cache_.Reset();
+        return *this;
+    }
+
+    /// Refers by path again (content files use this).
+    void SetPath(std::string path) {
+        path_ = std::move(path);
+        external_.Reset();
+        cache_.Reset();
+        none_ = false;
+    }
+    /// Refers to nothing (a control that should draw its own look).
+    void SetNone() {
+        path_.clear();
+        external_.Reset();
+        cache_.Reset();
+        none_ = true;
+    }
+    /// Refers to `target` directly. A target on `owner` or below it is kept as a path (so
+    /// copies follow it); anything else is kept as a weak reference. Null means "none".
+    void Set(const GameObject& owner, T* target) {
+        cache_.Reset();
+        external_.Reset();
+        none_ = target == nullptr;
+        if (!target) return;
+        std::string relative;
+        if (RelativePath(owner, target->gameObject(), relative)) {
+            path_ = std::move(relative);
+        } else {
+            path_.clear();
+            external_ = target;
+        }
+    }
+
+    /// The component referred to, or null when there is none (yet).
+    T* Get(const GameObject& owner) const {
+        if (none_) return nullptr;
+        if (external_) return external_.Get();
+        if (T* cached = cache_.Get()) return cached;
+        const GameObject* object = path_.empty() ? &owner : owner.FindChild(path_);
+        T* found = object ? object->GetComponent<T>() : nullptr;
+        cache_ = found;
+        return found;
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    static bool RelativePath(const GameObject& owner, const GameObject& target, std::string& out) {
+        std::string path;
+        for (const GameObject* o = &target; o; o = o->parent()) {
+            if (o == &owner) {
+                out = path;
+                return true;
+            }
+            path = path.empty() ? o->name() : o->name() + "/" + path;
+        }
+        return false;
+    }
+
+    std::string path_;
+    Ref<T> external_;
+    mutable Ref<T> cache_;
+    bool none_ = false;
+};
+
+}  // namespace engine::ui

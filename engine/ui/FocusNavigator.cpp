@@ -1,0 +1,284 @@
+#include "engine/ui/FocusNavigator.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dispatch.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine::ui {
+namespace {
+
+bool IsPanel(const GameObject& o) {
+    if (const FocusScope* f = o.GetComponent<FocusScope>(); f && f->isActiveAndEnabled()) return true;
+    return HandlerOn<ICancelHandler>(o) != nullptr;
+}
+
+Vec2 Unit(MoveDirection d) {
+    switch (d) {
+        case MoveDirection::Left: return {-1, 0};
+        case MoveDirection::Right: return {1, 0};
+        case MoveDirection::Up: return {0, -1};  // y points down on the screen
+        case MoveDirection::Down: return {0, 1};
+    }
+    return {};
+}
+
+Vec2 CenterOf(const Selectable& s) {
+    return RectTransform::ScreenRect(s.gameObject()).value_or(Rect{}).Center();
+}
+
+}  // namespace
+
+Selectable* FocusNavigator::focused() const { return focused_.Get(); }
+
+bool FocusNavigator::visible() const { return visible_ && focused_; }
+
+bool FocusNavigator::KeyUsed(Key key) const {
+    auto i = static_cast<std::size_t>(key);
+    return i < used_.size() && used_[i];
+}
+
+bool FocusNavigator::ButtonUsed(GamepadButton b) const {
+    auto i = static_cast<std::size_t>(b);
+    return i < buttonsUsed_.size() && buttonsUsed_[i];
+}
+
+GameObject* FocusNavigator::Scope() {
+    const std::vector<UiNode>& nodes = layout_.Nodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        if (!it->after && IsPanel(*it->object)) return it->object;
+    return nullptr;
+}
+
+std::vector<Selectable*> FocusNavigator::Candidates(GameObject* scope) {
+    std::vector<Selectable*> out;
+    for (const UiNode& n : layout_.Nodes()) {
+        if (n.after || (scope && !UiLayout::IsUnder(*n.object, *scope))) continue;
+        Selectable* s = HandlerOn<Selectable>(*n.object);
+        if (s && s->IsInteractable() && s->navigation == Selectable::Navigation::Automatic) out.push_back(s);
+    }
+    return out;
+}
+
+void FocusNavigator::SetFocus(Selectable* target, bool visible) {
+    visible_ = visible;
+    Selectable* old = focused_.Get();
+    if (old == target) return;
+    focused_ = target;
+    if (old) old->OnBlur();
+    // The old control's blur may have changed the interface (an input field's end of edit).
+    layout_.Invalidate();
+    if (target && focused_.Get() == target) {
+        target->OnFocus();
+        layout_.Invalidate();
+    }
+    if (target && visible) {
+        // Bring the control into view inside any scrolling list around it.
+        if (std::optional<Rect> r = RectTransform::ScreenRect(target->gameObject())) {
+            for (GameObject* o = target->gameObject().parent(); o; o = o->parent())
+                if (ScrollRect* list = HandlerOn<ScrollRect>(*o)) list->Reveal(*r);
+        }
+        layout_.Invalidate();
+    }
+}
+
+void FocusNavigator::Validate() {
+    Selectable* f = focused_.Get();
+    if (!f) return;
+    GameObject* scope = Scope();
+    if (!f->IsInteractable() || (scope && !UiLayout::IsUnder(f->gameObject(), *scope))) SetFocus(nullptr, false);
+}
+
+void FocusNavigator::Process(Input& input) {
+    used_.reset();
+    buttonsUsed_.reset();
+    Validate();
+    editing_ = false;
+    if (EditKeys(input)) return;
+
+    if (input.GetKeyDown(Key::Escape) || input.GetGamepadButtonDown(GamepadButton::East)) {
+        if (Cancel()) {
+            MarkKey(Key::Escape);
+            MarkButton(GamepadButton::East);
+        }
+    }
+    if (input.GetKeyDown(Key::Enter) || input.GetGamepadButtonDown(GamepadButton::South)) {
+        if (Selectable* f = focused_.Get()) {
+            f->OnSubmit();
+            layout_.Invalidate();
+            MarkKey(Key::Enter);
+            MarkButton(GamepadButton::South);
+        }
+    }
+    // Shortcuts come after Escape and Enter, so a focused control or an open panel has
+    // those first; Enter with nothing focused may still press a button bound to it.
+    Shortcuts(input);
+    if ((input.GetKeyDown(Key::Enter) && !KeyUsed(Key::Enter)) ||
+        (input.GetGamepadButtonDown(GamepadButton::South) && !ButtonUsed(GamepadButton::South))) {
+        if (FocusFirst()) {
+            MarkKey(Key::Enter);
+            MarkButton(GamepadButton::South);
+        }
+    }
+    if (input.GetKeyDown(Key::Tab)) {
+        Step(input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift) ? -1 : 1);
+        MarkKey(Key::Tab);
+    }
+
+    captured_ = Scope() != nullptr || visible();
+    std::optional<MoveDirection> d = Direction(input);
+    if (d && captured_) {
+        Selectable* f = focused_.Get();
+        if (!f) FocusFirst();
+        else if (!f->OnMove(*d)) MoveSpatial(*d);
+        layout_.Invalidate();
+        for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down})
+            if (input.GetKeyRepeated(k)) MarkKey(k);
+        for (GamepadButton b : {GamepadButton::DpadLeft, GamepadButton::DpadRight, GamepadButton::DpadUp, GamepadButton::DpadDown})
+            if (input.GetGamepadButtonDown(b)) MarkButton(b);
+    }
+}
+
+bool FocusNavigator::EditKeys(Input& input) {
+    auto* field = dynamic_cast<InputField*>(focused_.Get());
+    if (!field || !field->isEditing()) return false;
+    editing_ = true;
+    captured_ = true;
+    // Every key belongs to the field while it is being edited.
+    used_.set();
+    field->ApplyTyping(input);
+    if (input.GetKeyDown(Key::Enter) || input.GetGamepadButtonDown(GamepadButton::South)) {
+        field->EndEdit();
+    } else if (input.GetKeyDown(Key::Escape) || input.GetGamepadButtonDown(GamepadButton::East)) {
+        field->CancelEdit();
+    } else if (input.GetKeyDown(Key::Tab)) {
+        field->EndEdit();
+        Step(input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift) ? -1 : 1);
+    }
+    MarkButton(GamepadButton::South);
+    MarkButton(GamepadButton::East);
+    layout_.Invalidate();
+    return true;
+}
+
+bool FocusNavigator::Cancel() {
+    const std::vector<UiNode>& nodes = layout_.Nodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (it->after) continue;
+        if (ICancelHandler* h = HandlerOn<ICancelHandler>(*it->object)) {
+            h->OnCancel();
+            layout_.Invalidate();
+            return true;
+        }
+    }
+    return false;
+}
+
+void FocusNavigator::Shortcuts(const Input& input) {
+    bool anyPress = false;
+    for (int k = 1; k < static_cast<int>(Key::Count) && !anyPress; ++k) anyPress = input.GetKeyDown(static_cast<Key>(k));
+    for (int b = 0; b < static_cast<int>(GamepadButton::Count) && !anyPress; ++b)
+        anyPress = input.GetGamepadButtonDown(static_cast<GamepadButton>(b));
+    if (!anyPress) return;
+    // Collect first: a click may rebuild the interface under the loop.
+    std::vector<Ref<Button>> buttons;
+    const std::vector<UiNode>& nodes = layout_.Nodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (it->after) continue;
+        for (const auto& c : it->object->components())
+            if (auto* b = dynamic_cast<Button*>(c.get()); b && (b->shortcut != Key::Unknown || b->gamepadButton))
+                buttons.emplace_back(b);
+    }
+    // Topmost first; each key or button presses one button per frame.
+    for (const Ref<Button>& ref : buttons) {
+        Button* b = ref.Get();
+        if (!b || !b->IsInteractable()) continue;
+        bool byKey = b->shortcut != Key::Unknown && input.GetKeyDown(b->shortcut) && !KeyUsed(b->shortcut);
+        bool byPad = b->gamepadButton && input.GetGamepadButtonDown(*b->gamepadButton) && !ButtonUsed(*b->gamepadButton);
+        if (!byKey && !byPad) continue;
+        if (byKey) MarkKey(b->shortcut);
+        if (byPad) MarkButton(*b->gamepadButton);
+        b->FlashPressed();
+        b->Click();
+        layout_.Invalidate();
+    }
+}
+
+bool FocusNavigator::FocusFirst() {
+    std::vector<Selectable*> c = Candidates(Scope());
+    if (c.empty()) return false;
+    SetFocus(c.front(), true);
+    return true;
+}
+
+void FocusNavigator::Step(int direction) {
+    std::vector<Selectable*> c = Candidates(Scope());
+    if (c.empty()) return;
+    int n = static_cast<int>(c.size());
+    int index = -1;
+    for (int i = 0; i < n; ++i)
+        if (c[i] == focused_.Get()) index = i;
+    int next = index < 0 ? (direction > 0 ? 0 : n - 1) : ((index + direction) % n + n) % n;
+    SetFocus(c[next], true);
+}
+
+void FocusNavigator::MoveSpatial(MoveDirection direction) {
+    Selectable* from = focused_.Get();
+    if (!from) return;
+    Vec2 origin = CenterOf(*from);
+    Vec2 dir = Unit(direction);
+    Selectable* best = nullptr;
+    float bestScore = 0.0f;
+    for (Selectable* s : Candidates(Scope())) {
+        if (s == from) continue;
+        Vec2 v = CenterOf(*s) - origin;
+        float along = Vec2::Dot(v, dir);
+        if (along <= 0.0f) continue;
+        // Near and straight ahead wins: the projection over the squared distance.
+        float score = along / Vec2::Dot(v, v);
+        if (score > bestScore) {
+            bestScore = score;
+            best = s;
+        }
+    }
+    if (best) SetFocus(best, true);
+    else visible_ = true;
+}
+
+std::optional<MoveDirection> FocusNavigator::Direction(const Input& input) {
+    if (input.GetKeyRepeated(Key::Left) || input.GetGamepadButtonDown(GamepadButton::DpadLeft)) return MoveDirection::Left;
+    if (input.GetKeyRepeated(Key::Right) || input.GetGamepadButtonDown(GamepadButton::DpadRight)) return MoveDirection::Right;
+    if (input.GetKeyRepeated(Key::Up) || input.GetGamepadButtonDown(GamepadButton::DpadUp)) return MoveDirection::Up;
+    if (input.GetKeyRepeated(Key::Down) || input.GetGamepadButtonDown(GamepadButton::DpadDown)) return MoveDirection::Down;
+
+    Vec2 s = input.GamepadStick();
+    std::optional<MoveDirection> held;
+    if (std::fabs(s.x) >= kStickThreshold || std::fabs(s.y) >= kStickThreshold) {
+        if (std::fabs(s.x) >= std::fabs(s.y)) held = s.x > 0 ? MoveDirection::Right : MoveDirection::Left;
+        else held = s.y > 0 ? MoveDirection::Up : MoveDirection::Down;  // the stick's y points up
+    }
+    double now = Engine::Current().clock().unscaledTime;
+    if (!held) {
+        stickDirection_.reset();
+        return std::nullopt;
+    }
+    if (held != stickDirection_) {
+        stickDirection_ = held;
+        stickNextRepeat_ = now + kRepeatDelay;
+        return held;
+    }
+    if (now + 1e-9 >= stickNextRepeat_) {
+        stickNextRepeat_ = now + kRepeatEvery;
+        return held;
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,81 @@
+#pragma once
+// Keyboard and gamepad for the interface: the focused control, shortcut keys and gamepad
+// buttons of buttons, Tab / Shift+Tab (hierarchy order) and arrows, d-pad or left stick
+// (nearest control in that direction) within the topmost open panel, Enter or South to
+// submit the focused control, Escape or East to the topmost cancel handler, and typing
+// into the input field being edited. Remembers which keys it used, so gameplay can
+// ignore them.
+#include <bitset>
+#include <optional>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ui {
+
+class Selectable;
+class UiLayout;
+
+class FocusNavigator {
+public:
+    /// Stick deflection that counts as a direction, in [0, 1].
+    static constexpr float kStickThreshold = 0.5f;
+    /// Seconds the stick must be held before the first repeat, then between repeats.
+    static constexpr double kRepeatDelay = 0.4;
+    static constexpr double kRepeatEvery = 0.12;
+
+    explicit FocusNavigator(UiLayout& layout) : layout_(layout) {}
+
+    void Process(Input& input);
+
+    Selectable* focused() const;
+    /// Focus shown with a ring (it came from the keyboard or gamepad, not a pointer).
+    bool visible() const;
+    /// Moves focus; the old control is told first (an input field ends editing).
+    void SetFocus(Selectable* target, bool visible);
+    /// A pointer went down on `target` (null: on nothing that can be focused).
+    void PointerSelect(Selectable* target) { SetFocus(target, false); }
+
+    bool KeyUsed(Key key) const;
+    bool ButtonUsed(GamepadButton button) const;
+    /// An input field is being edited (every key goes to it).
+    bool editing() const { return editing_; }
+    /// A panel that keeps focus is open or a control shows focus: arrows, d-pad and stick
+    /// belong to the interface this frame.
+    bool directionsCaptured() const { return captured_; }
+
+    /// The topmost active panel (an object with a FocusScope or a cancel handler), or null.
+    GameObject* Scope();
+    /// The controls Tab and arrows reach inside `scope` (all canvases when null), in order.
+    std::vector<Selectable*> Candidates(GameObject* scope);
+
+private:
+    void Validate();
+    bool EditKeys(Input& input);
+    bool Cancel();
+    void Shortcuts(const Input& input);
+    void Step(int direction);
+    bool FocusFirst();
+    void MoveSpatial(MoveDirection direction);
+    std::optional<MoveDirection> Direction(const Input& input);
+    void MarkKey(Key key) { used_.set(static_cast<std::size_t>(key)); }
+    void MarkButton(GamepadButton b) { buttonsUsed_.set(static_cast<std::size_t>(b)); }
+
+    UiLayout& layout_;
+    Ref<Selectable> focused_;
+    bool visible_ = false;
+    bool editing_ = false;
+    bool captured_ = false;
+    std::bitset<static_cast<std::size_t>(Key::Count)> used_;
+    std::bitset<static_cast<std::size_t>(GamepadButton::Count)> buttonsUsed_;
+    std::optional<MoveDirection> stickDirection_;
+    double stickNextRepeat_ = 0.0;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,114 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiElement.h"
+
+namespace engine::ui {
+namespace {
+
+// What a disabled control does to its label and icons.
+constexpr Color kDisabledContent{0.62f, 0.62f, 0.62f, 0.8f};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+void UiLayout::AddCanvas(Canvas& canvas) {
+    for (const Entry& e : canvases_)
+        if (e.canvas.Get() == &canvas) return;
+    canvases_.push_back({Ref<Canvas>(&canvas), nextSequence_++});
+    dirty_ = true;
+}
+
+void UiLayout::RemoveCanvas(Canvas& canvas) {
+    canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
+                                   [&](const Entry& e) { return !e.canvas || e.canvas.Get() == &canvas; }),
+                    canvases_.end());
+    dirty_ = true;
+}
+
+std::vector<Canvas*> UiLayout::Canvases() const {
+    std::vector<const Entry*> live;
+    for (const Entry& e : canvases_)
+        if (Canvas* c = e.canvas.Get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) live.push_back(&e);
+    std::stable_sort(live.begin(), live.end(), [](const Entry* a, const Entry* b) {
+        if (a->canvas->sortOrder != b->canvas->sortOrder) return a->canvas->sortOrder < b->canvas->sortOrder;
+        return a->sequence < b->sequence;
+    });
+    std::vector<Canvas*> out;
+    for (const Entry* e : live) out.push_back(e->canvas.Get());
+    return out;
+}
+
+const std::vector<UiNode>& UiLayout::Nodes() {
+    if (dirty_) Build();
+    return nodes_;
+}
+
+void UiLayout::Build() {
+    nodes_.clear();
+    for (Canvas* canvas : Canvases()) Visit(canvas->gameObject(), RectTransform::ScreenBounds(), std::nullopt, Color::White(), true);
+    dirty_ = false;
+}
+
+void UiLayout::Visit(GameObject& object, const Rect& rect, std::optional<Rect> clip, Color multiplier, bool blocks) {
+    std::optional<Rect> childClip = clip;
+    bool dimChildren = false;
+    bool after = false;
+    for (const auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        Component* component = c.get();
+        if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+            // A group applies to its own object as well as everything below.
+            multiplier.a *= std::clamp(group->alpha, 0.0f, 1.0f);
+            blocks = blocks && group->blocksRaycasts;
+        }
+        if (auto* clipper = dynamic_cast<IClipper*>(component)) {
+            if (std::optional<Rect> own = clipper->ChildClip(rect)) childClip = childClip ? Intersect(*childClip, *own) : *own;
+        }
+        if (auto* drawable = dynamic_cast<IUiDrawable*>(component); drawable && drawable->drawsAfterChildren()) after = true;
+        if (auto* s = dynamic_cast<Selectable*>(component); s && !s->IsInteractable()) dimChildren = true;
+    }
+    nodes_.push_back({&object, rect, clip, multiplier, blocks, false});
+    Color childMultiplier = dimChildren ? Theme::Multiply(multiplier, kDisabledContent) : multiplier;
+    for (std::size_t i = 0; i < object.children().size(); ++i) {
+        GameObject& child = *object.children()[i];
+        if (!child.activeSelf() || child.destroyPending()) continue;
+        const RectTransform* rt = child.GetComponent<RectTransform>();
+        Visit(child, rt ? rt->ComputeRect(rect) : rect, childClip, childMultiplier, blocks);
+    }
+    if (after) nodes_.push_back({&object, rect, clip, multiplier, blocks, true});
+}
+
+GameObject* UiLayout::Raycast(Vec2 point) {
+    const std::vector<UiNode>& nodes = Nodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        const UiNode& n = *it;
+        if (n.after || !n.blocksRaycasts || !n.rect.Contains(point)) continue;
+        if (n.clip && !n.clip->Contains(point)) continue;
+        for (const auto& c : n.object->components()) {
+            auto* target = dynamic_cast<IRaycastTarget*>(c.get());
+            if (target && c->isActiveAndEnabled() && target->IsRaycastTarget()) return n.object;
+        }
+    }
+    return nullptr;
+}
+
+bool UiLayout::IsUnder(const GameObject& object, const GameObject& ancestor) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+}  // namespace engine::ui

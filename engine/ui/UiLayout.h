@@ -1,0 +1,65 @@
+#pragma once
+// The enabled canvases and, built on demand, every active object under them in draw order
+// with its screen rectangle, clip and inherited opacity. Drawing, hit-testing and focus
+// navigation all read this one list, so what is hit is exactly what is drawn.
+#include <optional>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ui {
+
+class Canvas;
+
+struct UiNode {
+    GameObject* object = nullptr;
+    Rect rect;
+    /// Clip in effect (intersection of the scrolling lists above), if any.
+    std::optional<Rect> clip;
+    /// Canvas-group opacity and disabled-control dimming, multiplied into colours.
+    Color multiplier = Color::White();
+    /// False under a canvas group that lets pointers through.
+    bool blocksRaycasts = true;
+    /// The closing entry of an object that also draws over its children.
+    bool after = false;
+};
+
+class UiLayout {
+public:
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+    bool empty() const { return canvases_.empty(); }
+    /// Root canvases in draw order (sortOrder, then the order they were enabled).
+    std::vector<Canvas*> Canvases() const;
+
+    /// The laid-out objects, rebuilt when invalidated.
+    const std::vector<UiNode>& Nodes();
+    /// Marks the layout stale (after events that may have changed the interface).
+    void Invalidate() { dirty_ = true; }
+
+    /// Topmost object under `point` with an active raycast target, or null.
+    GameObject* Raycast(Vec2 point);
+
+    /// True when `object` is `ancestor` or lies below it.
+    static bool IsUnder(const GameObject& object, const GameObject& ancestor);
+
+private:
+    struct Entry {
+        Ref<Canvas> canvas;
+        long sequence = 0;
+    };
+    void Build();
+    void Visit(GameObject& object, const Rect& rect, std::optional<Rect> clip, Color multiplier, bool blocks);
+
+    std::vector<Entry> canvases_;
+    long nextSequence_ = 0;
+    std::vector<UiNode> nodes_;
+    bool dirty_ = true;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,113 @@
+#include "flow/GameLauncher.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "core/Language.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/automation/Script.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/render/Renderer.h"
+#include "flow/GameSetup.h"
+
+namespace flow {
+namespace {
+
+struct LaunchOptions {
+    bool headless = false;
+    bool offscreen = false;
+    bool dev = false;
+    bool verbose = false;
+    bool fullscreen = false;
+    std::string dataDir;
+    std::string script;
+    std::optional<std::string> lang;
+    std::optional<std::uint64_t> seed;
+    std::string scene;
+};
+
+engine::EngineMode ModeOf(const LaunchOptions& o) {
+    if (o.offscreen) return engine::EngineMode::Offscreen;
+    if (o.headless) return engine::EngineMode::Headless;
+    return engine::EngineMode::Window;
+}
+
+}  // namespace
+
+int RunGame(int argc, char** argv) {
+    LaunchOptions o;
+    CLI::App cli{"Quorvale, a side-scrolling action role-playing game"};
+    cli.add_flag("--headless", o.headless, "no window and no sound; frames of exactly 1/60 s");
+    cli.add_flag("--offscreen", o.offscreen, "like --headless, but frames are drawn in memory (for screenshots)");
+    cli.add_option("--data-dir", o.dataDir, "folder of the save (default $XDG_DATA_HOME/quorvale)");
+    cli.add_option("--seed", o.seed, "seed of every random draw");
+    cli.add_option("--script", o.script, "automation script to play; the exit code tells whether it held");
+    cli.add_option("--lang", o.lang, "language of the texts: ko or en (default: the desktop's)");
+    cli.add_option("--scene", o.scene, "scene to start in (development)");
+    cli.add_flag("--dev", o.dev, "development mode (script 'set', development switches)");
+    cli.add_flag("--verbose", o.verbose, "diagnostic log on stderr");
+    cli.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e) == 0 ? 0 : 2;
+    }
+    if (o.headless && o.offscreen) {
+        std::cerr << "quorvale: choose one of --headless and --offscreen\n";
+        return 2;
+    }
+    engine::Log::SetVerbose(o.verbose);
+
+    core::LanguageChoice language = core::ChooseLanguage(o.lang, [](const char* n) { return std::getenv(n); });
+    if (!language.ok()) {
+        std::cerr << "quorvale: " << language.error << "\n";
+        return 2;
+    }
+
+    // A malformed script stops the run before anything happens.
+    std::optional<engine::Script> script;
+    if (!o.script.empty()) {
+        engine::ScriptParse parsed = engine::LoadScript(o.script, o.dev);
+        if (!parsed.script) {
+            for (const auto& e : parsed.errors) std::cerr << e << "\n";
+            return 2;
+        }
+        script = std::move(parsed.script);
+    }
+
+    engine::EngineMode mode = ModeOf(o);
+    if (mode == engine::EngineMode::Window && !engine::Renderer::DisplayAvailable()) {
+        std::cerr << "quorvale: no display found; run with --headless (no window) or --offscreen "
+                     "(draws in memory, for screenshots)\n";
+        return 1;
+    }
+
+    engine::EngineOptions options;
+    options.mode = mode;
+    options.language = language.language;
+    options.fullscreen = o.fullscreen;
+    options.assetDir = std::filesystem::path(QUORVALE_SOURCE_DIR) / "assets";
+    engine::Engine engine(options);
+
+    GameSettings settings;
+    settings.dataDir = o.dataDir;
+    settings.development = o.dev;
+    settings.seed = o.seed ? *o.seed : std::random_device{}();
+    settings.firstScene = o.scene;
+    if (int failure = InstallGame(engine, settings); failure != 0) return failure;
+
+    std::unique_ptr<engine::ScriptRunner> runner;
+    if (script) {
+        runner = std::make_unique<engine::ScriptRunner>(engine, std::move(*script), std::cerr);
+        runner->Attach();
+    }
+    engine.Run();
+    return runner ? runner->exitCode() : 0;
+}
+
+}  // namespace flow

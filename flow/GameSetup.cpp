@@ -1,0 +1,63 @@
+#include "flow/GameSetup.h"
+
+#include <iostream>
+
+#include "core/Random.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/automation/StateDump.h"
+#include "flow/GameScenes.h"
+#include "persistence/DevelopmentMode.h"
+#include "persistence/PrefsService.h"
+#include "platform/PreferenceStore.h"
+
+namespace flow {
+namespace {
+
+void AddEngineSections(engine::Engine& e) {
+    auto& dump = e.Service<engine::StateDump>();
+    dump.AddSection("scene", [&e] { return nlohmann::json(e.scenes().active().name()); });
+    dump.AddSection("frame", [&e] { return nlohmann::json(e.clock().frameCount); });
+    dump.AddSection("time", [&e] { return nlohmann::json(e.clock().time); });
+    dump.AddSection("unscaledTime", [&e] { return nlohmann::json(e.clock().unscaledTime); });
+    dump.AddSection("timeScale", [&e] { return nlohmann::json(e.clock().timeScale); });
+}
+
+// Opens the save. A damaged or unreadable store is explained and never replaced here.
+int OpenStore(engine::Engine& e, const std::filesystem::path& requested) {
+    std::filesystem::path dir = requested.empty() ? platform::PreferenceStore::DefaultDataDir() : requested;
+    platform::PreferenceStore::OpenResult opened = platform::PreferenceStore::Open(dir);
+    if (opened.status != platform::StoreOpenStatus::Ok) {
+        std::cerr << "quorvale: " << opened.message << "\n";
+        if (!opened.backups.empty())
+            std::cerr << "quorvale: the newest good copy is " << opened.backups.front().string()
+                      << "; restore it with: quorvale-store --data-dir " << dir.string() << " restore\n";
+        return 3;
+    }
+    e.Service<persistence::PrefsService>().store = std::move(opened.store);
+    return 0;
+}
+
+}  // namespace
+
+void RegisterGame(engine::Engine& e) {
+    AddEngineSections(e);
+    RegisterScenes(e);
+}
+
+int InstallGame(engine::Engine& e, const GameSettings& settings) {
+    core::Random::Seed(settings.seed);
+    engine::Log::Info("random seed " + std::to_string(settings.seed));
+    persistence::DevelopmentMode::Set(settings.development);
+    if (int failure = OpenStore(e, settings.dataDir); failure != 0) return failure;
+    RegisterGame(e);
+    const std::string first = settings.firstScene.empty() ? kFirstScene : settings.firstScene;
+    if (!e.scenes().LoadSceneNow(first)) {
+        std::cerr << "quorvale: there is no scene named \"" << first << "\"\n";
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace flow

@@ -1,0 +1,34 @@
+#pragma once
+// Everything the game adds to a fresh engine: its seeded random draws, development mode,
+// the open save store, its component types, picture and sound generators, scenes and the
+// sections of the automation state dump.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace flow {
+
+struct GameSettings {
+    /// Folder of the save; empty for the default location.
+    std::filesystem::path dataDir;
+    bool development = false;
+    std::uint64_t seed = 0;
+    /// Scene to start in; empty for the game's first scene.
+    std::string firstScene;
+};
+
+/// The scene the game starts in.
+inline constexpr const char* kFirstScene = "Sandbox";
+
+/// Installs the game into `engine` and loads the first scene. Returns 0, or the process
+/// exit code of a failure it has already explained on stderr.
+int InstallGame(engine::Engine& engine, const GameSettings& settings);
+
+/// Registers the game's component types, generators, scenes and state sections only (tests).
+void RegisterGame(engine::Engine& engine);
+
+}  // namespace flow

@@ -1,0 +1,21 @@
+#pragma once
+// Colours of the procedural item icons: one palette per equipment tier (wood, copper,
+// steel, obsidian, titanium, paladin, dark knight) and one per extra weapon.
+#include "engine/Math.h"
+
+namespace items {
+
+/// Four colours an icon is painted with.
+struct ItemIconPalette {
+    engine::Color main;    ///< body of the item
+    engine::Color light;   ///< highlights and edges catching light
+    engine::Color dark;    ///< shadows and the outline
+    engine::Color accent;  ///< gems, trims, emblems
+
+    /// Palette of equipment tier 1 (wood) to 7 (dark knight); other numbers wrap.
+    static ItemIconPalette Tier(int tier);
+    /// Palette of weapon icon 1 to 14: tiers for 1 to 7, the weapon's own colours after.
+    static ItemIconPalette Weapon(int icon);
+};
+
+}  // namespace items

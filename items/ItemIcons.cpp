@@ -1,0 +1,65 @@
+#include "items/ItemIcons.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/assets/AssetRegistry.h"
+#include "items/AccessoryIcons.h"
+#include "items/ConsumableIcons.h"
+#include "items/EquipmentIcons.h"
+#include "items/ItemType.h"
+#include "items/Items.h"
+
+namespace items {
+
+engine::Image PaintItemIcon(int type, int iconNum) {
+    if (iconNum < 1) return ConsumableIcons::Unknown();
+    switch (type) {
+        case ItemType::Scroll:
+            return ConsumableIcons::Scroll(iconNum);
+        case ItemType::Potion:
+            return ConsumableIcons::Potion(iconNum);
+        case ItemType::Weapon:
+            return EquipmentIcons::Weapon(iconNum);
+        case ItemType::Shield:
+            return EquipmentIcons::Shield(iconNum);
+        case ItemType::Armor:
+            return EquipmentIcons::Armor(iconNum);
+        case ItemType::Helmet:
+            return EquipmentIcons::Helmet(iconNum);
+        case ItemType::Gloves:
+            return EquipmentIcons::Gloves(iconNum);
+        case ItemType::Shoes:
+            return EquipmentIcons::Shoes(iconNum);
+        case ItemType::Cloak:
+            return AccessoryIcons::Cloak(iconNum);
+        case ItemType::EarAcc:
+            return AccessoryIcons::Earrings(iconNum);
+        case ItemType::Pendant:
+            return AccessoryIcons::Pendant(iconNum);
+        case ItemType::Ring:
+            return AccessoryIcons::Ring(iconNum);
+        case ItemType::Belt:
+            return AccessoryIcons::Belt(iconNum);
+        default:
+            return ConsumableIcons::Unknown();
+    }
+}
+
+void RegisterItemIcons(engine::AssetRegistry& assets) {
+    for (int type = ItemType::kFirst; type <= ItemType::kLast; ++type) {
+        const std::string prefix = ItemType::IconPrefix(type);
+        assets.RegisterImage(prefix + "*", [type, prefix](const std::string& name) {
+            // The digits after the prefix are the icon number; anything else is unknown.
+            int icon = 0;
+            const char* first = name.data() + prefix.size();
+            const char* last = name.data() + name.size();
+            auto [end, error] = std::from_chars(first, last, icon);
+            if (error != std::errc{} || end != last || first == last) icon = 0;
+            return PaintItemIcon(type, icon);
+        });
+    }
+    assets.RegisterImage(Items::kUnknownIcon, [](const std::string&) { return ConsumableIcons::Unknown(); });
+}
+
+}  // namespace items

@@ -1,0 +1,50 @@
+#pragma once
+// The store file's safety net: the integrity check at start-up, the rolling backup copies
+// taken with SQLite's online backup (backups/prefs.1.db newest, three kept), and putting a
+// chosen copy in place of a damaged file while keeping the damaged one aside.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class SqliteDatabase;
+
+class StoreBackups {
+public:
+    /// Generations kept in backups/, newest first as prefs.1.db, prefs.2.db, prefs.3.db.
+    static constexpr int kGenerations = 3;
+
+    enum class Health { Ok, NotADatabase, Damaged, Unreadable };
+    struct CheckResult {
+        Health health = Health::Ok;
+        std::string detail;  ///< SQLite's first complaint when not Ok
+    };
+    /// Runs `PRAGMA integrity_check` on `db` (reads every page; about a millisecond for a
+    /// player's store, see bench_store).
+    static CheckResult Check(SqliteDatabase& db);
+
+    /// Path of generation `generation` (1 = newest) of the store in `dataDir`.
+    static std::filesystem::path BackupPath(const std::filesystem::path& dataDir, int generation);
+
+    /// Copies `source` into a new newest generation, shifting the older ones down and dropping
+    /// the oldest; the old generations are untouched if the copy fails. Returns the error.
+    static std::optional<std::string> Take(SqliteDatabase& source, const std::filesystem::path& dataDir);
+
+    /// Generations that pass the integrity check and `belongs` (the store's own test that the
+    /// copy opens with this device's key), newest first.
+    static std::vector<std::filesystem::path> ListGood(const std::filesystem::path& dataDir,
+                                                       const std::function<bool(SqliteDatabase&)>& belongs);
+    /// True when `path` is a database file that passes the check and `belongs`.
+    static bool IsGood(const std::filesystem::path& path, const std::function<bool(SqliteDatabase&)>& belongs);
+
+    /// Puts a copy of `backup` in place of `storePath`. The old file (with its log) is renamed
+    /// to prefs.damaged-<time>.db beside it, never deleted; the copy is complete and synced
+    /// before anything is moved. Returns the error, with nothing changed, on failure.
+    static std::optional<std::string> ReplaceStore(const std::filesystem::path& storePath,
+                                                   const std::filesystem::path& backup);
+};
+
+}  // namespace platform

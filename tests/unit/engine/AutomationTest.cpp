@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/automation/Script.h"
+#include "engine/automation/StateDump.h"
+
+using nlohmann::json;
+
+TEST(ScriptParse, AcceptsEveryCommandAndComments) {
+    auto r = engine::ParseScript(
+        "# a comment\n"
+        "wait 0.5\nframes 3\ntap Canvas/StartButton\nstick 90 40\nstick off\nkey Space\n"
+        "type 123\nset record.coin 5 # trailing comment\nexpect notice == \"a # b\"\n"
+        "expect record.lv >= 1\nexpect scene == Map\ndump out.json\nscreenshot s.png\n",
+        "s.txt", true);
+    ASSERT_TRUE(r.script) << (r.errors.empty() ? "" : r.errors[0]);
+    ASSERT_EQ(r.script->commands.size(), 13u);
+    EXPECT_EQ(r.script->commands[2].target, "Canvas/StartButton");
+    EXPECT_EQ(r.script->commands[7].value, json(5));
+    EXPECT_EQ(r.script->commands[8].value, json("a # b"));
+    EXPECT_EQ(r.script->commands[10].value, json("Map")) << "a bare word is a text";
+}
+
+TEST(ScriptParse, BadLinesAreNamedWithFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait soon", "s.txt:1: wait needs"},
+        {"frames -2", "s.txt:1: frames needs"},
+        {"\n\nkey Hyperspace", "s.txt:3: unknown key"},
+        {"expect record.lv ~ 3", "s.txt:1: expect needs"},
+        {"jump", "s.txt:1: unknown command"},
+        {"set record.coin 5", "s.txt:1: set is available only with --dev"},
+        {"stick north", "s.txt:1: stick needs"},
+    };
+    for (const Case& c : cases) {
+        auto r = engine::ParseScript(c.text, "s.txt", false);
+        EXPECT_FALSE(r.script) << c.text;
+        ASSERT_EQ(r.errors.size(), 1u) << c.text;
+        EXPECT_EQ(r.errors[0].rfind(c.message, 0), 0u) << r.errors[0];
+    }
+}
+
+TEST(StateDumpPaths, LookupAndCompare) {
+    json dump = {{"scene", "Map"}, {"record", {{"lv", 3}, {"exp", "12"}}},
+                 {"items", json::array({{{"text", "0,0,"}}, {{"text", "1,2,"}}})}, {"info", json::array({"a", "b"})}};
+    EXPECT_EQ(*engine::LookupPath(dump, "record.lv"), json(3));
+    EXPECT_EQ(*engine::LookupPath(dump, "items[1].text"), json("1,2,"));
+    EXPECT_EQ(*engine::LookupPath(dump, "items.length"), json(2));
+    EXPECT_EQ(*engine::LookupPath(dump, "items[]"), dump["items"]);
+    EXPECT_FALSE(engine::LookupPath(dump, "items[2].text"));
+    EXPECT_FALSE(engine::LookupPath(dump, "record.nothing"));
+
+    EXPECT_TRUE(engine::CompareValues(json(3), "==", json(3.0)));
+    EXPECT_TRUE(engine::CompareValues(json(3), "<", json(4)));
+    EXPECT_FALSE(engine::CompareValues(json("3"), "<", json(4))) << "no ordering across types";
+    EXPECT_TRUE(engine::CompareValues(dump["info"], "contains", json("b")));
+    EXPECT_TRUE(engine::CompareValues(json("Loading..."), "contains", json("Load")));
+    EXPECT_TRUE(engine::CompareValues(dump["record"], "contains", json("lv")));
+}

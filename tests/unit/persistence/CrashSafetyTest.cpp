@@ -1,0 +1,73 @@
+// Moving and deleting records rewrite many texts; a writer killed in the middle must leave
+// the item list whole: every item exactly once, keys contiguous, the count matching.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <set>
+
+#include "SaveFixture.h"
+
+using persistence::ItemDatabase;
+
+namespace {
+
+constexpr int kItems = 40;  // keys 0..39: the placeholder and 39 marked items
+
+}  // namespace
+
+TEST_F(SaveTest, WriterKilledDuringMovesNeverDuplicatesOrLosesItems) {
+    Record().DataLoad(0);
+    Items().DatabaseLoad();
+    for (int mark = 1; mark < kItems; ++mark) {
+        Items().DataReset();
+        Items()._data[7] = 300 + mark % 14;
+        Items()._data[12] = mark;
+        Items().DatabaseSave();
+    }
+    std::mt19937 pick(20240607);
+    for (int round = 0; round < 30; ++round) {
+        // No connection may cross the fork: the parent lets go of the store first.
+        persistence::PlayerPrefs::Install(nullptr);
+        int progress[2];
+        ASSERT_EQ(::pipe(progress), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(progress[0]);
+            auto opened = platform::PreferenceStore::Open(dir);
+            if (opened.status != platform::StoreOpenStatus::Ok) ::_exit(3);
+            persistence::PlayerPrefs::Install(std::move(opened.store));
+            Record().DataLoad(0);
+            Items().DatabaseLoad();
+            for (int step = 0;; ++step) {
+                // Early keys rewrite the most texts; alternate so every key range is hit.
+                Items().Temp(1 + step % 3);
+                const char tick = 1;
+                if (::write(progress[1], &tick, 1) != 1) ::_exit(4);
+            }
+        }
+        ::close(progress[1]);
+        // Let the writer finish a few moves, then kill it in the middle of the next ones.
+        const int moves = std::uniform_int_distribution<int>(1, 12)(pick);
+        char tick = 0;
+        for (int i = 0; i < moves; ++i) ASSERT_EQ(::read(progress[0], &tick, 1), 1);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(progress[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << status;
+
+        OpenStore();
+        Record().DataLoad(0);
+        Items().DatabaseLoad();
+        ASSERT_EQ(Record().listCount, kItems) << "round " << round;
+        std::multiset<int> marks;
+        for (const auto& r : Items().itemList) marks.insert(r.magicVal1);
+        std::multiset<int> want;
+        for (int mark = 0; mark < kItems; ++mark) want.insert(mark);
+        ASSERT_EQ(marks, want) << "round " << round << ": an item was duplicated or lost";
+        EXPECT_FALSE(store().HasKey(ItemDatabase::ItemKey(0, kItems))) << "round " << round;
+    }
+}
