@@ -1,7 +1,8 @@
 // The preference store's budgets: one commit of one key with 300 items stored (median, p99 and
 // worst over 10,000 commits, checkpoints included), deleting an early item of a 300-item bag,
 // and the start-up integrity check; each against the same work done by rewriting one whole
-// file atomically (serialise, write a temporary, fsync, rename), as phone preference stores do.
+// file atomically (serialise, write a temporary, fsync, rename), as phone preference stores do,
+// and the commit also against bare SQLite with its automatic checkpoint.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -154,6 +155,53 @@ void BM_StoreCommitOneKey(benchmark::State& state) {
     Report(state, micros);
 }
 BENCHMARK(BM_StoreCommitOneKey)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Iterations(kCommits)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The same commit on a bare SQLite file in WAL mode with SQLite's own settings (automatic
+// checkpoint in the committing thread, synchronous=NORMAL) and no sealing: the floor of one
+// commit, and the stalls the store's checkpoint thread removes.
+void BM_BareSqliteCommitOneKey(benchmark::State& state) {
+    const auto pause = std::chrono::microseconds(state.range(0));
+    ScratchDir dir;
+    sqlite3* db = nullptr;
+    sqlite3_open((dir.path() / "bare.db").c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 " CREATE TABLE prefs (id TEXT PRIMARY KEY, value BLOB) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* put = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES (?1, ?2)", -1, &put, nullptr);
+    const auto write = [put](const std::string& key, const std::string& value) {
+        sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(put, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        sqlite3_step(put);
+        sqlite3_reset(put);
+    };
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (const auto& [key, value] : PlayerSave()) write(key, value.dump());
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    std::vector<double> micros;
+    micros.reserve(kCommits);
+    int n = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        write("coin", std::to_string(++n));
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        const double took = MicrosSince(start);
+        micros.push_back(took);
+        state.SetIterationTime(took / 1e6);
+        if (pause.count() > 0) std::this_thread::sleep_for(pause);
+    }
+    sqlite3_finalize(put);
+    sqlite3_close_v2(db);
+    Report(state, micros);
+}
+BENCHMARK(BM_BareSqliteCommitOneKey)
     ->Arg(0)
     ->Arg(1000)
     ->Iterations(kCommits)

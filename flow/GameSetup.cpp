@@ -7,7 +7,13 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/automation/StateDump.h"
+#include "engine/assets/AssetRegistry.h"
+#include "flow/FlowComponents.h"
 #include "flow/GameScenes.h"
+#include "flow/SandboxArt.h"
+#include "flow/SandboxChime.h"
+#include "flow/SandboxHero.h"
+#include "engine/GameObject.h"
 #include "persistence/DevelopmentMode.h"
 #include "persistence/PrefsService.h"
 #include "platform/PreferenceStore.h"
@@ -22,6 +28,19 @@ void AddEngineSections(engine::Engine& e) {
     dump.AddSection("time", [&e] { return nlohmann::json(e.clock().time); });
     dump.AddSection("unscaledTime", [&e] { return nlohmann::json(e.clock().unscaledTime); });
     dump.AddSection("timeScale", [&e] { return nlohmann::json(e.clock().timeScale); });
+}
+
+// The proving scene's state: where the hero stands and how often the button was pressed.
+void AddSandboxSection(engine::Engine& e) {
+    e.Service<engine::StateDump>().AddSection("sandbox", [] {
+        nlohmann::json out = nlohmann::json::object();
+        if (auto* hero = engine::GameObject::FindObjectOfType<SandboxHero>()) {
+            engine::Vec2 p = hero->transform().position();
+            out["hero"] = {{"x", p.x}, {"y", p.y}, {"facing", hero->transform().localScale().x < 0 ? -1 : 1}};
+        }
+        if (auto* chime = engine::GameObject::FindObjectOfType<SandboxChime>()) out["presses"] = chime->presses;
+        return out;
+    });
 }
 
 // Opens the save. A damaged or unreadable store is explained and never replaced here.
@@ -43,7 +62,10 @@ int OpenStore(engine::Engine& e, const std::filesystem::path& requested) {
 
 void RegisterGame(engine::Engine& e) {
     AddEngineSections(e);
+    RegisterFlowComponents(e.components());
+    RegisterSandboxAssets(e.assets());
     RegisterScenes(e);
+    AddSandboxSection(e);
 }
 
 int InstallGame(engine::Engine& e, const GameSettings& settings) {

@@ -48,6 +48,11 @@ void ItemDatabase::ItemDB() {
 }
 
 items::Items* ItemDatabase::FindRecord(std::vector<items::Items>& list, int key) {
+    // Keys are unique and equal to list positions, or one more while DataDelete closes a
+    // gap: look there first.
+    for (int guess : {key, key - 1}) {
+        if (guess >= 0 && guess < static_cast<int>(list.size()) && list[guess].key == key) return &list[guess];
+    }
     for (items::Items& record : list) {
         if (record.key == key) return &record;
     }
@@ -63,6 +68,8 @@ void ItemDatabase::SaveListCount() {
     Database* db = Database::Instance();
     if (!db) return;
     db->listCount = static_cast<std::int32_t>(itemList.size());
+    // Inside DataDelete's one atomic change only the last value can ever reach the file.
+    if (holdListCount_) return;
     db->DataSaveSlot("listCount", db->listCount);
     db->DataSaving();
 }
@@ -182,6 +189,7 @@ void ItemDatabase::DataDelete(int key) {
         }
     }
     const int size = static_cast<int>(itemList.size());
+    holdListCount_ = true;
     for (int i = key + 1; i <= size; ++i) {
         DataReset(i);
         if (items::Items* record = FindRecord(itemList, i)) record->key = i - 1;
@@ -191,6 +199,7 @@ void ItemDatabase::DataDelete(int key) {
             PlayerPrefs::Save();
         }
     }
+    holdListCount_ = false;
     SaveListCount();
 }
 

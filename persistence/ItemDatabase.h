@@ -78,8 +78,12 @@ private:
     items::Items* FindRecord(std::vector<items::Items>& list, int key);
     /// The selected slot of the character record (0 without one).
     int Slot() const;
-    /// Sets the record's listCount to the list size, saves it and commits.
+    /// Sets the record's listCount to the list size, saves it and commits (only the field
+    /// while held).
     void SaveListCount();
+
+    /// Set while DataDelete rewrites later records: their count saves fold into its last one.
+    bool holdListCount_ = false;
 };
 
 }  // namespace persistence

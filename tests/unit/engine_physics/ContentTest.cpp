@@ -7,8 +7,7 @@ using engine::GameObject;
 
 namespace {
 GameObject* Build(const char* text, engine::ContentErrors& errors) {
-    static nlohmann::json doc;
-    doc = nlohmann::json::parse(text);
+    nlohmann::json doc = nlohmann::json::parse(text);
     engine::ContentReader reader(doc, "prefab.json", "", errors);
     return engine::SceneLoader::BuildObject(reader, nullptr, errors);
 }

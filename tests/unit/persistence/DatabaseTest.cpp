@@ -3,11 +3,17 @@
 #include <limits>
 
 #include "SaveFixture.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentReader.h"
+#include "engine/content/SceneLoader.h"
 #include "persistence/CloudSaveState.h"
 #include "persistence/DevelopmentMode.h"
+#include "persistence/MaxCount.h"
+#include "persistence/PersistenceComponents.h"
 #include "persistence/SaveKeys.h"
 
 using persistence::Database;
+using persistence::ItemDatabase;
 
 TEST_F(SaveTest, SaveOperationsWriteTheKeyFormsOfTheSchema) {
     Database& db = Record();
@@ -152,4 +158,25 @@ TEST_F(SaveTest, RecordAndItemListSurviveSceneChanges) {
     EXPECT_EQ(after, &db);
     EXPECT_EQ(after->Lv(), 7);
     EXPECT_NE(persistence::ItemDatabase::Instance(), nullptr);
+}
+
+TEST_F(SaveTest, TheRecordObjectIsBuiltFromContentWithItsSwitches) {
+    persistence::RegisterPersistenceComponents(engine.components());
+    persistence::DevelopmentMode::Set(true);
+    store().SetInt("cash", 5);
+    store().Save();
+    const nlohmann::json object = nlohmann::json::parse(R"({"name": "Database", "components": [
+        {"type": "Database", "reset": true, "testDB": false, "reviewTest": true, "adTest": true, "authTest": false},
+        {"type": "MaxCount"}, {"type": "ItemDatabase"}]})");
+    engine::ContentErrors errors;
+    engine::GameObject* go =
+        engine::SceneLoader::BuildObject(engine::ContentReader(object, "test", "", errors), nullptr, errors);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.lines().front());
+    ASSERT_NE(go->GetComponent<Database>(), nullptr);
+    EXPECT_TRUE(go->GetComponent<Database>()->reviewTest);
+    EXPECT_TRUE(go->GetComponent<Database>()->adTest);
+    ASSERT_NE(go->GetComponent<persistence::MaxCount>(), nullptr);
+    ASSERT_NE(go->GetComponent<ItemDatabase>(), nullptr);
+    EXPECT_EQ(go->GetComponent<ItemDatabase>()->itemDB.size(), 107u) << "the catalogue is built at creation";
+    EXPECT_FALSE(store().HasKey("cash")) << "reset read from the scene wiped the store in development mode";
 }

@@ -1,0 +1,28 @@
+#include "flow/SandboxChime.h"
+
+#include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/ContentReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace flow {
+
+void SandboxChime::Load(const engine::ContentReader& r) { clip = r.GetString("clip", clip); }
+
+void SandboxChime::Awake() {
+    auto* button = GetComponent<engine::ui::Button>();
+    if (!button) return;
+    listener_ = button->onClick.AddListener([this] {
+        ++presses;
+        if (auto* audio = GetComponent<engine::AudioSource>()) audio->PlayOneShot(clip);
+        if (auto* label = gameObject().GetComponentInChildren<engine::ui::Text>())
+            label->text = "눌림 Pressed × " + std::to_string(presses);
+    });
+}
+
+void SandboxChime::OnDestroy() {
+    if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.RemoveListener(listener_);
+}
+
+}  // namespace flow

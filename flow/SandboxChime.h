@@ -1,0 +1,23 @@
+#pragma once
+// The proving scene's button: each press plays a chime and counts the presses on its label.
+#include <string>
+
+#include "engine/Component.h"
+
+namespace flow {
+
+class SandboxChime : public engine::ComponentOf<SandboxChime> {
+public:
+    void Load(const engine::ContentReader& reader) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Sound asset played on every press.
+    std::string clip = "Sound/Sandbox_Chime";
+    int presses = 0;
+
+private:
+    int listener_ = 0;
+};
+
+}  // namespace flow
