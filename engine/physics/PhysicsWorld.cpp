@@ -359,9 +359,9 @@ void PhysicsWorld::BeginMoves(float dt) {
         r->savedVelocity = b->GetLinearVelocity();
         r->savedAngularVelocity = b->GetAngularVelocity();
         if (r->moving && (r->moveTarget - b->GetPosition()).LengthSquared() > kLongestMove * kLongestMove) {
-            // Farther than Box2D lets a body travel in one step: jump there instead.
+            // Farther than Box2D lets a body travel in one step: jump there, and hold still
+            // for the step.
             b->SetTransform(r->moveTarget, b->GetAngle());
-            r->moving = false;
         }
         if (r->moving) {
             b2Vec2 v = (1.0f / dt) * (r->moveTarget - b->GetPosition());

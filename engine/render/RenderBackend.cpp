@@ -1,6 +1,7 @@
 #include "engine/render/RenderBackend.h"
 
 #include <stdexcept>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -17,9 +18,17 @@ constexpr int kH = Renderer::kReferenceHeight;
 }  // namespace
 
 bool RenderBackend::DisplayAvailable() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return SDL_GetNumVideoDisplays() > 0;
+    // Without a desktop SDL falls back to drivers that show nothing; they count as no display.
+    auto real = [] {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        std::string name = driver ? driver : "";
+        return name != "offscreen" && name != "dummy" && SDL_GetNumVideoDisplays() > 0;
+    };
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return real();
+    // A desktop session names its display; without one, probing would only print noise.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const bool found = SDL_GetNumVideoDisplays() > 0;
+    const bool found = real();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return found;
 }

@@ -1,0 +1,104 @@
+// The SDL side of input, fed through SDL's own event queue (no window needed): scancodes
+// to keys, the left mouse button only, touch-made mouse events ignored, fingers numbered
+// from 1 with ids reused, text.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/input/Input.h"
+
+using engine::Input;
+using engine::Key;
+using engine::PointerEvent;
+using engine::Vec2;
+
+namespace {
+
+void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = code;
+    return e;
+}
+
+SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 5;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+}  // namespace
+
+TEST(SdlInput, QueueEventsBecomeKeysPointersAndText) {
+    Input in(true);
+    in.BeginFrame();  // drains whatever start-up left in the queue
+    Push(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_A));
+    Push(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_0));
+    Push(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER));
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200));
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 300, 300));
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 400, SDL_TOUCH_MOUSEID));
+    Push(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
+    Push(Finger(SDL_FINGERDOWN, 78, 0.25f, 0.5f));
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "한", sizeof(text.text.text));
+    Push(text);
+    in.BeginFrame();
+
+    EXPECT_TRUE(in.GetKeyDown(Key::A));
+    EXPECT_TRUE(in.GetKeyDown(Key::Num0));
+    EXPECT_TRUE(in.GetKeyDown(Key::Enter)) << "the keypad's Enter is Enter";
+    ASSERT_EQ(in.pointerEvents().size(), 3u) << "right button and touch-made mouse events are left out";
+    EXPECT_EQ(in.pointerEvents()[0].id, 0);
+    EXPECT_EQ(in.pointerEvents()[0].position, (Vec2{100, 200}));
+    EXPECT_EQ(in.pointerEvents()[1].id, 1);
+    EXPECT_EQ(in.pointerEvents()[1].position, (Vec2{640, 180})) << "fractions of the screen to reference pixels";
+    EXPECT_EQ(in.pointerEvents()[2].id, 2);
+    EXPECT_EQ(in.textInput(), "한");
+
+    Push(Finger(SDL_FINGERUP, 77, 0.5f, 0.25f));
+    Push(Finger(SDL_FINGERMOTION, 12345, 0.1f, 0.1f));  // a finger never seen going down
+    Push(Finger(SDL_FINGERDOWN, 79, 0.9f, 0.9f));
+    Push(KeyEvent(SDL_KEYUP, SDL_SCANCODE_A));
+    in.BeginFrame();
+    ASSERT_EQ(in.pointerEvents().size(), 2u);
+    EXPECT_EQ(in.pointerEvents()[0].kind, PointerEvent::Kind::Up);
+    EXPECT_EQ(in.pointerEvents()[0].id, 1);
+    EXPECT_EQ(in.pointerEvents()[1].id, 1) << "a new finger takes the lowest free id";
+    EXPECT_TRUE(in.GetKeyUp(Key::A));
+    EXPECT_TRUE(in.GetKey(Key::Num0));
+}
+
+TEST(SdlInput, LosingWindowFocusReleasesWhatWasHeld) {
+    Input in(true);
+    in.BeginFrame();
+    Push(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10));
+    in.BeginFrame();
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(lost);
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetKey(Key::Right)) << "no key stays stuck after switching windows";
+    EXPECT_TRUE(in.GetKeyUp(Key::Right));
+    ASSERT_EQ(in.pointerEvents().size(), 1u);
+    EXPECT_EQ(in.pointerEvents()[0].kind, PointerEvent::Kind::Up);
+}
