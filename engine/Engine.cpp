@@ -32,17 +32,24 @@ double NowSeconds() {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     previous_ = g_current;
     g_current = this;
-    components_ = std::make_unique<ComponentRegistry>();
-    RegisterBuiltinComponents(*components_);
-    assets_ = std::make_unique<AssetRegistry>(options_.assetDir);
-    scheduler_ = std::make_unique<Scheduler>(clock_);
-    physics_ = std::make_unique<Physics2D>();
-    animation_ = std::make_unique<AnimationSystem>();
-    input_ = std::make_unique<Input>(options_.mode == EngineMode::Window);
-    events_ = std::make_unique<EventSystem>();
-    renderer_ = std::make_unique<Renderer>(options_);
-    audio_ = std::make_unique<AudioSystem>(options_.mode == EngineMode::Window);
-    scenes_ = std::make_unique<SceneManager>();
+    // A subsystem that cannot start (no display for a window) throws; the registry must
+    // not keep pointing at an engine that never finished being built.
+    try {
+        components_ = std::make_unique<ComponentRegistry>();
+        RegisterBuiltinComponents(*components_);
+        assets_ = std::make_unique<AssetRegistry>(options_.assetDir);
+        scheduler_ = std::make_unique<Scheduler>(clock_);
+        physics_ = std::make_unique<Physics2D>();
+        animation_ = std::make_unique<AnimationSystem>();
+        input_ = std::make_unique<Input>(options_.mode == EngineMode::Window);
+        events_ = std::make_unique<EventSystem>();
+        renderer_ = std::make_unique<Renderer>(options_);
+        audio_ = std::make_unique<AudioSystem>(options_.mode == EngineMode::Window);
+        scenes_ = std::make_unique<SceneManager>();
+    } catch (...) {
+        g_current = previous_;
+        throw;
+    }
     lastFrameSeconds_ = NowSeconds();
 }
 

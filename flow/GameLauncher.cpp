@@ -92,7 +92,14 @@ int RunGame(int argc, char** argv) {
     options.language = language.language;
     options.fullscreen = o.fullscreen;
     options.assetDir = std::filesystem::path(QUORVALE_SOURCE_DIR) / "assets";
-    engine::Engine engine(options);
+    std::unique_ptr<engine::Engine> started;
+    try {
+        started = std::make_unique<engine::Engine>(options);
+    } catch (const std::exception& e) {
+        std::cerr << "quorvale: " << e.what() << "\n";
+        return 1;
+    }
+    engine::Engine& engine = *started;
 
     GameSettings settings;
     settings.dataDir = o.dataDir;

@@ -14,7 +14,10 @@
 #include "flow/SandboxChime.h"
 #include "flow/SandboxHero.h"
 #include "engine/GameObject.h"
+#include "items/ItemIcons.h"
 #include "persistence/DevelopmentMode.h"
+#include "persistence/PersistenceComponents.h"
+#include "persistence/SaveStateDump.h"
 #include "persistence/PrefsService.h"
 #include "platform/PreferenceStore.h"
 
@@ -62,6 +65,9 @@ int OpenStore(engine::Engine& e, const std::filesystem::path& requested) {
 
 void RegisterGame(engine::Engine& e) {
     AddEngineSections(e);
+    persistence::RegisterPersistenceComponents(e.components());
+    persistence::AddSaveSections(e.Service<engine::StateDump>());
+    items::RegisterItemIcons(e.assets());
     RegisterFlowComponents(e.components());
     RegisterSandboxAssets(e.assets());
     RegisterScenes(e);

@@ -146,6 +146,9 @@ void ItemDatabase::DatabaseSave(int key) {
 }
 
 void ItemDatabase::DataSave(std::vector<items::Items>& list, int key, bool newData, bool sort) {
+    // The count and the text commit together: a count committed without its text would load
+    // the missing record as a copy of the one before it.
+    PlayerPrefs::AtomicGroup atomic;
     const std::string text = StoredText(_data);
     if (newData) list.emplace_back(key, _data);
     if (sort) itemTemp.clear();

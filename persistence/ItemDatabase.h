@@ -9,9 +9,9 @@
 // each in decimal followed by a comma ("0,0,0,0,0,0,1,300,0,0,0,0,0,0,0," is a worn
 // Wooden Sword). Index 0 is a placeholder record that is never written.
 //
-// Moving a record (Temp) and deleting one (DataDelete) rewrite many texts; each of them is
-// one atomic change of the store, so a crash in the middle can neither duplicate nor lose
-// an item.
+// Every write is one atomic change of the store: the item count and the item text commit
+// together, and moving a record (Temp) or deleting one (DataDelete), which rewrite many
+// texts, commit once, so a crash in the middle can neither duplicate nor lose an item.
 #include <array>
 #include <cstdint>
 #include <string>

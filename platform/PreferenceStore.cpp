@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <system_error>
 
 #include "platform/DeviceKeys.h"
@@ -50,6 +51,9 @@ bool MakePrivateDirectory(const fs::path& dir, std::string& error) {
 struct PreferenceStore::Impl {
     fs::path path;
     LogSink log;
+    // The checkpoint thread logs too: the sink is swapped and called under this lock. Declared
+    // before the file and the thread so it outlives both.
+    mutable std::mutex logMutex;
     bool readOnly = false;
     std::unique_ptr<StoreFile> file;
     std::unique_ptr<WalCheckpointer> checkpointer;
@@ -65,7 +69,10 @@ struct PreferenceStore::Impl {
     bool reportedReadOnly = false;
 
     ~Impl();
-    void Log(std::string_view line) const { log ? log(line) : StderrLog(line); }
+    void Log(std::string_view line) const {
+        std::lock_guard lock(logMutex);
+        log ? log(line) : StderrLog(line);
+    }
     std::optional<PreferenceValue> Read(std::string_view key);
     bool MayWrite();
     void Change(std::string_view key, std::optional<PreferenceValue> value);
@@ -318,7 +325,10 @@ PreferenceStore::OpenResult PreferenceStore::OpenStore(const fs::path& dataDir, 
     return result;
 }
 
-void PreferenceStore::SetLogSink(LogSink sink) { impl_->log = std::move(sink); }
+void PreferenceStore::SetLogSink(LogSink sink) {
+    std::lock_guard lock(impl_->logMutex);
+    impl_->log = std::move(sink);
+}
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) {
     const auto value = impl_->Read(key);

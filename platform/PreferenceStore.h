@@ -72,7 +72,8 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    /// Sends later log lines to `sink` (empty: stderr).
+    /// Sends later log lines to `sink` (empty: stderr). Lines of the background checkpoint
+    /// thread go there too; the store never calls the sink from two threads at once.
     void SetLogSink(LogSink sink);
 
     /// Reads return `fallback` for a missing key, a value of another type, or a row that does

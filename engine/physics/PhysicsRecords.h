@@ -12,6 +12,7 @@
 
 namespace engine {
 class Rigidbody2D;
+class GameObject;
 }
 
 namespace engine::detail {
@@ -38,8 +39,10 @@ struct BodyRecord {
     PhysicsWorld* world = nullptr;
     Rigidbody2D* owner = nullptr;
     b2Body* body = nullptr;
-    /// Transform change stamp when the body was last put where its transform says.
+    /// Transform change stamp when the body was last put where its transform says, and
+    /// the parent then (a change of parent can leave the stamp as it was).
     std::uint64_t stamp = 0;
+    const GameObject* parent = nullptr;
     /// Number of ancestors of the body's object; parents write their pose back first.
     int depth = 0;
     std::size_t index = 0;
@@ -72,6 +75,7 @@ struct ColliderRecord {
     /// Being removed together with its object: its own side gets no Exit.
     bool quiet = false;
     std::uint64_t stamp = 0;
+    const GameObject* parent = nullptr;
     int layer = 0;
     FixtureGeometry geometry;
 

@@ -84,6 +84,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     def.enabled = s.simulated;
     r.body = world_.CreateBody(&def);
     r.stamp = t.ChangeStamp();
+    r.parent = rb.gameObject().parent();
     r.depth = DepthOf(rb.gameObject());
     r.index = bodies_.size();
     rb.record_ = &r;
@@ -231,6 +232,7 @@ void PhysicsWorld::Attach(ColliderRecord& c) {
     const Transform& t = c.owner->transform();
     c.layer = c.owner->gameObject().layer();
     c.stamp = t.ChangeStamp();
+    c.parent = c.owner->gameObject().parent();
     if (Rigidbody2D* rb = NearestBody(*c.owner)) {
         BodyRecord& r = *rb->record_;
         const Transform& bt = rb->transform();
@@ -268,11 +270,27 @@ void PhysicsWorld::Detach(ColliderRecord& c) {
     c.pending = true;
 }
 
+bool PhysicsWorld::BelongsElsewhere(const ColliderRecord& c) {
+    // Only worth asking when the collider's transform changed: a re-parented object may now
+    // sit under another body (or under none).
+    if (!c.attached) return NearestBody(*c.owner) != nullptr;
+    const GameObject* bodyObject = &c.attached->owner->gameObject();
+    for (const GameObject* o = &c.owner->gameObject(); o; o = o->parent())
+        if (o == bodyObject) return false;
+    return true;
+}
+
 void PhysicsWorld::FollowTransform(ColliderRecord& c) {
     const Transform& t = c.owner->transform();
     c.stamp = t.ChangeStamp();
+    c.parent = c.owner->gameObject().parent();
     bool dirty = c.shapeDirty;
     c.shapeDirty = false;
+    if (BelongsElsewhere(c)) {
+        Detach(c);
+        anyPending_ = true;
+        return;
+    }
     if (c.ownBody) {
         Vec2 position = t.position();
         float degrees = t.rotation();
@@ -312,35 +330,60 @@ void PhysicsWorld::WakeTouching(b2Body& body) {
 void PhysicsWorld::RefilterAll() {
     for (auto& c : colliders_)
         for (int i = 0; i < c->fixtureCount; ++i) c->fixtures[i]->Refilter();
+    SearchNewPairsNextStep();
+}
+
+void PhysicsWorld::SearchNewPairsNextStep() {
+    // Refiltered fixtures only look for new partners when Box2D's world is told to, which
+    // moving any body does; without this, pairs allowed again would meet a step late.
+    for (auto& c : colliders_) {
+        if (!c->inWorld()) continue;
+        b2Body* b = c->body();
+        b->SetTransform(b->GetPosition(), b->GetAngle());
+        return;
+    }
 }
 
 // --- stepping ------------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
+    // Exits of colliders that change bodies go out after the loops, not in the middle.
+    tracker_.BeginRemoval();
     // Bodies whose transforms were moved by code jump there (velocity kept).
     for (auto& r : bodies_) {
         const Transform& t = r->owner->transform();
         std::uint64_t stamp = t.ChangeStamp();
-        if (stamp == r->stamp) continue;
+        const GameObject* parent = r->owner->gameObject().parent();
+        if (stamp == r->stamp && parent == r->parent) continue;
         r->stamp = stamp;
+        r->parent = parent;
         r->body->SetTransform(ToB2(t.position()), t.rotation() * kRadiansPerDegree);
         if (r->body->GetType() == b2_staticBody) WakeOverlapping(*r->body);
         else r->body->SetAwake(true);
+        int depth = DepthOf(r->owner->gameObject());
+        if (depth != r->depth) {
+            r->depth = depth;
+            bodiesSorted_ = false;
+        }
+    }
+    for (auto& c : colliders_) {
+        if (c->pending) continue;
+        if (c->shapeDirty || c->owner->transform().ChangeStamp() != c->stamp ||
+            c->owner->gameObject().parent() != c->parent)
+            FollowTransform(*c);
+        int layer = c->owner->gameObject().layer();
+        if (layer != c->layer && !c->pending) {
+            c->layer = layer;
+            for (int i = 0; i < c->fixtureCount; ++i) c->fixtures[i]->Refilter();
+            SearchNewPairsNextStep();
+        }
     }
     if (anyPending_) {
         anyPending_ = false;
         for (std::size_t i = 0; i < colliders_.size(); ++i)
             if (colliders_[i]->pending) Attach(*colliders_[i]);
     }
-    for (auto& c : colliders_) {
-        if (c->pending) continue;
-        if (c->shapeDirty || c->owner->transform().ChangeStamp() != c->stamp) FollowTransform(*c);
-        int layer = c->owner->gameObject().layer();
-        if (layer != c->layer) {
-            c->layer = layer;
-            for (int i = 0; i < c->fixtureCount; ++i) c->fixtures[i]->Refilter();
-        }
-    }
+    tracker_.EndRemoval();
 }
 
 void PhysicsWorld::BeginMoves(float dt) {

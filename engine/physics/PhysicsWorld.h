@@ -75,9 +75,11 @@ private:
     void Attach(ColliderRecord& record);
     void Detach(ColliderRecord& record);
     void FollowTransform(ColliderRecord& record);
+    static bool BelongsElsewhere(const ColliderRecord& record);
     void ApplyMass(BodyRecord& record);
     void AdoptColliders(BodyRecord& record);
     void WakeOverlapping(b2Body& body);
+    void SearchNewPairsNextStep();
     static void WakeTouching(b2Body& body);
     void BeginMoves(float dt);
     void EndMoves();

@@ -55,6 +55,18 @@ RenderBackend::RenderBackend(const EngineOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display: cannot start video (") + SDL_GetError() + ")");
     videoStarted_ = true;
+    {
+        // SDL falls back to drivers that show nothing when there is no desktop; a window
+        // there would be invisible, so that counts as no display unless asked for by name.
+        const char* current = SDL_GetCurrentVideoDriver();
+        const std::string driver = current ? current : "";
+        const char* wanted = std::getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            videoStarted_ = false;
+            throw std::runtime_error("no display: no desktop session to open a window in");
+        }
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -301,6 +301,12 @@ Vec2 Renderer::MeasureText(std::string_view utf8, int pixelSize) {
 
 Vec2 Renderer::MeasureText(std::string_view utf8, const TextStyle& style) { return impl_->text.Measure(utf8, style); }
 
+Vec2 Renderer::MeasureTextBlock(std::string_view utf8, const TextStyle& style, float wrapWidth) {
+    return impl_->text.MeasureBlock(utf8, style, wrapWidth > 0.0f ? Round(wrapWidth) : 0);
+}
+
+std::u32string Renderer::MissingGlyphs(std::string_view utf8, bool bold) { return impl_->text.MissingGlyphs(utf8, bold); }
+
 void Renderer::PushClip(Rect rect) {
     Impl& m = *impl_;
     if (!m.sdl()) return;

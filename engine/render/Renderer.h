@@ -101,6 +101,12 @@ public:
     /// Size of a single line of text in reference pixels (works headless too).
     Vec2 MeasureText(std::string_view utf8, int pixelSize);
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style);
+    /// Size of the block DrawText lays out in a rect `wrapWidth` reference pixels wide
+    /// (0: no wrapping): the widest line, and every line's height (works headless too).
+    Vec2 MeasureTextBlock(std::string_view utf8, const TextStyle& style, float wrapWidth);
+    /// Code points of `utf8` that no font of the game can draw (spaces and line breaks
+    /// aside), each once; empty when every glyph exists. Works headless too.
+    std::u32string MissingGlyphs(std::string_view utf8, bool bold = false);
     /// Limits drawing to `rect` until PopClip (nested clips intersect).
     void PushClip(Rect rect);
     void PopClip();

@@ -183,6 +183,36 @@ Vec2 TextRenderer::Measure(std::string_view utf8, const TextStyle& style) {
             static_cast<float>(TTF_FontHeight(fonts->primary.get()) + pad)};
 }
 
+Vec2 TextRenderer::MeasureBlock(std::string_view utf8, const TextStyle& style, int wrapWidth) {
+    Fonts* fonts = FontsFor(style.pixelSize, style.bold, 0);
+    if (!fonts || utf8.empty()) return {};
+    // The same layout as Get: wrapped inside the outline's padding, lines a line skip apart.
+    const int pad = 2 * std::clamp(style.outline, 0, 32);
+    std::vector<std::string> lines = Wrap(*fonts, utf8, wrapWidth > 0 ? std::max(wrapWidth - pad, 1) : 0);
+    int width = 0;
+    for (const std::string& line : lines) width = std::max(width, LineWidth(*fonts, line) + pad);
+    const int skip = TTF_FontLineSkip(fonts->primary.get()) + pad;
+    const int height = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(fonts->primary.get()) + pad;
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::u32string TextRenderer::MissingGlyphs(std::string_view utf8, bool bold) {
+    std::u32string missing;
+    Fonts* fonts = FontsFor(24, bold, 0);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t cp = NextCodePoint(utf8, i);
+        if (cp == U' ' || cp == U'\n' || cp == U'\r' || cp == U'\t') continue;
+        bool drawn = false;
+        if (fonts) {
+            // U+FFFD stands for a malformed byte: never a glyph of the text.
+            drawn = cp != U'\uFFFD' && (TTF_GlyphIsProvided32(fonts->primary.get(), cp) ||
+                                        (fonts->fallback && TTF_GlyphIsProvided32(fonts->fallback.get(), cp)));
+        }
+        if (!drawn && missing.find(cp) == std::u32string::npos) missing.push_back(cp);
+    }
+    return missing;
+}
+
 std::vector<std::string> TextRenderer::Wrap(Fonts& fonts, std::string_view utf8, int wrapWidth) {
     std::vector<std::string> lines;
     std::size_t start = 0;

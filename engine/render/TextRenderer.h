@@ -47,6 +47,12 @@ public:
 
     /// Size of one line in pixels (outline included).
     Vec2 Measure(std::string_view utf8, const TextStyle& style);
+    /// Size in pixels of the block Get would lay out for `wrapWidth` (0: no wrapping).
+    Vec2 MeasureBlock(std::string_view utf8, const TextStyle& style, int wrapWidth);
+    /// Code points of `utf8` that neither the game font nor its fallback has a glyph for
+    /// (spaces and line breaks aside), each once, in order of appearance. With no font at
+    /// all every other code point is missing.
+    std::u32string MissingGlyphs(std::string_view utf8, bool bold);
     /// The text laid out in lines no wider than `wrapWidth` (0: no wrapping), each line
     /// aligned within the block; null when it cannot be drawn.
     const Block* Get(std::string_view utf8, const TextStyle& style, int wrapWidth, HAlign align);

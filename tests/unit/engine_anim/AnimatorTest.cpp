@@ -35,7 +35,8 @@ TEST_P(NormalizedTimeTest, PassesThresholdsAtTheRightFixedSteps) {
 // A 0.5 s state gains 0.04 per step of 0.02 s.
 INSTANTIATE_TEST_SUITE_P(Thresholds, NormalizedTimeTest,
                          ::testing::Values(PassCase{0.4f, 10}, PassCase{0.5f, 13}, PassCase{0.6f, 15},
-                                           PassCase{0.7f, 18}, PassCase{1.0f, 25}));
+                                           PassCase{0.7f, 18}, PassCase{1.0f, 25}),
+                         [](const auto& info) { return "Reaches" + std::to_string(info.param.firstStep); });
 
 TEST_F(AnimTest, HitWindowSpansExactlyItsFixedSteps) {
     AddSet(kSwingSet);
@@ -88,9 +89,9 @@ TEST_F(AnimTest, FramesFollowTheSliceOfThePass) {
     EXPECT_EQ(sprite->sprite(), "idle_0") << "the default state shows at once";
     a->Play("Attack");
     EXPECT_EQ(sprite->sprite(), "atk_0");
-    // 5 frames over 0.5 s: frame = floor(normalized time x 5).
-    const std::pair<int, const char*> expected[] = {{2, "atk_0"}, {3, "atk_1"}, {5, "atk_2"},
-                                                   {10, "atk_4"}, {12, "atk_4"}};
+    // 5 frames over 0.5 s: frame = floor(normalized time x 5), a new frame every 5 steps.
+    const std::pair<int, const char*> expected[] = {{4, "atk_0"},  {5, "atk_1"},  {10, "atk_2"},
+                                                   {14, "atk_2"}, {15, "atk_3"}, {20, "atk_4"}, {24, "atk_4"}};
     int done = 0;
     for (const auto& [step, frame] : expected) {
         Steps(step - done);

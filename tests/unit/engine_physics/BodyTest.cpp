@@ -208,3 +208,26 @@ TEST_F(PhysicsTest, CloneOfABodySimulatesIndependently) {
     Steps(100);
     EXPECT_NEAR(clone->transform().position().y, 0.5f, 0.02f) << "the copy lives on alone";
 }
+
+TEST_F(PhysicsTest, ReparentedColliderJoinsAndLeavesItsNewBody) {
+    physics().SetGravity({0, 0});
+    GameObject* player = BoxBody("Player", {0, 0});
+    GameObject* post = StaticBox("Post", {5, 0}, {0.5f, 0.5f});
+    GameObject* sword = StaticBox("Sword", {5, 0}, {1, 1}, 0, true);
+    auto* sensor = sword->GetComponent<engine::Collider2D>();
+    Steps(2);
+    EXPECT_FALSE(sensor->IsTouching(*post->GetComponent<engine::Collider2D>())) << "two static colliders never touch";
+    sword->SetParent(player);
+    Steps(2);
+    EXPECT_EQ(sensor->attachedRigidbody(), &Body(player));
+    EXPECT_TRUE(sensor->IsTouching(*post->GetComponent<engine::Collider2D>())) << "now part of a moving body";
+    Body(player).SetVelocity({2, 0});
+    Steps(10);
+    EXPECT_EQ(physics().OverlapPoint({5.4f, 0}, engine::kAllLayers, engine::QueryTriggerInteraction::Collide), sensor);
+    sword->SetParent(nullptr);
+    Steps(10);
+    EXPECT_EQ(sensor->attachedRigidbody(), nullptr);
+    EXPECT_EQ(physics().OverlapPoint({5.4f, 0}, engine::kAllLayers, engine::QueryTriggerInteraction::Collide), sensor)
+        << "static again, where it was left";
+    EXPECT_FALSE(sensor->IsTouching(*post->GetComponent<engine::Collider2D>()));
+}

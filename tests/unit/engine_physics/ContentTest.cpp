@@ -41,7 +41,9 @@ TEST_F(PhysicsTest, ComponentsReadTheirFieldsFromContent) {
     EXPECT_FLOAT_EQ(o->GetComponent<engine::BoxCollider2D>()->bounciness(), 0.5f);
     EXPECT_EQ(capsule->layer(), 17);
     EXPECT_EQ(capsule->attachedRigidbody(), rb);
-    EXPECT_EQ(physics().OverlapPoint({1, 3}, engine::LayerBit(17), engine::QueryTriggerInteraction::Collide), capsule);
+    std::vector<engine::Collider2D*> at =
+        physics().OverlapPointAll({1, 3.9f}, engine::LayerBit(17), engine::QueryTriggerInteraction::Collide);
+    EXPECT_EQ(at, std::vector<engine::Collider2D*>{capsule}) << "the capsule sits 1 up, as round as it is tall";
 }
 
 struct BadField {

@@ -50,6 +50,15 @@ protected:
 
     engine::Physics2D& physics() { return engine.physics(); }
 
+    void TearDown() override {
+        // The engine tears its scenes down after the test's locals are gone, and colliders
+        // leaving then still tell whoever touches them: stop the logs reaching those locals.
+        for (ContactLog* l : engine::GameObject::FindObjectsOfType<ContactLog>(true)) {
+            l->log = nullptr;
+            l->react = nullptr;
+        }
+    }
+
     /// Runs `n` frames of exactly one fixed step each.
     void Steps(int n) {
         for (int i = 0; i < n; ++i) engine.StepFor(0.02);

@@ -47,7 +47,9 @@ TEST_P(RayMaskTest, RaycastHitsTheNearestColliderOfTheMask) {
     EXPECT_NEAR(hit.point.y, c.hitY, 1e-4f);
     EXPECT_NEAR(hit.distance, 10.0f - c.hitY, 1e-4f);
     EXPECT_NEAR(hit.normal.y, 1.0f, 1e-5f);
-    if (c.distance < 100.0f) EXPECT_NEAR(hit.fraction, hit.distance / c.distance, 1e-5f);
+    if (c.distance < 100.0f) {
+        EXPECT_NEAR(hit.fraction, hit.distance / c.distance, 1e-5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -45,7 +45,7 @@ TEST_P(ImageFill, FillAmountCutsThePicture) {
         EXPECT_EQ(shot->CountDifferent(c.x0, c.y0, c.x1, c.y1, kRed), 0) << c.what;
     }
     const int drawn = (c.x1 - c.x0) * (c.y1 - c.y0);
-    EXPECT_EQ(200 * 100 - shot->CountDifferent(100, 100, 300, 200, kBlack), drawn) << c.what;
+    EXPECT_EQ(shot->CountDifferent(100, 100, 300, 200, kBlack), drawn) << c.what << ": nothing drawn beyond the cut";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageFill,

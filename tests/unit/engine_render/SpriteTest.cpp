@@ -143,6 +143,20 @@ TEST_F(RenderTest, ChangingSortingOrderReordersAtTheNextFrame) {
     EXPECT_TRUE(Frame()->At(640, 360).Near(kRed));
 }
 
+TEST_F(RenderTest, EqualOrdersKeepTheOrderOfFirstAppearanceAcrossReenabling) {
+    Picture("Test/Red", 64, 64, 0xFFFF0000u);
+    Picture("Test/Blue", 64, 64, 0xFF0000FFu);
+    Picture("Test/White", 64, 64, 0xFFFFFFFFu);
+    SpriteRenderer* red = MakeSprite("Test/Red", {0, 0});
+    MakeSprite("Test/Blue", {0, 0});
+    MakeSprite("Test/White", {1, 0});
+    // Hiding and showing the first sprite again must not lift it above the later one.
+    red->gameObject().SetActive(false);
+    engine.Step();
+    red->gameObject().SetActive(true);
+    EXPECT_TRUE(Frame()->At(640, 360).Near(kBlue));
+}
+
 struct BlendCase {
     const char* what;
     std::uint32_t picture;

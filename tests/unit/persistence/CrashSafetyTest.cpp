@@ -1,5 +1,5 @@
-// Moving and deleting records rewrite many texts; a writer killed in the middle must leave
-// the item list whole: every item exactly once, keys contiguous, the count matching.
+// Adding, moving and deleting records write several keys; a writer killed in the middle
+// must leave the item list whole: every item exactly once, every counted key with its text.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,10 +14,11 @@ using persistence::ItemDatabase;
 namespace {
 
 constexpr int kItems = 40;  // keys 0..39: the placeholder and 39 marked items
+constexpr int kPickupMark = 1000;
 
 }  // namespace
 
-TEST_F(SaveTest, WriterKilledDuringMovesNeverDuplicatesOrLosesItems) {
+TEST_F(SaveTest, WriterKilledMidChangeNeverDuplicatesOrLosesItems) {
     Record().DataLoad(0);
     Items().DatabaseLoad();
     for (int mark = 1; mark < kItems; ++mark) {
@@ -42,8 +43,17 @@ TEST_F(SaveTest, WriterKilledDuringMovesNeverDuplicatesOrLosesItems) {
             Record().DataLoad(0);
             Items().DatabaseLoad();
             for (int step = 0;; ++step) {
-                // Early keys rewrite the most texts; alternate so every key range is hit.
-                Items().Temp(1 + step % 3);
+                if (step % 2 == 0) {
+                    // Early keys rewrite the most texts; vary them so every key range is hit.
+                    Items().Temp(1 + step % 5);
+                } else {
+                    // A pickup that is used up at once: appended, then deleted as the last key.
+                    Items().DataReset();
+                    Items()._data[7] = 200;
+                    Items()._data[12] = kPickupMark;
+                    Items().DatabaseSave();
+                    Items().DataDelete(kItems);
+                }
                 const char tick = 1;
                 if (::write(progress[1], &tick, 1) != 1) ::_exit(4);
             }
@@ -62,12 +72,23 @@ TEST_F(SaveTest, WriterKilledDuringMovesNeverDuplicatesOrLosesItems) {
         OpenStore();
         Record().DataLoad(0);
         Items().DatabaseLoad();
-        ASSERT_EQ(Record().listCount, kItems) << "round " << round;
+        const int count = Record().listCount;
+        ASSERT_TRUE(count == kItems || count == kItems + 1) << "round " << round << ": count " << count;
+        for (int key = 1; key < count; ++key) {
+            ASSERT_TRUE(store().HasKey(ItemDatabase::ItemKey(0, key))) << "round " << round << ": key " << key;
+        }
+        ASSERT_FALSE(store().HasKey(ItemDatabase::ItemKey(0, count))) << "round " << round;
         std::multiset<int> marks;
         for (const auto& r : Items().itemList) marks.insert(r.magicVal1);
         std::multiset<int> want;
         for (int mark = 0; mark < kItems; ++mark) want.insert(mark);
+        if (count == kItems + 1) want.insert(kPickupMark);
         ASSERT_EQ(marks, want) << "round " << round << ": an item was duplicated or lost";
-        EXPECT_FALSE(store().HasKey(ItemDatabase::ItemKey(0, kItems))) << "round " << round;
+        // Back to the starting items for the next writer.
+        int pickup = 0;
+        for (const auto& r : Items().itemList) {
+            if (r.magicVal1 == kPickupMark) pickup = r.key;
+        }
+        if (pickup != 0) Items().DataDelete(pickup);
     }
 }
