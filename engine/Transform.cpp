@@ -1,5 +1,6 @@
 #include "engine/Transform.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -71,8 +72,10 @@ Vec2 Transform::lossyScale() const {
 }
 
 std::uint64_t Transform::ChangeStamp() const {
+    // Stamps are unique and only grow, so the newest stamp along the chain changes whenever
+    // any transform of the chain is touched (a sum could repeat an earlier total).
     const Transform* up = parent();
-    return up ? stamp_ + up->ChangeStamp() : stamp_;
+    return up ? std::max(stamp_, up->ChangeStamp()) : stamp_;
 }
 
 void Transform::SetWorldPoseFromPhysics(Vec2 world, float degrees) {
