@@ -15,6 +15,9 @@ struct SceneFile {
 
 // Scene name and the content file it is built from.
 constexpr SceneFile kScenes[] = {
+    {"Title", "scenes/title.json"},
+    {"Loading", "scenes/loading.json"},
+    {"Map", "scenes/map.json"},
     {"Sandbox", "scenes/sandbox.json"},
 };
 

@@ -9,6 +9,7 @@
 #include "engine/automation/StateDump.h"
 #include "engine/assets/AssetRegistry.h"
 #include "flow/FlowComponents.h"
+#include "flow/FlowStateDump.h"
 #include "flow/GameScenes.h"
 #include "flow/SandboxArt.h"
 #include "flow/SandboxChime.h"
@@ -17,9 +18,14 @@
 #include "items/ItemIcons.h"
 #include "persistence/DevelopmentMode.h"
 #include "persistence/PersistenceComponents.h"
-#include "persistence/SaveStateDump.h"
 #include "persistence/PrefsService.h"
+#include "persistence/SaveStateDump.h"
 #include "platform/PreferenceStore.h"
+#include "player/PlayerComponents.h"
+#include "player/PlayerStateDump.h"
+#include "ui/NoticeComponents.h"
+#include "ui/SoundComponents.h"
+#include "ui/sound/SoundAssets.h"
 
 namespace flow {
 namespace {
@@ -65,10 +71,22 @@ int OpenStore(engine::Engine& e, const std::filesystem::path& requested) {
 
 void RegisterGame(engine::Engine& e) {
     AddEngineSections(e);
+    auto& dump = e.Service<engine::StateDump>();
     persistence::RegisterPersistenceComponents(e.components());
-    persistence::AddSaveSections(e.Service<engine::StateDump>());
+    persistence::AddSaveSections(dump);
     items::RegisterItemIcons(e.assets());
+    player::RegisterPlayerComponents(e.components());
+    player::RegisterPlayerAssets(e.assets());
+    player::AddPlayerSections(dump);
+    ui::RegisterNoticeComponents(e.components());
+    ui::RegisterNoticeArt(e.assets());
+    ui::AddNoticeSections(dump);
+    ui::RegisterUiSoundComponents(e.components());
+    ui::RegisterSoundAssets(e.assets());
+    ui::AddSoundSections(dump);
     RegisterFlowComponents(e.components());
+    RegisterFlowAssets(e.assets());
+    AddFlowSections(dump);
     RegisterSandboxAssets(e.assets());
     RegisterScenes(e);
     AddSandboxSection(e);

@@ -22,7 +22,7 @@ struct GameSettings {
 };
 
 /// The scene the game starts in.
-inline constexpr const char* kFirstScene = "Sandbox";
+inline constexpr const char* kFirstScene = "Title";
 
 /// Installs the game into `engine` and loads the first scene. Returns 0, or the process
 /// exit code of a failure it has already explained on stderr.

@@ -3,6 +3,10 @@
 //
 //   quorvale-store [--data-dir DIR] dump      every key: key<TAB>type<TAB>value, sorted by key
 //   quorvale-store [--data-dir DIR] get KEY   the value of KEY alone
+//   quorvale-store [--data-dir DIR] restore [BACKUP]
+//                                             puts a good backup (default: the newest) in
+//                                             place of a damaged save; the only command
+//                                             that writes, and only when asked
 //
 // Exit codes: 0 done, 1 the key is not stored, 2 no save, or one that cannot be read.
 // In keys and texts a backslash, tab, newline and carriage return print as \\ \t \n \r, so
@@ -56,6 +60,32 @@ std::string ValueText(const platform::PreferenceValue& value) {
     return Escaped(std::get<std::string>(value));
 }
 
+// Restores only a save that failed its check; a healthy save is never replaced.
+int Restore(const std::string& dataDir, std::string backup) {
+    platform::PreferenceStore::OpenOptions check;
+    check.readOnly = true;
+    check.createIfMissing = false;
+    auto opened = platform::PreferenceStore::Open(dataDir, check);
+    if (opened.status == platform::StoreOpenStatus::Ok) {
+        std::cerr << "quorvale-store: the save in " << dataDir << " is healthy; nothing to restore\n";
+        return 0;
+    }
+    if (backup.empty()) {
+        if (opened.backups.empty()) {
+            std::cerr << "quorvale-store: " << opened.message << "\nquorvale-store: there is no good backup to restore\n";
+            return kExitNoStore;
+        }
+        backup = opened.backups.front().string();
+    }
+    auto restored = platform::PreferenceStore::RestoreBackup(dataDir, backup);
+    if (!restored.store) {
+        std::cerr << "quorvale-store: " << restored.message << '\n';
+        return kExitNoStore;
+    }
+    std::cout << "restored " << backup << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,7 +97,12 @@ int main(int argc, char** argv) {
     auto* get = app.add_subcommand("get", "print the value of one key (exit 1 when it is not stored)");
     std::string key;
     get->add_option("KEY", key, "the key, e.g. 0_lv")->required();
+    auto* restore = app.add_subcommand("restore", "replace a damaged save with a good backup (the damaged file is kept)");
+    std::string backup;
+    restore->add_option("BACKUP", backup, "the backup file (default: the newest good one)");
     CLI11_PARSE(app, argc, argv);
+
+    if (*restore) return Restore(dataDir, backup);
 
     platform::PreferenceStore::OpenOptions options;
     options.readOnly = true;

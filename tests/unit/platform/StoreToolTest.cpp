@@ -92,5 +92,31 @@ TEST_F(StoreTool, MissingOrDamagedStoreExitsTwo) {
     EXPECT_EQ(RunTool(DataArg() + " get cash").exitCode, 2);
 }
 
+TEST_F(StoreTool, RestorePutsTheNewestGoodCopyInPlaceOnlyForADamagedSave) {
+    for (int gen = 1; gen <= 2; ++gen) {
+        auto store = OpenOk(dir.data());
+        store->SetInt("gen", gen);
+        for (int i = 1; i <= 300; ++i) store->SetString("0_item_" + std::to_string(i), "0,0,0,0,0,0,0,300,");
+        store->Save();
+    }
+    const auto healthy = ReadFileBytes(dir.store());
+    EXPECT_EQ(RunTool(DataArg() + " restore").exitCode, 0);
+    EXPECT_EQ(ReadFileBytes(dir.store()), healthy) << "a healthy save is never replaced";
+
+    // Page 2, the root of the key table, torn as a bad disk write would leave it.
+    auto bytes = ReadFileBytes(dir.store());
+    ASSERT_GE(bytes.size(), 3u * 4096u);
+    std::fill(bytes.begin() + 4096, bytes.begin() + 2 * 4096, 0x5a);
+    WriteFileBytes(dir.store(), bytes);
+    EXPECT_EQ(RunTool(DataArg() + " get gen").exitCode, 2);
+    const auto run = RunTool(DataArg() + " restore");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("restored"), std::string::npos) << run.out;
+    const auto after = RunTool(DataArg() + " get gen");
+    EXPECT_EQ(after.exitCode, 0);
+    // The newest backup was taken when the second session opened, holding the first's save.
+    EXPECT_EQ(after.out, "1\n");
+}
+
 }  // namespace
 }  // namespace store_test

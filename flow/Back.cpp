@@ -1,0 +1,59 @@
+#include "flow/Back.h"
+
+#include "engine/GameObject.h"
+#include "engine/content/ContentReader.h"
+#include "engine/ui/Button.h"
+#include "flow/GameManager.h"
+#include "flow/MapChange.h"
+#include "flow/SceneLookup.h"
+#include "persistence/Database.h"
+
+namespace flow {
+
+void Back::Load(const engine::ContentReader& r) {
+    text1Name_ = r.GetString("expText_1");
+    text2Name_ = r.GetString("expText_2");
+    panelName_ = r.GetString("panel", panelName_);
+    buttonName_ = r.GetString("button", buttonName_);
+}
+
+void Back::Awake() {
+    expText_1 = FindSceneObject(text1Name_);
+    expText_2 = FindSceneObject(text2Name_);
+    panel_ = FindSceneObject(panelName_);
+    if (engine::GameObject* o = FindSceneObject(buttonName_)) button_ = o->GetComponent<engine::ui::Button>();
+    if (auto* b = button_.Get()) listener_ = b->onClick.AddListener([this] { BackClick(); });
+}
+
+void Back::OnDestroy() {
+    if (auto* b = button_.Get()) b->onClick.RemoveListener(listener_);
+}
+
+void Back::Update() {
+    const GameManager* manager = GameManager::Instance();
+    const persistence::Database* db = persistence::Database::Instance();
+    const int eventMap = manager ? manager->eventMap : 0;
+    if (eventMap == GameManager::kBossRaid || eventMap == GameManager::kGoldenTemple) {
+        SetObjectActive(expText_1.Get(), false);
+        SetObjectActive(expText_2.Get(), false);
+    } else if (db && db->expShield == 1) {
+        SetObjectActive(expText_1.Get(), false);
+        SetObjectActive(expText_2.Get(), true);
+    } else {
+        SetObjectActive(expText_1.Get(), true);
+        SetObjectActive(expText_2.Get(), false);
+    }
+}
+
+void Back::BackClick() {
+    SetObjectActive(panel_.Get(), false);
+    if (GameManager* manager = GameManager::Instance()) manager->eventMap = 0;
+    if (persistence::Database* db = persistence::Database::Instance()) {
+        db->map = db->map / 100 * 100;
+        db->DataSaveSlot("map", db->map);
+        db->DataSaving();
+    }
+    MapChange::Go(MapChange::Back());
+}
+
+}  // namespace flow

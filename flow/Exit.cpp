@@ -1,0 +1,44 @@
+#include "flow/Exit.h"
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/content/ContentReader.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "flow/SceneLookup.h"
+
+namespace flow {
+
+void Exit::Load(const engine::ContentReader& r) {
+    panelName_ = r.GetString("panel", panelName_);
+    buttonName_ = r.GetString("button", buttonName_);
+}
+
+void Exit::Awake() {
+    panel_ = FindSceneObject(panelName_);
+    if (engine::GameObject* o = FindSceneObject(buttonName_)) button_ = o->GetComponent<engine::ui::Button>();
+    if (auto* b = button_.Get()) listener_ = b->onClick.AddListener([this] { ExitClick(); });
+}
+
+void Exit::OnDestroy() {
+    if (auto* b = button_.Get()) b->onClick.RemoveListener(listener_);
+}
+
+void Exit::Update() { ExitKey(); }
+
+void Exit::ExitKey() {
+    engine::Engine& e = engine::Engine::Current();
+    const engine::Input& input = e.input();
+    // The press, not the hold: a key held on the desktop repeats for many frames, and the
+    // Escape that just closed another panel must not open this one a frame later.
+    const bool key = input.GetKeyDown(engine::Key::Escape) && !e.events().KeyUsed(engine::Key::Escape);
+    const bool pad = input.GetGamepadButtonDown(engine::GamepadButton::Back) &&
+                     !e.events().GamepadButtonUsed(engine::GamepadButton::Back);
+    if (key || pad) SetObjectActive(panel_.Get(), true);
+}
+
+void Exit::ExitClick() { engine::Application::Quit(); }
+
+}  // namespace flow

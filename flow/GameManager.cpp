@@ -1,0 +1,65 @@
+#include "flow/GameManager.h"
+
+#include "engine/GameObject.h"
+#include "engine/content/ContentReader.h"
+#include "flow/SceneLookup.h"
+#include "persistence/Database.h"
+#include "persistence/ItemDatabase.h"
+
+namespace flow {
+namespace {
+
+// Positions in the item store's working record (stored order: count, enchant,
+// enchantSlot, enchantStat, level, lock, equipment, itemNum, ...).
+constexpr int kEquipmentPosition = 6;
+constexpr int kItemNumPosition = 7;
+
+}  // namespace
+
+void GameManager::Load(const engine::ContentReader& r) {
+    huntName = r.GetString("huntName", huntName);
+    huntNum = r.GetInt("huntNum", huntNum);
+    mapNumTemp = r.GetInt("mapNumTemp", mapNumTemp);
+    eventMap = r.GetInt("eventMap", eventMap);
+    npcEnchant = r.GetBool("npcEnchant", npcEnchant);
+    monsterName_ = r.GetString("monster_0");
+}
+
+void GameManager::Awake() { monster_0 = FindSceneObject(monsterName_); }
+
+void GameManager::DataSetting() {
+    persistence::Database* db = persistence::Database::Instance();
+    persistence::ItemDatabase* list = persistence::ItemDatabase::Instance();
+    if (!db || !list) return;
+    db->SetLv(1);
+    db->DataSaveSlot("Lv", 1);
+    db->SetHp(200);
+    db->DataSaveSlot("Hp", 200);
+    db->SetMp(140);
+    db->DataSaveSlot("Mp", 140);
+    db->map = kStartingMap;
+    db->DataSaveSlot("map", kStartingMap);
+    db->SetSlotCount_0(20);
+    db->DataSaveSlot("SlotCount_0", 20);
+    db->SetSlotCount_1(20);
+    db->DataSaveSlot("SlotCount_1", 20);
+    db->SetSlotCount_2(20);
+    db->DataSaveSlot("SlotCount_2", 20);
+    db->SetSlotCount_3(300);
+    db->DataSaveSlot("SlotCount_3", 300);
+
+    // The Wooden Sword: appended as a new item, then found again and worn.
+    list->DataReset();
+    list->_data[kItemNumPosition] = kStartingItem;
+    list->DatabaseSave();
+    for (const items::Items& item : list->itemList) {
+        if (item.itemNum != kStartingItem) continue;
+        const int key = item.key;
+        list->DataReset(key);
+        list->_data[kEquipmentPosition] = 1;
+        list->DatabaseSave(key);
+        break;
+    }
+}
+
+}  // namespace flow

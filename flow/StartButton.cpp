@@ -1,0 +1,76 @@
+#include "flow/StartButton.h"
+
+#include "core/Language.h"
+#include "engine/GameObject.h"
+#include "engine/content/ContentReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "flow/CharacterSlot.h"
+#include "flow/SceneLookup.h"
+#include "flow/StartGate.h"
+#include "persistence/Database.h"
+#include "persistence/DevelopmentMode.h"
+
+namespace flow {
+
+void StartButton::Load(const engine::ContentReader& r) {
+    std::vector<std::string> names = r.GetStrings("title");
+    if (r.Has("title") && names.size() != titleNames_.size()) r.Error("title needs the Korean and the English title");
+    for (std::size_t i = 0; i < titleNames_.size() && i < names.size(); ++i) titleNames_[i] = names[i];
+    startTextName_ = r.GetString("startText");
+    legalPanelName_ = r.GetString("legalPanel");
+}
+
+engine::ui::Button* StartButton::Control() const { return GetComponent<engine::ui::Button>(); }
+
+void StartButton::Awake() {
+    for (std::size_t i = 0; i < title.size(); ++i) title[i] = FindSceneObject(titleNames_[i]);
+    if (engine::GameObject* text = FindSceneObject(startTextName_)) startText = text->GetComponent<engine::ui::Text>();
+    legalPanel = FindSceneObject(legalPanelName_);
+
+    // Every title hidden, then the one of the player's language.
+    for (auto& t : title) SetObjectActive(t.Get(), false);
+    SetObjectActive(title[core::Language::IsKorean() ? 0 : 1].Get(), true);
+
+    if (engine::ui::Button* button = Control()) {
+        button->interactable = false;
+        listener_ = button->onClick.AddListener([this] { GameStart(); });
+    }
+}
+
+void StartButton::Start() {
+    Invoke(
+        [this] {
+            if (engine::ui::Button* button = Control()) button->interactable = true;
+        },
+        kStartDelay);
+}
+
+void StartButton::OnDestroy() {
+    if (engine::ui::Button* button = Control()) button->onClick.RemoveListener(listener_);
+}
+
+void StartButton::GameStart() {
+    // Before the sign-in chain has finished a touch does nothing and is not remembered;
+    // development mode accepts it without the gate.
+    StartGate* gate = StartGate::Instance();
+    const bool open = gate && gate->gameStart;
+    if (!open && !persistence::DevelopmentMode::IsOn()) return;
+    if (gate) gate->gameStart = false;
+    if (engine::ui::Button* button = Control()) button->interactable = false;
+
+    persistence::Database* db = persistence::Database::Instance();
+    if (!db) return;
+    // The first slot holding a character is started; with none, and the last flag 0, the
+    // consent step of a new device begins. Any other stored flags leave the touch consumed.
+    const auto& slots = db->characterSlot;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i] == 1) {
+            if (CharacterSlot* slot = CharacterSlot::Instance()) slot->Select();
+            return;
+        }
+        if (i + 1 == slots.size() && slots[i] == 0) SetObjectActive(legalPanel.Get(), true);
+    }
+}
+
+}  // namespace flow

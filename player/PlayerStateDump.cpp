@@ -1,0 +1,55 @@
+#include "player/PlayerStateDump.h"
+
+#include "engine/GameObject.h"
+#include "engine/automation/StateDump.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "player/JoyStick.h"
+#include "player/Player.h"
+#include "player/Player_Body.h"
+#include "player/Player_Move.h"
+
+namespace player {
+namespace {
+
+using nlohmann::json;
+
+json PlayerSection() {
+    const Player* character = Player::Instance();
+    if (!character) return nullptr;
+    const engine::GameObject& object = character->gameObject();
+    json out = json::object();
+    const engine::Vec2 p = object.transform().position();
+    out["x"] = p.x;
+    out["y"] = p.y;
+    out["facing"] = object.transform().localScale().x < 0.0f ? -1 : 1;
+    out["scale"] = {object.transform().localScale().x, object.transform().localScale().y};
+    out["life"] = character->life;
+    if (const auto* body = object.GetComponent<engine::Rigidbody2D>()) {
+        out["vx"] = body->velocity().x;
+        out["vy"] = body->velocity().y;
+        out["simulated"] = body->simulated();
+    }
+    if (const auto* sprite = object.GetComponent<engine::SpriteRenderer>()) {
+        out["sprite"] = sprite->sprite();
+        out["alpha"] = sprite->color.a;
+    }
+    if (const auto* hurtBox = object.GetComponentInChildren<Player_Body>(true)) {
+        out["bodyActive"] = hurtBox->gameObject().activeInHierarchy();
+        out["damage"] = hurtBox->damage;
+    }
+    if (const auto* moveRequests = object.GetComponent<Player_Move>()) {
+        const engine::GameObject* weapon = moveRequests->weapon.Get();
+        out["weaponActive"] = weapon ? json(weapon->activeInHierarchy()) : json(nullptr);
+        out["leftRight"] = moveRequests->leftRight;
+    }
+    const JoyStick* stick = engine::GameObject::FindObjectOfType<JoyStick>();
+    out["joystickEnabled"] = stick ? json(stick->enabled()) : json(nullptr);
+    return out;
+}
+
+}  // namespace
+
+void AddPlayerSections(engine::StateDump& dump) { dump.AddSection("player", PlayerSection); }
+
+}  // namespace player

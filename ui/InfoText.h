@@ -1,0 +1,51 @@
+#pragma once
+// The information line: a small text block on the game screen with the last 20 event
+// lines (pickups, experience, "Not enough mp", "Too far"), newest at the bottom. Each line
+// is kept as "\n" followed by its text, and the block is the lines joined oldest first.
+// Nothing is stored: a new game screen starts a new line with "welcome".
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "core/Singleton.h"
+#include "engine/Component.h"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace ui {
+
+class InfoText : public engine::ComponentOf<InfoText>, public core::Singleton<InfoText> {
+public:
+    /// The finished lines, oldest first; each begins with "\n".
+    std::deque<std::string> queue;
+    /// Most lines kept.
+    int maxLine = 20;
+
+    /// JSON: "maxLine".
+    void Load(const engine::ContentReader& reader) override;
+    /// Clears the text and adds the "welcome" line.
+    void Awake() override;
+
+    /// Adds the line for `key`.
+    void Info(const std::string& key);
+    /// Adds the line for `key` after the name of grade `itemLevel` and one space.
+    void Info(int itemLevel, const std::string& key);
+    /// Adds the line for `key` after `amount` with thousands separators (0 is written as
+    /// nothing) and one space.
+    void Info(const std::string& key, std::int64_t amount);
+    /// The text for `key` in the player's language; "" for a key not in the table.
+    std::string Message(const std::string& key) const;
+    /// Rebuilds the displayed block from the queue.
+    void Text();
+
+    /// The displayed block (the text field's text).
+    std::string Block() const;
+
+private:
+    void Append(std::string line);
+    engine::ui::Text* Field() const;
+};
+
+}  // namespace ui

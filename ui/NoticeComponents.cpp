@@ -1,0 +1,57 @@
+#include "ui/NoticeComponents.h"
+
+#include "engine/GameObject.h"
+#include "engine/automation/StateDump.h"
+#include "engine/content/ComponentRegistry.h"
+#include "ui/ClipRect.h"
+#include "ui/EnchantEffect.h"
+#include "ui/HelpText.h"
+#include "ui/HudArt.h"
+#include "ui/InfoText.h"
+#include "ui/Language.h"
+#include "ui/PanelButton.h"
+#include "ui/PanelManager.h"
+#include "ui/PopupPanel.h"
+#include "ui/StatInfo.h"
+#include "ui/Tip.h"
+
+namespace ui {
+void RegisterNoticeComponents(engine::ComponentRegistry& registry) {
+    registry.Register<PanelManager>("PanelManager");
+    registry.Register<InfoText>("InfoText");
+    registry.Register<StatInfo>("StatInfo");
+    registry.Register<Language>("Language");
+    registry.Register<Tip>("Tip");
+    registry.Register<HelpText>("HelpText");
+    registry.Register<PanelButton>("PanelButton");
+    registry.Register<PopupPanel>("PopupPanel");
+    registry.Register<ClipRect>("ClipRect");
+    registry.Register<EnchantEffect>("EnchantEffect");
+}
+
+void RegisterNoticeArt(engine::AssetRegistry& assets) {
+    HudArt::Register(assets);
+}
+
+void AddNoticeSections(engine::StateDump& dump) {
+    // Lookups go through the live instance of the running scene; a scene without the game
+    // screen shows no panels, no notice and no lines.
+    dump.AddSection("panels", [] {
+        nlohmann::json out = nlohmann::json::object();
+        if (const PanelManager* manager = engine::GameObject::FindObjectOfType<PanelManager>())
+            for (const auto& [name, shown] : manager->PanelStates()) out[name] = shown;
+        return out;
+    });
+    dump.AddSection("notice", [] {
+        const PanelManager* manager = engine::GameObject::FindObjectOfType<PanelManager>();
+        return nlohmann::json(manager ? manager->CurrentNotice() : std::string());
+    });
+    dump.AddSection("info", [] {
+        nlohmann::json out = nlohmann::json::array();
+        if (const InfoText* line = engine::GameObject::FindObjectOfType<InfoText>())
+            for (const std::string& entry : line->queue) out.push_back(entry.substr(entry.empty() ? 0 : 1));
+        return out;
+    });
+}
+
+}  // namespace ui
