@@ -26,8 +26,10 @@ void Bgm::Load(const engine::ContentReader& r) {
     titlePath_ = r.GetString("title", titlePath_);
     if (r.Has("thema")) {
         std::vector<std::string> paths = r.GetStrings("thema");
-        if (paths.size() == themaPaths_.size()) std::copy(paths.begin(), paths.end(), themaPaths_.begin());
-        else r.Error("thema needs exactly 10 child paths, theme 1 first");
+        if (paths.size() == themaPaths_.size())
+            std::copy(paths.begin(), paths.end(), themaPaths_.begin());
+        else
+            r.Error("thema needs exactly 10 child paths, theme 1 first");
     }
 }
 
@@ -50,8 +52,10 @@ void Bgm::Start() {
 }
 
 void Bgm::Update() {
-    if (bmute == 0) UnMute();
-    else if (bmute == 1) Mute();
+    if (bmute == 0)
+        UnMute();
+    else if (bmute == 1)
+        Mute();
 }
 
 void Bgm::Resolve() {
@@ -95,9 +99,13 @@ void Bgm::SetMute(bool muted) {
         if (auto* source = ref.Get()) source->mute = muted;
 }
 
-void Bgm::Mute() { SetMute(true); }
+void Bgm::Mute() {
+    SetMute(true);
+}
 
-void Bgm::UnMute() { SetMute(false); }
+void Bgm::UnMute() {
+    SetMute(false);
+}
 
 void Bgm::Mute_DB() {
     bmute = 1;
@@ -109,7 +117,9 @@ void Bgm::UnMute_DB() {
     sound::MuteSetting::Write(kMuteKey, bmute);
 }
 
-bool Bgm::PlayNamed(std::string_view name) { return operations_.Call(name, *this); }
+bool Bgm::PlayNamed(std::string_view name) {
+    return operations_.Call(name, *this);
+}
 
 std::string Bgm::Playing() const {
     if (const auto* source = title.Get(); source && source->isPlaying()) return source->clip;

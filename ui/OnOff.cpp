@@ -20,9 +20,12 @@ struct Choice {
     void (OnOff::*handler)();
 };
 constexpr Choice kChoices[] = {
-    {"b_buttonON", &OnOff::b_buttonON, &OnOff::BgmOn},          {"b_buttonOff", &OnOff::b_buttonOff, &OnOff::BgmOff},
-    {"s_buttonON", &OnOff::s_buttonON, &OnOff::SfxOn},          {"s_buttonOff", &OnOff::s_buttonOff, &OnOff::SfxOff},
-    {"expShieldON", &OnOff::expShieldON, &OnOff::ExpShieldOn}, {"expShieldOFF", &OnOff::expShieldOFF, &OnOff::ExpShieldOff},
+    {"b_buttonON", &OnOff::b_buttonON, &OnOff::BgmOn},
+    {"b_buttonOff", &OnOff::b_buttonOff, &OnOff::BgmOff},
+    {"s_buttonON", &OnOff::s_buttonON, &OnOff::SfxOn},
+    {"s_buttonOff", &OnOff::s_buttonOff, &OnOff::SfxOff},
+    {"expShieldON", &OnOff::expShieldON, &OnOff::ExpShieldOn},
+    {"expShieldOFF", &OnOff::expShieldOFF, &OnOff::ExpShieldOff},
 };
 
 engine::ui::Button* ButtonOn(engine::GameObject* object) {
@@ -50,7 +53,8 @@ void OnOff::Load(const engine::ContentReader& r) {
 }
 
 void OnOff::Bind(engine::GameObject* object, int& listener, void (OnOff::*handler)()) {
-    if (auto* button = ButtonOn(object)) listener = button->onClick.AddListener([this, handler] { (this->*handler)(); });
+    if (auto* button = ButtonOn(object))
+        listener = button->onClick.AddListener([this, handler] { (this->*handler)(); });
 }
 
 void OnOff::Unbind(engine::GameObject* object, int listener) {
@@ -108,16 +112,22 @@ void OnOff::Refresh() {
         if (engine::ui::Image* image = ref.Get(gameObject())) image->color = kActive;
     };
     if (Bgm* bgm = Bgm::Instance()) {
-        if (bgm->bmute == 0) grey(b_buttonON);
-        else if (bgm->bmute == 1) grey(b_buttonOff);
+        if (bgm->bmute == 0)
+            grey(b_buttonON);
+        else if (bgm->bmute == 1)
+            grey(b_buttonOff);
     }
     if (Sfx* sfx = Sfx::Instance()) {
-        if (sfx->smute == 0) grey(s_buttonON);
-        else if (sfx->smute == 1) grey(s_buttonOff);
+        if (sfx->smute == 0)
+            grey(s_buttonON);
+        else if (sfx->smute == 1)
+            grey(s_buttonOff);
     }
     if (persistence::Database* db = persistence::Database::Instance()) {
-        if (db->expShield == 1) grey(expShieldON);
-        else if (db->expShield == 0) grey(expShieldOFF);
+        if (db->expShield == 1)
+            grey(expShieldON);
+        else if (db->expShield == 0)
+            grey(expShieldOFF);
     }
 }
 

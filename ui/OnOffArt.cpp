@@ -29,9 +29,13 @@ engine::Image SwitchButton(std::uint32_t top, std::uint32_t bottom, std::uint32_
     return p.Take();
 }
 
-engine::Image On(const std::string&) { return SwitchButton(0x7fd8a6, 0x3e9c6c, 0x1f5a3c); }
+engine::Image On(const std::string&) {
+    return SwitchButton(0x7fd8a6, 0x3e9c6c, 0x1f5a3c);
+}
 
-engine::Image Off(const std::string&) { return SwitchButton(0xe79a8e, 0xb45a4e, 0x6a2a24); }
+engine::Image Off(const std::string&) {
+    return SwitchButton(0xe79a8e, 0xb45a4e, 0x6a2a24);
+}
 
 // The round backing every row icon sits on.
 Paint IconDisc() {
@@ -69,8 +73,16 @@ engine::Image Shield(const std::string&) {
     const std::vector<engine::Vec2> outline = {{26, 9}, {40, 14}, {38, 30}, {26, 43}, {14, 30}, {12, 14}};
     p.Polygon(outline, Brush::Vertical(Paint::Rgb(0xf2c463), Paint::Rgb(0xc98a2a)));
     p.PolygonOutline(outline, 2, Paint::Rgb(0x7a4f12));
-    p.Polygon({{26, 17}, {28.5f, 23}, {34, 23.5f}, {29.8f, 27.5f}, {31, 33}, {26, 30}, {21, 33}, {22.2f, 27.5f},
-               {18, 23.5f}, {23.5f, 23}},
+    p.Polygon({{26, 17},
+               {28.5f, 23},
+               {34, 23.5f},
+               {29.8f, 27.5f},
+               {31, 33},
+               {26, 30},
+               {21, 33},
+               {22.2f, 27.5f},
+               {18, 23.5f},
+               {23.5f, 23}},
               Paint::Rgb(0xfff6dc));
     return p.Take();
 }

@@ -19,9 +19,9 @@ using sound::SoundAssets;
 // The clip fields by their content names, in declaration order.
 template <class F>
 void ForEachClip(Sfx& s, F&& visit) {
-    std::string* fields[] = {&s.enchanting, &s.enchantSuccess, &s.enchantFail, &s.teleport, &s.portal,
-                             &s.block,      &s.ok,             &s.weapon,      &s.lvUp,     &s.dash,
-                             &s.jump,       &s.attack,         &s.eat,         &s.potion,   &s.skill};
+    std::string* fields[] = {&s.enchanting, &s.enchantSuccess, &s.enchantFail, &s.teleport, &s.portal, &s.block,
+                             &s.ok,         &s.weapon,         &s.lvUp,        &s.dash,     &s.jump,   &s.attack,
+                             &s.eat,        &s.potion,         &s.skill};
     static_assert(std::size(sound::EffectSounds::kNames) == 15);
     for (std::size_t i = 0; i < std::size(fields); ++i) visit(sound::EffectSounds::kNames[i], *fields[i]);
 }
@@ -61,8 +61,10 @@ void Sfx::Load(const engine::ContentReader& r) {
     auto readTen = [&r](const char* key, std::array<std::string, kNumbered>& out) {
         if (!r.Has(key)) return;
         std::vector<std::string> names = r.GetStrings(key);
-        if (names.size() == out.size()) std::copy(names.begin(), names.end(), out.begin());
-        else r.Error(std::string(key) + " needs exactly 10 clip names, number 1 first");
+        if (names.size() == out.size())
+            std::copy(names.begin(), names.end(), out.begin());
+        else
+            r.Error(std::string(key) + " needs exactly 10 clip names, number 1 first");
     };
     readTen("skillDamage", skillDamage);
     readTen("monster_Die", monster_Die);
@@ -80,13 +82,17 @@ void Sfx::Awake() {
     smute = sound::MuteSetting::Read(kMuteKey);
 }
 
-void Sfx::Start() { myAudio = GetComponent<engine::AudioSource>(); }
+void Sfx::Start() {
+    myAudio = GetComponent<engine::AudioSource>();
+}
 
 void Sfx::Update() {
     Sfx* live = Instance();
     if (!live) return;
-    if (smute == 0) live->UnMute();
-    else if (smute == 1) live->Mute();
+    if (smute == 0)
+        live->UnMute();
+    else if (smute == 1)
+        live->Mute();
 }
 
 engine::AudioSource* Sfx::Source() {
@@ -104,24 +110,54 @@ engine::Task Sfx::PlayLater(float seconds, std::string clip) {
     PlayNow(clip);
 }
 
-void Sfx::PlayEnchanting() { PlayNow(enchanting); }
-void Sfx::PlayTeleport() { PlayNow(teleport); }
-void Sfx::PlayPortal() { PlayNow(portal); }
-void Sfx::PlayBlock() { PlayNow(block); }
-void Sfx::PlayOK() { PlayNow(ok); }
-void Sfx::PlayWeapon() { PlayNow(weapon); }
-void Sfx::PlayLvUp() { PlayNow(lvUp); }
-void Sfx::PlayDash() { PlayNow(dash); }
-void Sfx::PlayJump() { PlayNow(jump); }
-void Sfx::PlayAttack() { PlayNow(attack); }
-void Sfx::PlayPotion() { PlayNow(potion); }
-void Sfx::PlaySkill() { PlayNow(skill); }
+void Sfx::PlayEnchanting() {
+    PlayNow(enchanting);
+}
+void Sfx::PlayTeleport() {
+    PlayNow(teleport);
+}
+void Sfx::PlayPortal() {
+    PlayNow(portal);
+}
+void Sfx::PlayBlock() {
+    PlayNow(block);
+}
+void Sfx::PlayOK() {
+    PlayNow(ok);
+}
+void Sfx::PlayWeapon() {
+    PlayNow(weapon);
+}
+void Sfx::PlayLvUp() {
+    PlayNow(lvUp);
+}
+void Sfx::PlayDash() {
+    PlayNow(dash);
+}
+void Sfx::PlayJump() {
+    PlayNow(jump);
+}
+void Sfx::PlayAttack() {
+    PlayNow(attack);
+}
+void Sfx::PlayPotion() {
+    PlayNow(potion);
+}
+void Sfx::PlaySkill() {
+    PlayNow(skill);
+}
 
-void Sfx::PlaySuccess() { StartCoroutine(PlayLater(kResultDelay, enchantSuccess)); }
+void Sfx::PlaySuccess() {
+    StartCoroutine(PlayLater(kResultDelay, enchantSuccess));
+}
 
-void Sfx::PlayFail() { StartCoroutine(PlayLater(kResultDelay, enchantFail)); }
+void Sfx::PlayFail() {
+    StartCoroutine(PlayLater(kResultDelay, enchantFail));
+}
 
-void Sfx::PlayEat() { StartCoroutine(PlayLater(core::Random::Value(0.0f, kJitter), eat)); }
+void Sfx::PlayEat() {
+    StartCoroutine(PlayLater(core::Random::Value(0.0f, kJitter), eat));
+}
 
 void Sfx::PlaySkillDamage(int number) {
     if (number < 1 || number > kNumbered) return;
@@ -134,7 +170,9 @@ void Sfx::PlayMonster_Die(int number) {
     StartCoroutine(PlayLater(kDieDelay[i] + core::Random::Value(0.0f, kJitter), monster_Die[i]));
 }
 
-bool Sfx::PlayNamed(std::string_view name) { return operations_.Call(name, *this); }
+bool Sfx::PlayNamed(std::string_view name) {
+    return operations_.Call(name, *this);
+}
 
 void Sfx::Mute() {
     if (auto* source = myAudio.Get()) source->mute = true;

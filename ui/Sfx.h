@@ -36,7 +36,7 @@ public:
     static constexpr float kJitter = 0.05f;
     /// Fixed wait before death sound N (index N - 1), in seconds.
     static constexpr std::array<float, kNumbered> kDieDelay = {0.3f, 0.0f, 0.0f, 0.0f, 0.0f,
-                                                                0.0f, 0.0f, 0.2f, 0.3f, 0.3f};
+                                                               0.0f, 0.0f, 0.2f, 0.3f, 0.3f};
 
     Sfx();
 
@@ -46,8 +46,8 @@ public:
     engine::Ref<engine::AudioSource> myAudio;
 
     // Clips (asset names), one per effect.
-    std::string enchanting, enchantSuccess, enchantFail, teleport, portal, block, ok, weapon, lvUp, dash, jump,
-        attack, eat, potion, skill;
+    std::string enchanting, enchantSuccess, enchantFail, teleport, portal, block, ok, weapon, lvUp, dash, jump, attack,
+        eat, potion, skill;
     /// Skill hit sounds, skill 1 at index 0.
     std::array<std::string, kNumbered> skillDamage;
     /// Death sounds, death sound 1 at index 0.

@@ -11,7 +11,9 @@ using W = engine::Waveform;
 I Noise(float attack, float decay, float sustain, float release, float from, float to = 0.0f) {
     return I(W::Noise).Adsr(attack, decay, sustain, release).LowPass(from, to);
 }
-I Thud(float sweep) { return I(W::Sine).Adsr(0.001f, 0.12f, 0.0f, 0.08f).Sweep(sweep); }
+I Thud(float sweep) {
+    return I(W::Sine).Adsr(0.001f, 0.12f, 0.0f, 0.08f).Sweep(sweep);
+}
 const I kPing = I(W::Sine).Adsr(0.001f, 0.18f, 0.0f, 0.12f);
 
 // --- skill hits -------------------------------------------------------------------------
@@ -59,7 +61,8 @@ engine::Sound Earth() {
     EffectBuilder fx(0.7f, 106);
     fx.Hz(Thud(-12.0f).Adsr(0.001f, 0.25f, 0.0f, 0.12f), 70.0f, 0.0f, 0.1f, 1.0f);
     fx.Tone(Noise(0.001f, 0.3f, 0.0f, 0.15f, 900.0f), 110, 0.0f, 0.1f, 0.7f);
-    for (int k = 0; k < 4; ++k) fx.Hz(Thud(-7.0f), fx.Random(240.0f, 380.0f), 0.12f + 0.06f * static_cast<float>(k), 0.02f, 0.4f);
+    for (int k = 0; k < 4; ++k)
+        fx.Hz(Thud(-7.0f), fx.Random(240.0f, 380.0f), 0.12f + 0.06f * static_cast<float>(k), 0.02f, 0.4f);
     return fx.Done(0.0f, 0.0f, 0.85f);
 }
 
@@ -84,7 +87,8 @@ engine::Sound Water() {
     EffectBuilder fx(0.6f, 109);
     fx.Tone(Noise(0.002f, 0.15f, 0.1f, 0.1f, 3000.0f, 600.0f), 118, 0.0f, 0.08f, 0.6f);
     const I bubble = I(W::Sine).Adsr(0.002f, 0.03f, 0.3f, 0.03f).Sweep(8.0f);
-    for (int k = 0; k < 6; ++k) fx.Tone(bubble, fx.Random(66.0f, 80.0f), 0.05f + 0.045f * static_cast<float>(k), 0.03f, 0.28f);
+    for (int k = 0; k < 6; ++k)
+        fx.Tone(bubble, fx.Random(66.0f, 80.0f), 0.05f + 0.045f * static_cast<float>(k), 0.03f, 0.28f);
     return fx.Done(0.0f, 0.0f, 0.75f);
 }
 
@@ -114,15 +118,16 @@ engine::Sound CritterSqueak() {
 
 engine::Sound GoblinGroan() {
     EffectBuilder fx(0.6f, 203);
-    fx.Tone(I(W::Saw).Soft(0.1f).Adsr(0.02f, 0.1f, 0.7f, 0.1f).Sweep(-7.0f).LowPass(1400.0f, 500.0f).Vibrato(0.3f, 6.0f),
-            52, 0.0f, 0.35f, 0.6f);
+    fx.Tone(
+        I(W::Saw).Soft(0.1f).Adsr(0.02f, 0.1f, 0.7f, 0.1f).Sweep(-7.0f).LowPass(1400.0f, 500.0f).Vibrato(0.3f, 6.0f),
+        52, 0.0f, 0.35f, 0.6f);
     return fx.Done(0.0f, 0.0f, 0.75f);
 }
 
 engine::Sound BeastGrowl() {
     EffectBuilder fx(0.7f, 204);
-    fx.Tone(I(W::Saw).Soft(0.12f).Adsr(0.03f, 0.15f, 0.7f, 0.12f).Vibrato(0.8f, 18.0f).LowPass(1200.0f).Sweep(-5.0f), 45,
-            0.0f, 0.45f, 0.7f);
+    fx.Tone(I(W::Saw).Soft(0.12f).Adsr(0.03f, 0.15f, 0.7f, 0.12f).Vibrato(0.8f, 18.0f).LowPass(1200.0f).Sweep(-5.0f),
+            45, 0.0f, 0.45f, 0.7f);
     fx.Tone(Noise(0.03f, 0.2f, 0.4f, 0.12f, 900.0f), 108, 0.0f, 0.4f, 0.3f);
     return fx.Done(0.0f, 0.0f, 0.8f);
 }
@@ -162,7 +167,8 @@ engine::Sound GolemCrumble() {
 
 engine::Sound DragonRoar() {
     EffectBuilder fx(1.0f, 209);
-    const I roar = I(W::Saw).Soft(0.1f).Adsr(0.05f, 0.2f, 0.7f, 0.2f).Sweep(-7.0f).LowPass(1900.0f, 600.0f).Vibrato(0.5f, 7.0f);
+    const I roar =
+        I(W::Saw).Soft(0.1f).Adsr(0.05f, 0.2f, 0.7f, 0.2f).Sweep(-7.0f).LowPass(1900.0f, 600.0f).Vibrato(0.5f, 7.0f);
     fx.Tone(roar, 43, 0.0f, 0.6f, 0.55f).Tone(roar, 50, 0.0f, 0.6f, 0.4f);
     fx.Tone(Noise(0.05f, 0.25f, 0.4f, 0.2f, 1200.0f, 400.0f), 112, 0.0f, 0.55f, 0.35f);
     return fx.Done(0.0f, 0.0f, 0.85f);
@@ -181,33 +187,55 @@ engine::Sound BossCollapse() {
 
 engine::Sound CombatSounds::SkillDamage(int number) {
     switch (number) {
-        case 1: return Slash();
-        case 2: return Fire();
-        case 3: return Ice();
-        case 4: return Thunder();
-        case 5: return Wind();
-        case 6: return Earth();
-        case 7: return Holy();
-        case 8: return Dark();
-        case 9: return Water();
-        case 10: return Explosion();
-        default: return {};
+        case 1:
+            return Slash();
+        case 2:
+            return Fire();
+        case 3:
+            return Ice();
+        case 4:
+            return Thunder();
+        case 5:
+            return Wind();
+        case 6:
+            return Earth();
+        case 7:
+            return Holy();
+        case 8:
+            return Dark();
+        case 9:
+            return Water();
+        case 10:
+            return Explosion();
+        default:
+            return {};
     }
 }
 
 engine::Sound CombatSounds::MonsterDie(int number) {
     switch (number) {
-        case 1: return SlimePop();
-        case 2: return CritterSqueak();
-        case 3: return GoblinGroan();
-        case 4: return BeastGrowl();
-        case 5: return BirdCry();
-        case 6: return SkeletonRattle();
-        case 7: return GhostWail();
-        case 8: return GolemCrumble();
-        case 9: return DragonRoar();
-        case 10: return BossCollapse();
-        default: return {};
+        case 1:
+            return SlimePop();
+        case 2:
+            return CritterSqueak();
+        case 3:
+            return GoblinGroan();
+        case 4:
+            return BeastGrowl();
+        case 5:
+            return BirdCry();
+        case 6:
+            return SkeletonRattle();
+        case 7:
+            return GhostWail();
+        case 8:
+            return GolemCrumble();
+        case 9:
+            return DragonRoar();
+        case 10:
+            return BossCollapse();
+        default:
+            return {};
     }
 }
 

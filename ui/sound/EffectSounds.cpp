@@ -26,7 +26,8 @@ engine::Sound EnchantSuccess() {
     EffectBuilder fx(1.5f, 2);
     const I brass = I(W::Saw).Soft(0.06f).Adsr(0.01f, 0.1f, 0.6f, 0.12f).LowPass(2600.0f);
     fx.Tone(brass, 79, 0.0f, 0.07f, 0.35f).Tone(brass, 84, 0.09f, 0.07f, 0.35f).Tone(brass, 88, 0.18f, 0.07f, 0.35f);
-    for (float m : {84.0f, 88.0f, 91.0f, 96.0f}) fx.Tone(I(kBell).Adsr(0.002f, 0.6f, 0.1f, 0.4f), m, 0.28f, 0.4f, 0.22f);
+    for (float m : {84.0f, 88.0f, 91.0f, 96.0f})
+        fx.Tone(I(kBell).Adsr(0.002f, 0.6f, 0.1f, 0.4f), m, 0.28f, 0.4f, 0.22f);
     fx.Tone(brass, 72, 0.28f, 0.4f, 0.25f).Tone(brass, 76, 0.28f, 0.4f, 0.2f);
     for (int k = 0; k < 6; ++k) fx.Tone(kBell, fx.Random(96.0f, 103.0f), fx.Random(0.35f, 0.8f), 0.02f, 0.08f);
     return fx.Done(0.11f, 0.25f, 0.8f);
@@ -146,7 +147,8 @@ engine::Sound Skill() {
     EffectBuilder fx(0.75f, 15);
     const I charge = I(W::Saw).Soft(0.08f).Adsr(0.15f, 0.1f, 0.6f, 0.15f).LowPass(400.0f, 3000.0f).Sweep(12.0f);
     fx.Tone(charge, 48, 0.0f, 0.3f, 0.4f).Tone(charge, 55, 0.0f, 0.3f, 0.3f);
-    for (int k = 0; k < 5; ++k) fx.Tone(kBell, fx.Random(90.0f, 100.0f), 0.1f + 0.06f * static_cast<float>(k), 0.02f, 0.1f);
+    for (int k = 0; k < 5; ++k)
+        fx.Tone(kBell, fx.Random(90.0f, 100.0f), 0.1f + 0.06f * static_cast<float>(k), 0.02f, 0.1f);
     return fx.Done(0.06f, 0.25f, 0.75f);
 }
 

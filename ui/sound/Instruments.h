@@ -23,7 +23,9 @@ public:
     /// A plucked string: quick attack, decays to silence.
     static I Pluck() { return I(W::Triangle).Adsr(0.002f, 0.3f, 0.0f, 0.12f).LowPass(3000.0f, 900.0f); }
     /// A plucked lute with a bend-free vibrato (desert tune).
-    static I Oud() { return I(W::Saw).Soft(0.1f).Adsr(0.003f, 0.35f, 0.25f, 0.15f).LowPass(2200.0f, 700.0f).Vibrato(0.15f, 6.0f); }
+    static I Oud() {
+        return I(W::Saw).Soft(0.1f).Adsr(0.003f, 0.35f, 0.25f, 0.15f).LowPass(2200.0f, 700.0f).Vibrato(0.15f, 6.0f);
+    }
     /// A wooden mallet: sine, very short.
     static I Marimba() { return I(W::Sine).Adsr(0.002f, 0.18f, 0.0f, 0.08f); }
     /// A bell or celesta: sine with a long ring.

@@ -47,9 +47,8 @@ std::optional<std::pair<int, std::vector<int>>> ReadChord(std::string_view symbo
         std::vector<int> intervals;
     };
     static const Quality kQualities[] = {
-        {"", {0, 4, 7}},         {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},  {"m7", {0, 3, 7, 10}},
-        {"maj7", {0, 4, 7, 11}}, {"sus2", {0, 2, 7}},      {"sus4", {0, 5, 7}},   {"dim", {0, 3, 6}},
-        {"5", {0, 7}},           {"add9", {0, 4, 7, 14}},
+        {"", {0, 4, 7}},     {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}}, {"maj7", {0, 4, 7, 11}},
+        {"sus2", {0, 2, 7}}, {"sus4", {0, 5, 7}}, {"dim", {0, 3, 6}},   {"5", {0, 7}},         {"add9", {0, 4, 7, 14}},
     };
     for (const Quality& q : kQualities)
         if (q.name == quality) return std::make_pair(root, q.intervals);
@@ -71,7 +70,8 @@ void Score::Chords(std::string_view chords) {
         std::size_t from = 0;
         while (from <= bar.size()) {
             std::size_t comma = bar.find(',', from);
-            std::string_view symbol = bar.substr(from, comma == std::string_view::npos ? bar.size() - from : comma - from);
+            std::string_view symbol =
+                bar.substr(from, comma == std::string_view::npos ? bar.size() - from : comma - from);
             if (auto chord = ReadChord(symbol)) {
                 parts.push_back({0.0f, 0.0f, chord->first, chord->second});
             } else {
@@ -81,7 +81,8 @@ void Score::Chords(std::string_view chords) {
             if (comma == std::string_view::npos) break;
             from = comma + 1;
         }
-        const float each = static_cast<float>(beatsPerBar_) / static_cast<float>(std::max<std::size_t>(parts.size(), 1));
+        const float each =
+            static_cast<float>(beatsPerBar_) / static_cast<float>(std::max<std::size_t>(parts.size(), 1));
         for (std::size_t k = 0; k < parts.size(); ++k) {
             parts[k].start = each * static_cast<float>(k);
             parts[k].length = each;
@@ -102,8 +103,8 @@ std::vector<Score::Chord> Score::ChordsInLoop() const {
     return out;
 }
 
-float Score::Line(std::string_view line, float start, const engine::Instrument& instrument, float volume,
-                  int transpose, float step) {
+float Score::Line(std::string_view line, float start, const engine::Instrument& instrument, float volume, int transpose,
+                  float step) {
     engine::Sequencer parser;
     const float end = parser.Melody(line, start, instrument, volume, step);
     errors_ += parser.errors();
@@ -151,16 +152,17 @@ void Score::Bass(std::string_view pattern, const engine::Instrument& instrument,
                 Note(root + (chord.intervals.size() > 1 ? chord.intervals[1] : 4), beat, length, instrument, volume);
             } else if (pitch != "R") {
                 auto offset = Number(pitch);
-                if (offset) Note(root + static_cast<int>(*offset), beat, length, instrument, volume);
-                else ++errors_;
+                if (offset)
+                    Note(root + static_cast<int>(*offset), beat, length, instrument, volume);
+                else
+                    ++errors_;
             }
             beat += length;
         }
     }
 }
 
-void Score::Arp(std::string_view pattern, float step, const engine::Instrument& instrument, float volume,
-                int octave) {
+void Score::Arp(std::string_view pattern, float step, const engine::Instrument& instrument, float volume, int octave) {
     const std::vector<std::string_view> tokens = Tokens(pattern);
     if (tokens.empty() || step <= 0.0f) return;
     for (const Chord& chord : ChordsInLoop()) {
@@ -187,8 +189,10 @@ void Score::Hits(std::string_view pattern, float step, const engine::Instrument&
     std::size_t k = 0;
     for (float beat = 0.0f; beat < beats() - 1e-4f; beat += step, ++k) {
         const char c = pattern[k % pattern.size()];
-        if (c == 'x') Note(midi, beat, step * 0.5f, instrument, volume);
-        else if (c == 'o') Note(midi, beat, step * 0.5f, instrument, volume * 0.55f);
+        if (c == 'x')
+            Note(midi, beat, step * 0.5f, instrument, volume);
+        else if (c == 'o')
+            Note(midi, beat, step * 0.5f, instrument, volume * 0.55f);
     }
 }
 

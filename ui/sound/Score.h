@@ -50,8 +50,7 @@ public:
     /// An arpeggio over every chord: tokens are indexes into the chord's notes stacked upward
     /// by octaves (0 the root, 3 the root an octave up for a triad), one per `step` beats;
     /// "R" rests.
-    void Arp(std::string_view pattern, float step, const engine::Instrument& instrument, float volume,
-             int octave = 4);
+    void Arp(std::string_view pattern, float step, const engine::Instrument& instrument, float volume, int octave = 4);
     /// A drum part: one character per `step` beats, repeated through the loop: 'x' a hit at
     /// `volume`, 'o' a soft hit, '.' nothing. `midi` sets the pitch (or noise colour).
     void Hits(std::string_view pattern, float step, const engine::Instrument& instrument, int midi, float volume);

@@ -10,17 +10,28 @@ using In = Instruments;
 
 engine::Sound ThemeMusic::Region(int region) {
     switch (region) {
-        case 1: return Village();
-        case 2: return Forest();
-        case 3: return Caves();
-        case 4: return Desert();
-        case 5: return Ruins();
-        case 6: return Snowfield();
-        case 7: return Marsh();
-        case 8: return Volcano();
-        case 9: return Fortress();
-        case 10: return Sky();
-        default: return {};
+        case 1:
+            return Village();
+        case 2:
+            return Forest();
+        case 3:
+            return Caves();
+        case 4:
+            return Desert();
+        case 5:
+            return Ruins();
+        case 6:
+            return Snowfield();
+        case 7:
+            return Marsh();
+        case 8:
+            return Volcano();
+        case 9:
+            return Fortress();
+        case 10:
+            return Sky();
+        default:
+            return {};
     }
 }
 
@@ -46,11 +57,12 @@ engine::Sound ThemeMusic::Title() {
 engine::Sound ThemeMusic::Village() {
     Score s(124.0f, 4, 8, 21);
     s.Chords("G C G D Em C Am D7");
-    s.Line("D5:0.5 G5:0.5 G5:0.5 A5:0.5 B5:1 G5:1  E5:0.5 G5:0.5 C6:1 B5:0.5 A5:0.5 G5:1 "
-           "D5:0.5 G5:0.5 B5:1 A5:0.5 G5:0.5 D5:1  F#5:1 E5:0.5 F#5:0.5 A5:2 "
-           "G5:0.5 F#5:0.5 E5:1 B4:1 E5:1  E5:0.5 F#5:0.5 G5:1 A5:1 G5:1 "
-           "C6:1 B5:0.5 A5:0.5 G5:1 E5:1  F#5:1 A5:0.5 G5:0.5 F#5:1 D5:1",
-           0.0f, In::Flute(), 0.4f);
+    s.Line(
+        "D5:0.5 G5:0.5 G5:0.5 A5:0.5 B5:1 G5:1  E5:0.5 G5:0.5 C6:1 B5:0.5 A5:0.5 G5:1 "
+        "D5:0.5 G5:0.5 B5:1 A5:0.5 G5:0.5 D5:1  F#5:1 E5:0.5 F#5:0.5 A5:2 "
+        "G5:0.5 F#5:0.5 E5:1 B4:1 E5:1  E5:0.5 F#5:0.5 G5:1 A5:1 G5:1 "
+        "C6:1 B5:0.5 A5:0.5 G5:1 E5:1  F#5:1 A5:0.5 G5:0.5 F#5:1 D5:1",
+        0.0f, In::Flute(), 0.4f);
     s.Arp("0 2 1 2", 0.5f, In::Marimba(), 0.2f, 4);
     s.Bass("0:1 7:1 12:1 7:1", In::PluckBass(), 0.42f, 2);
     s.Pad(In::Pad(), 0.06f, 3);
@@ -64,9 +76,10 @@ engine::Sound ThemeMusic::Forest() {
     // 6/8: a beat here is an eighth note, six to a bar (a dotted quarter at 80).
     Score s(240.0f, 6, 8, 31);
     s.Chords("Em C D Em Am Em C B7");
-    s.Line("E5:2 F#5:1 G5:2 A5:1  G5:3 E5:3  F#5:2 E5:1 D5:2 E5:1  B4:6 "
-           "A4:2 B4:1 C5:2 D5:1  E5:2 G5:1 B5:3  A5:2 G5:1 E5:2 G5:1  F#5:3 D#5:3",
-           0.0f, In::Ocarina(), 0.42f);
+    s.Line(
+        "E5:2 F#5:1 G5:2 A5:1  G5:3 E5:3  F#5:2 E5:1 D5:2 E5:1  B4:6 "
+        "A4:2 B4:1 C5:2 D5:1  E5:2 G5:1 B5:3  A5:2 G5:1 E5:2 G5:1  F#5:3 D#5:3",
+        0.0f, In::Ocarina(), 0.42f);
     s.Arp("0 1 2 3 2 1", 1.0f, In::Pluck(), 0.2f, 4);
     s.Bass("0:3 7:3", In::Bass(), 0.32f, 2);
     s.Hits("x..o..", 1.0f, In::Block(), 79, 0.07f);
@@ -81,8 +94,8 @@ engine::Sound ThemeMusic::Forest() {
 engine::Sound ThemeMusic::Caves() {
     Score s(72.0f, 4, 4, 41);
     s.Chords("Dm Bb Gm A");
-    s.Line("A4:1.5 F4:0.5 D4:2  F4:1 G4:1 A4:1 Bb4:1  D5:1.5 C5:0.5 Bb4:2  E4:1 C#5:1 A4:2", 0.0f,
-           In::Ocarina(), 0.34f);
+    s.Line("A4:1.5 F4:0.5 D4:2  F4:1 G4:1 A4:1 Bb4:1  D5:1.5 C5:0.5 Bb4:2  E4:1 C#5:1 A4:2", 0.0f, In::Ocarina(),
+           0.34f);
     s.Pad(In::DarkPad(), 0.16f, 3);
     s.Bass("0:2 0:2", In::Bass(), 0.3f, 2);
     // Water dripping somewhere in the dark.
@@ -98,10 +111,11 @@ engine::Sound ThemeMusic::Caves() {
 engine::Sound ThemeMusic::Desert() {
     Score s(104.0f, 4, 6, 51);
     s.Chords("E F E Dm F E");
-    s.Line("E4:0.5 F4:0.5 G#4:1 A4:0.5 G#4:0.5 F4:0.5 E4:0.5  F4:0.5 A4:0.5 C5:1.5 B4:0.5 A4:1 "
-           "G#4:0.5 A4:0.5 B4:1 C5:0.5 B4:0.5 A4:0.5 G#4:0.5  A4:1 F4:0.5 E4:0.5 D4:2 "
-           "C5:1 B4:0.5 A4:0.5 G#4:0.5 A4:0.5 B4:1  G#4:0.5 F4:0.5 E4:3",
-           0.0f, In::Oud(), 0.5f);
+    s.Line(
+        "E4:0.5 F4:0.5 G#4:1 A4:0.5 G#4:0.5 F4:0.5 E4:0.5  F4:0.5 A4:0.5 C5:1.5 B4:0.5 A4:1 "
+        "G#4:0.5 A4:0.5 B4:1 C5:0.5 B4:0.5 A4:0.5 G#4:0.5  A4:1 F4:0.5 E4:0.5 D4:2 "
+        "C5:1 B4:0.5 A4:0.5 G#4:0.5 A4:0.5 B4:1  G#4:0.5 F4:0.5 E4:3",
+        0.0f, In::Oud(), 0.5f);
     // The drone: E and B held under everything.
     const engine::Instrument drone = In::DarkPad().LowPass(650.0f);
     s.Note(40, 0.0f, s.beats(), drone, 0.14f);
@@ -119,7 +133,8 @@ engine::Sound ThemeMusic::Ruins() {
     // 3/4 at 96: a slow, wondering waltz.
     Score s(96.0f, 3, 8, 61);
     s.Chords("Am G F E Am Dm F E");
-    const char* melody = "E5:2 A5:1  B4:1 D5:1 G5:1  A5:2 F5:1  E5:2 G#4:1  A4:1 C5:1 E5:1  F5:2 D5:1  C5:1 A4:1 F5:1  E5:3";
+    const char* melody =
+        "E5:2 A5:1  B4:1 D5:1 G5:1  A5:2 F5:1  E5:2 G#4:1  A4:1 C5:1 E5:1  F5:2 D5:1  C5:1 A4:1 F5:1  E5:3";
     s.Line(melody, 0.0f, In::Bell(), 0.42f);
     s.Line(melody, 0.0f, In::Flute(), 0.12f, -12);
     s.Arp("0 1 2", 1.0f, In::Pluck(), 0.14f, 3);

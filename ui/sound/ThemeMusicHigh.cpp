@@ -21,11 +21,12 @@ engine::Sound ThemeMusic::Snowfield() {
 engine::Sound ThemeMusic::Marsh() {
     Score s(128.0f, 4, 8, 81);
     s.Chords("Gm C Gm C Bb F Am D");
-    s.Line("G4:0.5 R:0.5 Bb4:0.5 C5:0.5 D5:1 R:1  E5:0.5 R:0.5 D5:0.5 C5:0.5 D5:2 "
-           "G4:0.5 R:0.5 Bb4:0.5 C5:0.5 D5:0.5 F5:0.5 D5:1  E5:1 C5:1 G4:2 "
-           "F5:0.5 R:0.5 D5:0.5 Bb4:0.5 F4:1 R:1  A4:0.5 C5:0.5 F5:1 E5:0.5 C5:0.5 A4:1 "
-           "C5:1 E5:1 A5:1 G5:1  F#5:1 E5:0.5 D5:0.5 A4:2",
-           0.0f, In::Reed().Adsr(0.01f, 0.1f, 0.5f, 0.08f), 0.4f);
+    s.Line(
+        "G4:0.5 R:0.5 Bb4:0.5 C5:0.5 D5:1 R:1  E5:0.5 R:0.5 D5:0.5 C5:0.5 D5:2 "
+        "G4:0.5 R:0.5 Bb4:0.5 C5:0.5 D5:0.5 F5:0.5 D5:1  E5:1 C5:1 G4:2 "
+        "F5:0.5 R:0.5 D5:0.5 Bb4:0.5 F4:1 R:1  A4:0.5 C5:0.5 F5:1 E5:0.5 C5:0.5 A4:1 "
+        "C5:1 E5:1 A5:1 G5:1  F#5:1 E5:0.5 D5:0.5 A4:2",
+        0.0f, In::Reed().Adsr(0.01f, 0.1f, 0.5f, 0.08f), 0.4f);
     s.Arp("0 R 1 2", 0.5f, In::Marimba(), 0.17f, 4);
     s.Bass("0:1 R:0.5 7:0.5 0:1 t:1", In::PluckBass(), 0.42f, 2);
     // Frogs croak from the reeds.
@@ -41,9 +42,10 @@ engine::Sound ThemeMusic::Marsh() {
 engine::Sound ThemeMusic::Volcano() {
     Score s(138.0f, 4, 8, 91);
     s.Chords("Cm Cm Ab Bb Cm Cm Ab G");
-    s.Line("C5:1.5 D5:0.5 Eb5:1 G5:1  F5:0.5 Eb5:0.5 D5:1 C5:2  Eb5:1.5 F5:0.5 G5:1 Ab5:1  G5:1 F5:1 D5:2 "
-           "C6:1.5 Bb5:0.5 G5:1 Eb5:1  F5:0.5 G5:0.5 Eb5:1 C5:2  Ab4:1 C5:1 Eb5:1 F5:1  D5:1.5 Eb5:0.5 D5:1 B4:1",
-           0.0f, In::Brass(), 0.45f);
+    s.Line(
+        "C5:1.5 D5:0.5 Eb5:1 G5:1  F5:0.5 Eb5:0.5 D5:1 C5:2  Eb5:1.5 F5:0.5 G5:1 Ab5:1  G5:1 F5:1 D5:2 "
+        "C6:1.5 Bb5:0.5 G5:1 Eb5:1  F5:0.5 G5:0.5 Eb5:1 C5:2  Ab4:1 C5:1 Eb5:1 F5:1  D5:1.5 Eb5:0.5 D5:1 B4:1",
+        0.0f, In::Brass(), 0.45f);
     s.Bass("0:0.5 0:0.5 12:0.5 0:0.5 0:0.5 7:0.5 0:0.5 10:0.5", In::SynthBass(), 0.28f, 2);
     s.Pad(In::Pad(), 0.09f, 3);
     s.Hits("x.....x.x...x...", 0.25f, In::Kick(), 45, 0.42f);
@@ -58,10 +60,11 @@ engine::Sound ThemeMusic::Volcano() {
 engine::Sound ThemeMusic::Fortress() {
     Score s(150.0f, 4, 8, 101);
     s.Chords("Bm G A F# Bm G Em F#");
-    s.Line("B4:0.5 B4:0.5 D5:0.5 B4:0.5 F#5:1 E5:1  D5:0.5 E5:0.5 D5:0.5 B4:0.5 G4:2 "
-           "A4:0.5 C#5:0.5 E5:0.5 A5:0.5 G5:1 F#5:1  E5:1 C#5:1 A#4:2 "
-           "B5:1.5 A5:0.5 F#5:1 D5:1  E5:0.5 F#5:0.5 G5:1 B5:2  G5:1 F#5:1 E5:1 D5:1  C#5:1 E5:1 F#5:2",
-           0.0f, In::Reed(), 0.36f);
+    s.Line(
+        "B4:0.5 B4:0.5 D5:0.5 B4:0.5 F#5:1 E5:1  D5:0.5 E5:0.5 D5:0.5 B4:0.5 G4:2 "
+        "A4:0.5 C#5:0.5 E5:0.5 A5:0.5 G5:1 F#5:1  E5:1 C#5:1 A#4:2 "
+        "B5:1.5 A5:0.5 F#5:1 D5:1  E5:0.5 F#5:0.5 G5:1 B5:2  G5:1 F#5:1 E5:1 D5:1  C#5:1 E5:1 F#5:2",
+        0.0f, In::Reed(), 0.36f);
     s.Line("B4:4 B4:4 C#5:4 A#4:4 D5:4 B4:4 G4:4 A#4:4", 0.0f, In::Brass(), 0.12f, -12);
     s.Bass("0:0.5 12:0.5", In::SynthBass(), 0.3f, 2);
     s.Pad(In::DarkPad(), 0.12f, 3);

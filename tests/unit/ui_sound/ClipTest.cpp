@@ -1,12 +1,11 @@
 // The generated clips, checked by numbers since nobody can listen here: levels under
 // clipping, no DC offset, silent edges, no clicks, loops of 8 to 16 s, and every clip of a
 // family measurably different from the others.
-#include "SoundFixture.h"
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "SoundFixture.h"
 #include "engine/assets/AssetRegistry.h"
 #include "ui/sound/CombatSounds.h"
 #include "ui/sound/EffectSounds.h"
@@ -78,8 +77,8 @@ Features Measure(const engine::Sound& s) {
 // Largest relative difference over the features that describe how a clip sounds.
 float Difference(const Features& a, const Features& b) {
     auto rel = [](float x, float y) { return std::fabs(x - y) / std::max({std::fabs(x), std::fabs(y), 1e-6f}); };
-    return std::max({rel(a.seconds, b.seconds), rel(a.rms, b.rms), rel(a.crossings, b.crossings), rel(a.bright, b.bright),
-                     rel(a.low, b.low), rel(a.onsets, b.onsets)});
+    return std::max({rel(a.seconds, b.seconds), rel(a.rms, b.rms), rel(a.crossings, b.crossings),
+                     rel(a.bright, b.bright), rel(a.low, b.low), rel(a.onsets, b.onsets)});
 }
 
 class ClipTest : public SoundTest {

@@ -1,8 +1,7 @@
 // Delayed effects: each request waits on its own, on game time, before its one-shot play.
-#include "SoundFixture.h"
-
 #include <functional>
 
+#include "SoundFixture.h"
 #include "engine/Time.h"
 #include "ui/sound/SoundAssets.h"
 
@@ -51,8 +50,7 @@ std::vector<DelayCase> Cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sfx, Delays, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sfx, Delays, ::testing::ValuesIn(Cases()), [](const auto& info) { return info.param.name; });
 
 TEST_F(SoundTest, TwoSuccessesHalfASecondApartPlayOneSecondAfterEach) {
     Players();

@@ -1,7 +1,6 @@
 // The two mute flags: kept in the store, read when the players are created, and enforced
 // on every source every frame.
 #include "SoundFixture.h"
-
 #include "engine/audio/AudioSource.h"
 #include "persistence/CloudSaveState.h"
 
@@ -49,8 +48,10 @@ TEST_P(FlagRoundTrip, MuteAndUnMuteAreCommittedAndReadByTheNextPlayer) {
     const FlagCase c = GetParam();
     engine::GameObject* sound = Players();
     auto flag = [&] { return c.music ? bgm().bmute : sfx().smute; };
-    if (c.music) bgm().Mute_DB();
-    else sfx().Mute_DB();
+    if (c.music)
+        bgm().Mute_DB();
+    else
+        sfx().Mute_DB();
     EXPECT_EQ(flag(), 1);
     ReopenStore();
     EXPECT_EQ(store().GetInt(c.key, -1), 1) << "committed, not just pending";
@@ -61,15 +62,16 @@ TEST_P(FlagRoundTrip, MuteAndUnMuteAreCommittedAndReadByTheNextPlayer) {
     Players();
     EXPECT_EQ(flag(), 1);
 
-    if (c.music) bgm().UnMute_DB();
-    else sfx().UnMute_DB();
+    if (c.music)
+        bgm().UnMute_DB();
+    else
+        sfx().UnMute_DB();
     EXPECT_EQ(flag(), 0);
     ReopenStore();
     EXPECT_EQ(store().GetInt(c.key, -1), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, FlagRoundTrip,
-                         ::testing::Values(FlagCase{"bmute", true}, FlagCase{"smute", false}),
+INSTANTIATE_TEST_SUITE_P(Players, FlagRoundTrip, ::testing::Values(FlagCase{"bmute", true}, FlagCase{"smute", false}),
                          [](const auto& info) { return std::string(info.param.music ? "Music" : "Effects"); });
 
 TEST_F(SoundTest, EveryFrameEveryMusicSourceFollowsTheFlag) {

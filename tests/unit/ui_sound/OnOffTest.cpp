@@ -1,7 +1,6 @@
 // The options panel, built from its prefab: its buttons switch the stored flags, and the
 // grey tint marks the active choice.
 #include "SoundFixture.h"
-
 #include "engine/ui/Button.h"
 #include "ui/PanelButton.h"
 #include "ui/PanelManager.h"

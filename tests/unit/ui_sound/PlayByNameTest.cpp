@@ -1,7 +1,6 @@
 // Operations reached by name: a dying monster's "PlayMonster_Die_" + number, a skill hit's
 // "PlaySkillDamage_" + number, and the plain plays for buttons and animation events.
 #include "SoundFixture.h"
-
 #include "ui/sound/SoundAssets.h"
 
 namespace {
@@ -26,9 +25,9 @@ TEST_P(PlayByName, RunsTheOperationOfThatName) {
 
 std::vector<NamedCase> NamedCases() {
     std::vector<NamedCase> cases = {
-        {"PlayLvUp", SoundAssets::Effect("lvUp")},       {"PlayOK", SoundAssets::Effect("ok")},
-        {"PlayPortal", SoundAssets::Effect("portal")},   {"PlayBlock", SoundAssets::Effect("block")},
-        {"PlayEat", SoundAssets::Effect("eat")},         {"PlaySuccess", SoundAssets::Effect("enchantSuccess")},
+        {"PlayLvUp", SoundAssets::Effect("lvUp")},         {"PlayOK", SoundAssets::Effect("ok")},
+        {"PlayPortal", SoundAssets::Effect("portal")},     {"PlayBlock", SoundAssets::Effect("block")},
+        {"PlayEat", SoundAssets::Effect("eat")},           {"PlaySuccess", SoundAssets::Effect("enchantSuccess")},
         {"PlayTeleport", SoundAssets::Effect("teleport")},
     };
     for (int n : {1, 5, 10}) {
