@@ -13,6 +13,7 @@
 #include "flow/RegionArt.h"
 #include "flow/SandboxChime.h"
 #include "flow/SandboxHero.h"
+#include "flow/StoreProblem.h"
 #include "flow/StartButton.h"
 #include "flow/StartGate.h"
 #include "flow/TitleArt.h"
@@ -21,6 +22,7 @@ namespace flow {
 
 void RegisterFlowComponents(engine::ComponentRegistry& registry) {
     registry.Register<SandboxHero>("SandboxHero");
+    registry.Register<StoreProblem>("StoreProblem");
     registry.Register<SandboxChime>("SandboxChime");
     registry.Register<core::Always>("Always");
     registry.Register<StartGate>("StartGate");

@@ -14,6 +14,7 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/render/Renderer.h"
 #include "flow/GameSetup.h"
+#include "flow/StoreProblem.h"
 
 namespace flow {
 namespace {
@@ -114,7 +115,10 @@ int RunGame(int argc, char** argv) {
         runner->Attach();
     }
     engine.Run();
-    return runner ? runner->exitCode() : 0;
+    if (runner && runner->exitCode() != 0) return runner->exitCode();
+    // The player left without a usable save: say so to whoever started the game.
+    if (StoreProblem::Unresolved()) return 3;
+    return 0;
 }
 
 }  // namespace flow

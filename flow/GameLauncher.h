@@ -5,7 +5,7 @@
 namespace flow {
 
 /// Exit codes: 0 success (every `expect` held), 1 a failed expectation or a start-up
-/// failure, 2 a malformed command line or script, 3 a save store that cannot be used.
+/// failure, 2 a malformed command line or script, 3 the game ended without a usable save.
 int RunGame(int argc, char** argv);
 
 }  // namespace flow

@@ -19,6 +19,7 @@ constexpr SceneFile kScenes[] = {
     {"Loading", "scenes/loading.json"},
     {"Map", "scenes/map.json"},
     {"Sandbox", "scenes/sandbox.json"},
+    {"StoreProblem", "scenes/store_problem.json"},
 };
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "engine/Scene.h"
 #include "engine/automation/StateDump.h"
 #include "engine/assets/AssetRegistry.h"
+#include "economy/EconomyComponents.h"
 #include "flow/FlowComponents.h"
 #include "flow/FlowStateDump.h"
 #include "flow/GameScenes.h"
 #include "flow/SandboxArt.h"
 #include "flow/SandboxChime.h"
 #include "flow/SandboxHero.h"
+#include "flow/StoreProblem.h"
 #include "engine/GameObject.h"
 #include "items/ItemIcons.h"
 #include "persistence/DevelopmentMode.h"
@@ -52,19 +54,18 @@ void AddSandboxSection(engine::Engine& e) {
     });
 }
 
-// Opens the save. A damaged or unreadable store is explained and never replaced here.
-int OpenStore(engine::Engine& e, const std::filesystem::path& requested) {
-    std::filesystem::path dir = requested.empty() ? platform::PreferenceStore::DefaultDataDir() : requested;
+// Opens the save. A damaged or unreadable store is explained (on stderr, and on screen by
+// the store-problem scene) and never replaced here.
+platform::PreferenceStore::OpenResult OpenStore(const std::filesystem::path& dir) {
     platform::PreferenceStore::OpenResult opened = platform::PreferenceStore::Open(dir);
     if (opened.status != platform::StoreOpenStatus::Ok) {
         std::cerr << "quorvale: " << opened.message << "\n";
         if (!opened.backups.empty())
             std::cerr << "quorvale: the newest good copy is " << opened.backups.front().string()
-                      << "; restore it with: quorvale-store --data-dir " << dir.string() << " restore\n";
-        return 3;
+                      << "; the game offers to restore it, or run: quorvale-store --data-dir " << dir.string()
+                      << " restore\n";
     }
-    e.Service<persistence::PrefsService>().store = std::move(opened.store);
-    return 0;
+    return opened;
 }
 
 }  // namespace
@@ -85,6 +86,8 @@ void RegisterGame(engine::Engine& e) {
     ui::RegisterSoundAssets(e.assets());
     ui::AddSoundSections(dump);
     RegisterFlowComponents(e.components());
+    economy::RegisterEconomyComponents(e.components());
+    economy::AddEconomySections(dump);
     RegisterFlowAssets(e.assets());
     AddFlowSections(dump);
     RegisterSandboxAssets(e.assets());
@@ -96,13 +99,23 @@ int InstallGame(engine::Engine& e, const GameSettings& settings) {
     core::Random::Seed(settings.seed);
     engine::Log::Info("random seed " + std::to_string(settings.seed));
     persistence::DevelopmentMode::Set(settings.development);
-    if (int failure = OpenStore(e, settings.dataDir); failure != 0) return failure;
+    const std::filesystem::path dir =
+        settings.dataDir.empty() ? platform::PreferenceStore::DefaultDataDir() : settings.dataDir;
+    platform::PreferenceStore::OpenResult opened = OpenStore(dir);
     RegisterGame(e);
     const std::string first = settings.firstScene.empty() ? kFirstScene : settings.firstScene;
-    if (!e.scenes().LoadSceneNow(first)) {
+    if (!e.scenes().Has(first)) {
         std::cerr << "quorvale: there is no scene named \"" << first << "\"\n";
         return 2;
     }
+    if (opened.status != platform::StoreOpenStatus::Ok) {
+        e.scenes().LoadSceneNow("StoreProblem");
+        if (auto* screen = engine::GameObject::FindObjectOfType<StoreProblem>())
+            screen->Show({opened.status, opened.message, opened.backups, dir, first});
+        return 0;
+    }
+    e.Service<persistence::PrefsService>().store = std::move(opened.store);
+    e.scenes().LoadSceneNow(first);
     return 0;
 }
 

@@ -24,8 +24,9 @@ struct GameSettings {
 /// The scene the game starts in.
 inline constexpr const char* kFirstScene = "Title";
 
-/// Installs the game into `engine` and loads the first scene. Returns 0, or the process
-/// exit code of a failure it has already explained on stderr.
+/// Installs the game into `engine` and loads the first scene (or, when the save cannot be
+/// used, the screen that explains it). Returns 0, or the process exit code of a failure it
+/// has already explained on stderr.
 int InstallGame(engine::Engine& engine, const GameSettings& settings);
 
 /// Registers the game's component types, generators, scenes and state sections only (tests).

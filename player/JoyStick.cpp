@@ -1,19 +1,128 @@
 #include "player/JoyStick.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "player/PlatformDetect.h"
 #include "player/Player_Move.h"
 
 namespace player {
+namespace {
+constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+}
 
 void JoyStick::Load(const engine::ContentReader& r) { stickPath_ = r.GetString("stick", stickPath_); }
 
 void JoyStick::Awake() {
+    // The game draws on a 1280-wide logical screen, so the scale is always at least 1.
+    screenSize = static_cast<float>(static_cast<int>(kScreenWidth) / 1280);
+    if (auto rect = engine::ui::RectTransform::ScreenRect(gameObject())) Radius = rect->h * 0.5f * screenSize;
     if (stickPath_.empty()) return;
     if (engine::GameObject* knob = gameObject().FindChild(stickPath_)) {
         Stick = knob->GetComponent<engine::ui::RectTransform>();
         if (Stick) StickFirstPos = Stick->anchoredPosition;
+    }
+}
+
+void JoyStick::Start() {
+    const engine::Ref<JoyStick> self = this;
+    auto bind = [&self](const char* name, void (JoyStick::*action)()) {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
+        if (!button) return;
+        button->onClick.AddListener([self, action] {
+            if (JoyStick* stick = self.Get()) (stick->*action)();
+        });
+    };
+    bind("AttackButton", &JoyStick::AttackButton);
+    bind("JumpButton", &JoyStick::JumpButton);
+    bind("TeleportUpButton", &JoyStick::TeleportUpButton);
+    bind("TeleportDownButton", &JoyStick::TeleportDownButton);
+}
+
+void JoyStick::Update() {
+    using engine::GamepadButton;
+    using engine::Key;
+    engine::Input& input = engine::Engine::Current().input();
+    if (auto drag = input.virtualStick()) {
+        // The automation stick: 0 degrees right, 90 up.
+        const float rad = drag->degrees / kDegrees;
+        source_ = Source::Virtual;
+        DragVector({std::cos(rad), std::sin(rad)}, drag->pixels);
+    } else if (source_ == Source::Virtual) {
+        source_ = Source::None;
+        DragEnd();
+    }
+    if (source_ == Source::None || source_ == Source::Keys) {
+        const engine::Vec2 axis = input.MoveAxis();
+        const float length = std::sqrt(axis.x * axis.x + axis.y * axis.y);
+        if (length > 0.0f) {
+            source_ = Source::Keys;
+            DragVector({axis.x / length, axis.y / length}, kKeyDrag);
+        } else if (source_ == Source::Keys) {
+            source_ = Source::None;
+            DragEnd();
+        }
+    }
+    if (input.GetKeyDown(Key::Z) || input.GetKeyDown(Key::J) || input.GetGamepadButtonDown(GamepadButton::West))
+        AttackButton();
+    if (input.GetKeyDown(Key::Space) || input.GetKeyDown(Key::X) || input.GetGamepadButtonDown(GamepadButton::South))
+        JumpButton();
+    if (input.GetKeyDown(Key::E) || input.GetGamepadButtonDown(GamepadButton::RightShoulder)) TeleportUpButton();
+    if (input.GetKeyDown(Key::F) || input.GetGamepadButtonDown(GamepadButton::LeftShoulder)) TeleportDownButton();
+    if (move) Move();
+}
+
+engine::Vec2 JoyStick::Centre() const {
+    if (auto rect = engine::ui::RectTransform::ScreenRect(gameObject())) return rect->Center();
+    return {};
+}
+
+void JoyStick::OnPointerDown(const engine::ui::PointerEventData& data) {
+    source_ = Source::Pointer;
+    Drag(data.position);
+}
+void JoyStick::OnDrag(const engine::ui::PointerEventData& data) {
+    source_ = Source::Pointer;
+    Drag(data.position);
+}
+void JoyStick::OnPointerUp(const engine::ui::PointerEventData&) {
+    source_ = Source::None;
+    DragEnd();
+}
+void JoyStick::OnEndDrag(const engine::ui::PointerEventData&) {
+    source_ = Source::None;
+    DragEnd();
+}
+
+void JoyStick::Drag(engine::Vec2 position) {
+    // Screen positions grow downward; the stick's direction is y up.
+    const engine::Vec2 diff{position.x - Centre().x, Centre().y - position.y};
+    const float d = std::sqrt(diff.x * diff.x + diff.y * diff.y);
+    DragVector(d > 0.0f ? engine::Vec2{diff.x / d, diff.y / d} : engine::Vec2{}, d);
+}
+
+void JoyStick::DragVector(engine::Vec2 dir, float d) {
+    JoyVec = dir;
+    const float travel = d < 2.0f * Radius / 3.0f ? d : 2.0f * Radius / 3.0f;
+    if (engine::ui::RectTransform* knob = Stick.Get())
+        knob->anchoredPosition = {StickFirstPos.x + JoyVec.x * travel, StickFirstPos.y - JoyVec.y * travel};
+    if (d > kDeadZone * screenSize) {
+        angle.y = std::atan2(JoyVec.x, JoyVec.y) * kDegrees;
+        move = true;
+    } else {
+        move = false;
+        if (Player_Move* m = Player_Move::Instance()) {
+            m->leftRight = 0;
+            m->upDown = 0;
+            m->up = false;
+        }
     }
 }
 
@@ -26,6 +135,58 @@ void JoyStick::DragEnd() {
         moveRequests->upDown = 0;
         moveRequests->up = false;
     }
+}
+
+bool JoyStick::DirectionOf(float a, int& leftRight, bool& up) {
+    if (a > -22.5f && a <= 22.5f) {
+        leftRight = 0;
+        up = true;
+    } else if (a > 22.5f && a <= 157.5f) {
+        leftRight = 1;
+        up = false;
+    } else if ((a > 157.5f && a <= 180.0f) || (a >= -179.9f && a <= -157.5f)) {
+        leftRight = 0;
+        up = false;
+    } else if (a > -157.5f && a <= -22.5f) {
+        leftRight = -1;
+        up = false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void JoyStick::Move() {
+    Player_Move* m = Player_Move::Instance();
+    if (!m) return;
+    int leftRight = m->leftRight;
+    bool up = m->up;
+    if (DirectionOf(angle.y, leftRight, up)) {
+        m->leftRight = leftRight;
+        m->up = up;
+    }
+}
+
+void JoyStick::AttackButton() {
+    if (Player_Move* m = Player_Move::Instance()) m->attack = true;
+}
+
+void JoyStick::JumpButton() {
+    if (Player_Move* m = Player_Move::Instance(); m && m->jumpCount > 0) m->upDown = 1;
+}
+
+void JoyStick::TeleportUpButton() { Teleport(true); }
+void JoyStick::TeleportDownButton() { Teleport(false); }
+
+void JoyStick::Teleport(bool upward) {
+    const Player_Move* m = Player_Move::Instance();
+    if ((m && m->isDashing) || !teleportSw) return;
+    teleportSw = false;
+    if (PlatformDetect* detector = PlatformDetect::Instance()) {
+        if (upward) detector->TeleportUp();
+        else detector->TeleportDown();
+    }
+    Invoke([this] { teleportSw = true; }, kTeleportRearm);
 }
 
 }  // namespace player

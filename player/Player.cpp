@@ -1,9 +1,21 @@
 #include "player/Player.h"
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/content/ContentReader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "flow/GameManager.h"
+#include "items/Items.h"
 #include "persistence/Database.h"
+#include "persistence/ItemDatabase.h"
+#include "persistence/MaxCount.h"
+#include "player/LevelTable.h"
+#include "player/Player_Move.h"
+#include "ui/PanelManager.h"
+#include "ui/Sfx.h"
 
 namespace player {
 
@@ -12,10 +24,20 @@ struct Player::Shared {
     engine::Ref<Player> instance;
 };
 
+namespace {
+/// Event map numbers during which a death costs nothing.
+constexpr std::int32_t kBossRaid = 907;
+constexpr std::int32_t kGoldenTemple = 507;
+/// Equipment types 3 (weapon) to 13 (belt) map to entries 0 to 10.
+constexpr std::int32_t kFirstEquipType = 3;
+}  // namespace
+
 Player* Player::Instance() {
     if (!engine::Engine::HasCurrent()) return nullptr;
     return engine::Engine::Current().Service<Shared>().instance.Get();
 }
+
+void Player::Load(const engine::ContentReader& r) { levelUpName_ = r.GetString("levelUp", levelUpName_); }
 
 void Player::Awake() {
     Shared& shared = engine::Engine::Current().Service<Shared>();
@@ -27,10 +49,170 @@ void Player::Awake() {
     }
     shared.instance = this;
     engine::GameObject::DontDestroyOnLoad(&gameObject());
+    if (!levelUpName_.empty()) levelUp = engine::GameObject::Find(levelUpName_);
     PlayerImage();
 }
 
 void Player::Start() { Recover(); }
+
+void Player::Update() {
+    Stat();
+    persistence::Database* db = persistence::Database::Instance();
+    if (db && life && db->Hp() <= 0) {
+        life = false;
+        db->SetHp(0);
+        db->DataSaveSlot("Hp", 0);
+        db->DataSaving();
+        Death();
+    }
+    const float dt = engine::Time::deltaTime();
+    regenTimer_ += dt;
+    if (regenTimer_ >= kRegenSeconds) {
+        regenTimer_ -= kRegenSeconds;
+        Regenerate();
+    }
+    if (gameOverTimer_ >= 0.0f) {
+        gameOverTimer_ -= dt;
+        if (gameOverTimer_ < 0.0f) {
+            if (ui::PanelManager* panels = ui::PanelManager::Instance()) panels->ClickPanel("gameOverPanel");
+        }
+    }
+}
+
+void Player::ExpSetting() {
+    const persistence::Database* db = persistence::Database::Instance();
+    if (!db) return;
+    const int lv = db->Lv();
+    if (auto need = LevelTable::ExpMax(lv)) exp_Max = *need;
+    if (auto balance = LevelTable::LvBalance(lv)) lvBalance = *balance;
+}
+
+void Player::Stat() {
+    persistence::Database* db = persistence::Database::Instance();
+    if (!db) return;
+    ExpSetting();
+    const persistence::MaxCount* limits = persistence::MaxCount::Instance();
+    const std::int32_t levelExp = limits ? limits->levelExp : LevelTable::kLastLevel;
+    if (db->Exp() >= exp_Max && db->Lv() < levelExp) {
+        // The refill uses the old level's maxima; make sure they exist on the first frame.
+        if (hp_Max == 0) Derive(*db, limits);
+        LevelUp();
+    }
+    Derive(*db, limits);
+    if (db->Hp() > hp_Max) db->SetHp(hp_Max);
+    if (db->Mp() > mp_Max) db->SetMp(mp_Max);
+}
+
+void Player::Derive(const persistence::Database& db, const persistence::MaxCount* limits) {
+    magicAttack = magicDefense = magicHp = magicMp = magicSpeed = magicAvoid = 0;
+    magicCrit = magicCritDamage = magicSkillDamage = magicExp = magicCoin = magicDrop = 0;
+    StatInputs in;
+    in.total = WornTotals();  // also adds the magic options
+    in.lv = db.Lv();
+    in.lvBalance = lvBalance;
+    in.magic = {magicAttack, magicDefense, magicHp,          magicMp,  magicSpeed, magicAvoid,
+                magicCrit,   magicCritDamage, magicSkillDamage, magicExp, magicCoin,  magicDrop};
+    in.pet = db.pet;
+    ApplyStats(PlayerStats::Compute(in, limits ? StatCaps::From(*limits) : StatCaps{}));
+}
+
+std::array<std::int32_t, 11> Player::WornTotals() {
+    std::array<std::int32_t, 11> total{};
+    std::array<bool, 11> taken{};
+    const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    if (!store) return total;
+    // The worn item of each equipment type: the first worn record of that type.
+    for (const items::Items& item : store->itemList) {
+        if (item.equipment != 1) continue;
+        const int entry = item.type - kFirstEquipType;
+        if (entry < 0 || entry >= 11 || taken[static_cast<std::size_t>(entry)]) continue;
+        taken[static_cast<std::size_t>(entry)] = true;
+        total[static_cast<std::size_t>(entry)] = item.TotalStat();
+        MagicStat(item.magicType1, item.magicVal1);
+        MagicStat(item.magicType2, item.magicVal2);
+        MagicStat(item.magicType3, item.magicVal3);
+    }
+    return total;
+}
+
+void Player::MagicStat(std::int32_t var, std::int32_t val) {
+    std::int32_t* sums[] = {&magicAttack, &magicDefense,    &magicHp,          &magicMp,  &magicSpeed, &magicAvoid,
+                            &magicCrit,   &magicCritDamage, &magicSkillDamage, &magicExp, &magicCoin,  &magicDrop};
+    if (var >= 1 && var <= 12) *sums[var - 1] += val;
+}
+
+void Player::ApplyStats(const PlayerStats& s) {
+    attack = s.attack;
+    defense = s.defense;
+    hp_Max = s.hp_Max;
+    mp_Max = s.mp_Max;
+    speed = s.speed;
+    avoid = s.avoid;
+    crit = s.crit;
+    critDamage = s.critDamage;
+    deadly = s.deadly;
+    skillDamage = s.skillDamage;
+    exp = s.exp;
+    coin = s.coin;
+    drop = s.drop;
+}
+
+void Player::LevelUp() {
+    persistence::Database* db = persistence::Database::Instance();
+    // Surplus experience is not carried over.
+    db->SetExp(0);
+    db->DataSaveSlot("Exp", std::string("0"));
+    db->SetLv(db->Lv() + 1);
+    db->DataSaveSlot("Lv", db->Lv());
+    // Twice the old maxima; the clamp of this same frame brings both to the new maxima.
+    db->SetHp(2 * hp_Max);
+    db->SetMp(2 * mp_Max);
+    db->DataSaveSlot("Hp", db->Hp());
+    db->DataSaveSlot("Mp", db->Mp());
+    db->DataSaving();
+    if (const engine::GameObject* effect = levelUp.Get()) {
+        engine::GameObject* copy = engine::GameObject::Instantiate(*effect, gameObject().transform().position(), 0.0f,
+                                                                   &gameObject());
+        if (copy) copy->SetActive(true);
+        levelUpTemp = copy;
+    }
+    if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayLvUp();
+    levelupSkill = true;
+    ExpSetting();
+}
+
+void Player::Regenerate() {
+    persistence::Database* db = persistence::Database::Instance();
+    if (!db || !life) return;
+    if (const Player_Move* mover = Player_Move::Instance(); mover && (mover->attack || mover->isDashing)) return;
+    db->SetHp(db->Hp() + db->Lv());
+    db->SetMp(db->Mp() + db->Lv());
+    db->DataSaveSlot("Hp", db->Hp());
+    db->DataSaveSlot("Mp", db->Mp());
+    db->DataSaving();
+}
+
+void Player::Death() {
+    if (Player_Move* mover = Player_Move::Instance()) mover->Fallen();
+    persistence::Database* db = persistence::Database::Instance();
+    const flow::GameManager* game = flow::GameManager::Instance();
+    const std::int32_t eventMap = game ? game->eventMap : 0;
+    if (db && eventMap != kBossRaid && eventMap != kGoldenTemple) {
+        if (db->expShield == 1 && db->Cash() >= kShieldCost) {
+            db->SetCash(db->Cash() - kShieldCost);
+            db->DataSave("Cash", db->Cash());
+        } else {
+            // A tenth of the requirement, in single precision, truncated.
+            const auto loss = static_cast<std::int64_t>(static_cast<float>(exp_Max) / 100.0f * 10.0f);
+            std::int64_t left = db->Exp() - loss;
+            if (left < 0) left = 0;
+            db->SetExp(left);
+            db->DataSaveSlot("Exp", std::to_string(left));
+        }
+        db->DataSaving();
+    }
+    gameOverTimer_ = kGameOverDelay;
+}
 
 void Player::Recover() {
     persistence::Database* db = persistence::Database::Instance();

@@ -2,9 +2,13 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "player/JoyStick.h"
+#include "player/PlatformDetect.h"
 #include "player/Player.h"
 #include "player/PlayerArt.h"
 #include "player/Player_Body.h"
+#include "player/Player_Exp.h"
+#include "player/Player_Foot.h"
+#include "player/Player_HpMp.h"
 #include "player/Player_Move.h"
 
 namespace player {
@@ -14,6 +18,10 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<Player_Body>("Player_Body");
     registry.Register<Player_Move>("Player_Move");
     registry.Register<JoyStick>("JoyStick");
+    registry.Register<Player_HpMp>("Player_HpMp");
+    registry.Register<Player_Exp>("Player_Exp");
+    registry.Register<Player_Foot>("Player_Foot");
+    registry.Register<PlatformDetect>("PlatformDetect");
 }
 
 void RegisterPlayerAssets(engine::AssetRegistry& assets) { PlayerArt::Register(assets); }

@@ -1,36 +1,88 @@
 #pragma once
-// The character's movement requests and the sword's hit box. For now it holds the stick
-// requests the joystick clears and the `weapon` object the scene transition hides; the
-// walking, jumping, dashing and swinging come with the movement stage.
+// Turns the joystick's requests into motion on the character's physics body: walking, a
+// jump followed by an air dash, the sword swing with its timed hit box, the foot that lets
+// the character rise through floors and land on them, and the rescue after a fall out of
+// the map. Physics work runs in the fixed step; speed and the rescue once per frame.
 #include <cstdint>
 #include <string>
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
+class Animator;
 class GameObject;
-}
+class Rigidbody2D;
+}  // namespace engine
 
 namespace player {
 
 class Player_Move : public engine::ComponentOf<Player_Move>, public core::Singleton<Player_Move> {
 public:
-    /// JSON: "weapon" (path of the hit box object below the character, "Weapon" by default).
-    void Load(const engine::ContentReader& reader) override;
-    /// Finds the weapon object.
-    void Awake() override;
+    /// Base walking speed, units per second.
+    static constexpr float kBaseSpeed = 6.0f;
+    /// Below this height the character has fallen out of the map.
+    static constexpr float kFallOutY = -10.0f;
 
-    std::int32_t leftRight = 0;  ///< stick direction: -1 left, 0 none, 1 right
-    std::int32_t upDown = 0;     ///< 1 = a jump has been requested
-    bool up = false;             ///< the stick is held upward
-    bool attack = false;         ///< an attack has been requested or is in progress
+    /// JSON: "weapon" (hit box path, "Weapon" by default), "foot" ("Foot"), "dashEffect"
+    /// ("DashEffect"), "jumpPower" (7).
+    void Load(const engine::ContentReader& reader) override;
+    /// Takes the animator and body, finds the weapon and foot, base speed 6, `fall` = y x 100.
+    void Awake() override;
+    /// Speed from the speed bonus, dash-request clearing, fall-out rescue.
+    void Update() override;
+    /// Fallilng, Move, Jumping, then the attack hit-box timing.
+    void FixedUpdate() override;
+
+    /// The foot touched ground (called by Player_Foot).
+    void landing();
+    /// The character fell: fallen pose, velocity zero.
+    void Fallen();
+
+    engine::Ref<engine::GameObject> foot;
+    engine::Ref<engine::GameObject> dashEffect;
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::Rigidbody2D> rigidbody2D;
+    float move_speed = kBaseSpeed;       ///< current walking speed, units per second
+    float move_speed_Temp = kBaseSpeed;  ///< base walking speed
+    float jumpPower = 7.0f;              ///< vertical jump impulse
+    engine::Vec2 moveVelocity{};         ///< walk velocity factor, times move_speed
+    std::int32_t leftRight = 0;          ///< stick direction: -1 left, 0 none, 1 right
+    std::int32_t upDown = 0;             ///< 1 = a jump has been requested
+    bool dashButton = false;             ///< a dash has been requested
+    bool up = false;                     ///< the stick is held upward
+    bool attack = false;                 ///< an attack has been requested or is in progress
+    bool attackSw = true;                ///< a new swing may start
     /// The sword's hit box, active only in the hit window.
     engine::Ref<engine::GameObject> weapon;
+    std::int32_t fall = 0;      ///< last recorded height, y x 100 truncated
+    bool stand = false;         ///< standing on ground
+    bool isJumping = false;     ///< a jump impulse is pending for the next physics step
+    bool jump = true;           ///< a jump may be requested
+    std::int32_t jumpCount = 2; ///< jumps left; 2 on the ground
+    bool dash = true;           ///< the dash is ready
+    bool isDashing = false;     ///< a dash is in progress
 
 private:
+    bool Able() const;
+    void Fallilng();
+    void Move();
+    void Moves();
+    void Idle();
+    void Attack();
+    void AttackHitBox();
+    void Jump();
+    void Jumping();
+    void Dash();
+    void EndDash();
+    void SetFoot(bool active);
+    float Facing() const;
+
     std::string weaponPath_ = "Weapon";
+    std::string footPath_ = "Foot";
+    std::string dashPath_ = "DashEffect";
 };
 
 }  // namespace player

@@ -1,0 +1,93 @@
+#include "economy/Inventory.h"
+
+#include "economy/InventoryPanel.h"
+#include "economy/Slot.h"
+#include "engine/GameObject.h"
+#include "items/Items.h"
+#include "persistence/Database.h"
+#include "persistence/ItemDatabase.h"
+
+namespace economy {
+
+void Inventory::Awake() { Build(); }
+
+void Inventory::OnDisable() { sw = true; }
+
+void Inventory::Update() {
+    if (!sw) return;
+    sw = false;
+    Inventorys();
+}
+
+void Inventory::Build() {
+    if (built_) return;
+    built_ = true;
+    engine::GameObject& self = gameObject();
+    if (self.childCount() > 0 && self.GetChild(0)->childCount() > 0) panel = self.GetChild(0)->GetChild(0);
+    slot = self.FindChild("SlotTemplate");
+    const std::string& name = self.name();
+    const persistence::Database* record = persistence::Database::Instance();
+    int count = 0;
+    if (name == "Weapon") {
+        tabId = 0, type_S = 3, type_E = 3, count = record ? record->SlotCount_0() : 0;
+    } else if (name == "Armor") {
+        tabId = 1, type_S = 4, type_E = 9, count = record ? record->SlotCount_1() : 0;
+    } else if (name == "Acc") {
+        tabId = 2, type_S = 10, type_E = 13, count = record ? record->SlotCount_2() : 0;
+    } else if (name == "Use") {
+        tabId = 3, type_S = 1, type_E = 2, count = kUseSlots;
+    }
+    InputSlot(count);
+    Inventorys();
+    firstSw = false;
+    sw = false;
+}
+
+void Inventory::InputSlot(int count) {
+    engine::GameObject* container = panel.Get();
+    const engine::GameObject* templ = slot.Get();
+    if (!container || !templ) return;
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* copy = engine::GameObject::Instantiate(*templ, std::nullopt, 0.0f, container);
+        if (!copy) continue;
+        copy->SetName("Slot_" + std::to_string(slots_.size()));
+        copy->SetActive(true);
+        if (Slot* s = copy->GetComponent<Slot>()) slots_.emplace_back(s);
+    }
+}
+
+void Inventory::Inventorys() {
+    if (!firstSw && !gameObject().activeInHierarchy()) return;
+    const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    if (!store) return;
+    InventoryPanel* bag = InventoryPanel::Instance();
+    const std::vector<items::Items>& list = store->itemList;
+    std::size_t next = 0;
+    for (const engine::Ref<Slot>& ref : slots_) {
+        Slot* s = ref.Get();
+        if (!s) continue;
+        s->key = 0;
+        while (next < list.size()) {
+            const items::Items& item = list[next++];
+            const int type = item.itemNum / 100;
+            if (item.key == 0 || type < type_S || type > type_E) continue;
+            if (item.equipment == 1) {
+                // A worn item takes no slot; it fills its position of the equipment view.
+                if (bag) bag->PlaceEquipped(type - 3, item.key);
+                continue;
+            }
+            s->key = item.key;
+            break;
+        }
+        s->Slots();
+    }
+    // Worn items past the last slot still belong in the equipment view.
+    for (; next < list.size(); ++next) {
+        const items::Items& item = list[next];
+        const int type = item.itemNum / 100;
+        if (item.key != 0 && type >= type_S && type <= type_E && item.equipment == 1 && bag)
+            bag->PlaceEquipped(type - 3, item.key);
+    }
+}
+
+}  // namespace economy

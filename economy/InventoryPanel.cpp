@@ -1,0 +1,80 @@
+#include "economy/InventoryPanel.h"
+
+#include "economy/Inventory.h"
+#include "economy/Slot.h"
+#include "engine/GameObject.h"
+#include "engine/content/ContentReader.h"
+#include "engine/ui/Button.h"
+#include "flow/GameManager.h"
+#include "ui/PanelManager.h"
+
+namespace economy {
+namespace {
+
+engine::ui::Button* ButtonOf(engine::GameObject* object) {
+    return object ? object->GetComponent<engine::ui::Button>() : nullptr;
+}
+
+}  // namespace
+
+void InventoryPanel::Load(const engine::ContentReader& r) {
+    panel_ = r.GetString("panel", panel_);
+    bagButton_ = r.GetString("bagButton", bagButton_);
+    closeButton_ = r.GetString("closeButton", closeButton_);
+    equip_ = r.GetString("equip", equip_);
+    optionPath_ = r.GetString("option", optionPath_);
+}
+
+engine::GameObject* InventoryPanel::Panel() const { return gameObject().FindChild(panel_); }
+
+bool InventoryPanel::IsShown() const {
+    const engine::GameObject* panel = Panel();
+    return panel && panel->activeInHierarchy();
+}
+
+void InventoryPanel::Start() {
+    if (!optionPath_.empty()) option = engine::GameObject::Find(optionPath_);
+    bagButtonObject_ = engine::GameObject::Find(bagButton_);
+    if (auto* b = ButtonOf(bagButtonObject_.Get())) bagListener_ = b->onClick.AddListener([this] { OpenInventoryClick(); });
+    engine::GameObject* panel = Panel();
+    if (auto* b = ButtonOf(panel ? panel->FindChild(closeButton_) : nullptr))
+        closeListener_ = b->onClick.AddListener([this] { CloseClick(); });
+    if (ui::PanelManager* manager = ui::PanelManager::Instance(); manager && panel)
+        manager->RegisterPanel("inventoryPanel", panel);
+}
+
+void InventoryPanel::OnDestroy() {
+    if (auto* b = ButtonOf(bagButtonObject_.Get()); b && bagListener_) b->onClick.RemoveListener(bagListener_);
+    engine::GameObject* panel = Panel();
+    if (auto* b = ButtonOf(panel ? panel->FindChild(closeButton_) : nullptr); b && closeListener_)
+        b->onClick.RemoveListener(closeListener_);
+}
+
+void InventoryPanel::OpenInventoryClick() {
+    if (engine::GameObject* detail = option.Get()) detail->SetActive(false);
+    if (flow::GameManager* game = flow::GameManager::Instance()) game->npcEnchant = false;
+    // The view is rebuilt from the worn items as the tabs refill on showing.
+    equipped_.fill(0);
+    if (engine::GameObject* panel = Panel()) panel->SetActive(true);
+    for (Inventory* inventory : engine::GameObject::FindObjectsOfType<Inventory>(true)) inventory->sw = true;
+}
+
+void InventoryPanel::CloseClick() {
+    if (engine::GameObject* panel = Panel()) panel->SetActive(false);
+}
+
+void InventoryPanel::PlaceEquipped(int position, std::int32_t key) {
+    if (position < 0 || position >= kPositions) return;
+    if (equipped_[static_cast<std::size_t>(position)] == 0) equipped_[static_cast<std::size_t>(position)] = key;
+}
+
+void InventoryPanel::Update() {
+    engine::GameObject* panel = Panel();
+    if (!panel || !panel->activeInHierarchy()) return;
+    engine::GameObject* view = panel->FindChild(equip_);
+    if (!view) return;
+    for (int p = 0; p < kPositions && p < view->childCount(); ++p)
+        if (Slot* s = view->GetChild(p)->GetComponent<Slot>()) s->key = equipped_[static_cast<std::size_t>(p)];
+}
+
+}  // namespace economy

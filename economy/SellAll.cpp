@@ -1,0 +1,95 @@
+#include "economy/SellAll.h"
+
+#include "economy/Inventory.h"
+#include "economy/Tab.h"
+#include "engine/GameObject.h"
+#include "engine/content/ContentReader.h"
+#include "engine/ui/Button.h"
+#include "flow/GameManager.h"
+#include "items/Items.h"
+#include "persistence/Database.h"
+#include "persistence/ItemDatabase.h"
+#include "persistence/MaxCount.h"
+#include "ui/PanelManager.h"
+
+namespace economy {
+namespace {
+
+engine::ui::Button* ButtonAt(const engine::GameObject& root, const std::string& path) {
+    engine::GameObject* o = path.empty() ? nullptr : root.FindChild(path);
+    return o ? o->GetComponent<engine::ui::Button>() : nullptr;
+}
+
+void RefreshTabs() {
+    for (Inventory* inventory : engine::GameObject::FindObjectsOfType<Inventory>(true)) inventory->Inventorys();
+}
+
+}  // namespace
+
+void SellAll::Load(const engine::ContentReader& r) {
+    button_ = r.GetString("sellAllButton", button_);
+    panel_ = r.GetString("sellAllPanel", panel_);
+    confirm_ = r.GetString("confirmButton", confirm_);
+}
+
+void SellAll::Start() {
+    if (auto* b = ButtonAt(gameObject(), button_)) openListener_ = b->onClick.AddListener([this] { SellAllPanel(); });
+    if (auto* b = ButtonAt(gameObject(), confirm_)) confirmListener_ = b->onClick.AddListener([this] { SellClick(); });
+}
+
+void SellAll::OnDestroy() {
+    if (auto* b = ButtonAt(gameObject(), button_); b && openListener_) b->onClick.RemoveListener(openListener_);
+    if (auto* b = ButtonAt(gameObject(), confirm_); b && confirmListener_) b->onClick.RemoveListener(confirmListener_);
+}
+
+void SellAll::Update() {
+    const flow::GameManager* game = flow::GameManager::Instance();
+    const bool npc = game && game->npcEnchant;
+    const int tab = Tab::Instance() ? Tab::Instance()->id : 0;
+    static constexpr int kStart[4] = {3, 4, 10, 0};
+    static constexpr int kEnd[4] = {3, 9, 13, 0};
+    startNum = tab >= 0 && tab < 4 ? kStart[tab] : 0;
+    endNum = tab >= 0 && tab < 4 ? kEnd[tab] : 0;
+    if (engine::GameObject* button = gameObject().FindChild(button_)) button->SetActive(npc && tab >= 0 && tab < 3);
+}
+
+void SellAll::SellAllPanel() {
+    if (engine::GameObject* panel = gameObject().FindChild(panel_)) panel->SetActive(true);
+}
+
+void SellAll::SellClick() {
+    persistence::Database* record = persistence::Database::Instance();
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    ui::PanelManager* notices = ui::PanelManager::Instance();
+    const persistence::MaxCount* caps = persistence::MaxCount::Instance();
+    const std::int64_t coinMax = caps ? caps->coinMax : 99'999'999;
+    if (record && store) {
+        std::string result = "sellSuccess";
+        std::size_t i = 0;
+        while (i < store->itemList.size()) {
+            const items::Items& item = store->itemList[i];
+            const int type = item.itemNum / 100;
+            const bool sellable = item.key != 0 && type >= startNum && type <= endNum && item.equipment != 1 &&
+                                  item.locks != 1;
+            if (!sellable) {
+                ++i;
+                continue;
+            }
+            // In 64 bits: a price near the ceiling must not wrap the sum.
+            if (static_cast<std::int64_t>(item.price) + record->Coin() >= coinMax) {
+                result = "coinFull";
+                break;
+            }
+            record->SetCoin(record->Coin() + item.price);
+            record->DataSave("Coin", record->Coin());
+            store->DataDelete(item.key);  // later keys shift down; the list length is saved with it
+            record->DataSaving();
+            i = 1;
+        }
+        if (notices) notices->Panel(result);
+        RefreshTabs();
+    }
+    if (engine::GameObject* panel = gameObject().FindChild(panel_)) panel->SetActive(false);
+}
+
+}  // namespace economy

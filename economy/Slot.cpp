@@ -1,0 +1,101 @@
+#include "economy/Slot.h"
+
+#include <array>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "items/Items.h"
+#include "persistence/ItemDatabase.h"
+
+namespace economy {
+namespace {
+
+template <class T>
+T* Part(engine::GameObject& slot, const char* path) {
+    engine::GameObject* child = slot.FindChild(path);
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+void Show(engine::GameObject& slot, const char* path, bool shown) {
+    if (engine::GameObject* child = slot.FindChild(path)) child->SetActive(shown);
+}
+
+void SetText(engine::GameObject& slot, const char* path, const std::string& text) {
+    if (auto* t = Part<engine::ui::Text>(slot, path)) t->text = text;
+}
+
+}  // namespace
+
+engine::Color Slot::GradeColor(int level) {
+    static constexpr std::array<engine::Color, 7> kColors = {
+        engine::Color::Bytes(255, 255, 255), engine::Color::Bytes(78, 124, 255), engine::Color::Bytes(153, 104, 248),
+        engine::Color::Bytes(255, 204, 0),   engine::Color::Bytes(204, 255, 0),  engine::Color::Bytes(0, 255, 255),
+        engine::Color::Bytes(255, 0, 0)};
+    if (level < 0 || level > 6) return engine::Color::White();
+    return kColors[static_cast<std::size_t>(level)];
+}
+
+void Slot::Awake() {
+    // Listeners are not copied with the object, so each copy adds its own.
+    if (auto* button = GetComponent<engine::ui::Button>()) listener_ = button->onClick.AddListener([this] { Click(); });
+}
+
+void Slot::OnDestroy() {
+    if (auto* button = GetComponent<engine::ui::Button>(); button && listener_) button->onClick.RemoveListener(listener_);
+}
+
+void Slot::Update() { Slots(); }
+
+void Slot::Slots() {
+    engine::GameObject& self = gameObject();
+    const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    const items::Items* item = nullptr;
+    if (store)
+        for (const items::Items& candidate : store->itemList)
+            if (candidate.key == key) {
+                item = &candidate;
+                break;
+            }
+    if (!item) key = 0;
+
+    auto* frame = GetComponent<engine::ui::Image>();
+    auto* icon = Part<engine::ui::Image>(self, "Icon");
+    locksSw = false;
+    if (key == 0 || !item) {
+        Show(self, "Icon", false);
+        SetText(self, "Count", "");
+        SetText(self, "Enchant", "");
+        Show(self, "Power", false);
+        Show(self, "Lock", false);
+        if (frame) frame->color = engine::Color::White();
+        return;
+    }
+    Show(self, "Icon", true);
+    if (icon) icon->sprite = item->icon;
+    if (frame) frame->color = GradeColor(item->level);
+    if (item->type >= 3 && item->type <= 13) {
+        SetText(self, "Count", "");
+        SetText(self, "Enchant", item->enchant > 0 ? "+" + std::to_string(item->enchant) : "");
+        const bool powered = item->power > 0;
+        Show(self, "Power", powered);
+        if (powered) {
+            if (auto* badge = Part<engine::ui::Image>(self, "Power")) badge->color = GradeColor(item->power / 5);
+            SetText(self, "Power/Text", std::to_string(item->power));
+        }
+    } else {
+        SetText(self, "Count", std::to_string(item->count));
+        SetText(self, "Enchant", "");
+        Show(self, "Power", false);
+    }
+    locksSw = item->locks == 1;
+    Show(self, "Lock", locksSw);
+}
+
+void Slot::Click() {
+    if (key == 0) return;
+    opened = key;
+}
+
+}  // namespace economy

@@ -1,0 +1,55 @@
+#include "player/PlatformDetect.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "player/Player.h"
+#include "ui/InfoText.h"
+#include "ui/Sfx.h"
+
+namespace player {
+namespace {
+constexpr const char* kPlatformTag = "Platform";
+constexpr const char* kBottomName = "BottomGround";
+
+void TooFar() {
+    if (ui::InfoText* info = ui::InfoText::Instance()) info->Info("tooFar");
+}
+}  // namespace
+
+void PlatformDetect::TeleportUp() {
+    const engine::Vec2 origin = gameObject().transform().position();
+    const engine::RaycastHit2D hit =
+        engine::Engine::Current().physics().Raycast(origin, {0.0f, 1.0f}, kRayLength, engine::LayerBit(9));
+    if (hit && hit.collider->gameObject().tag() == kPlatformTag) {
+        const engine::Vec2 floor = hit.collider->gameObject().transform().position();
+        Arrive(floor.x, floor.y + kStandHeight);
+    } else {
+        TooFar();
+    }
+}
+
+void PlatformDetect::TeleportDown() {
+    const engine::Vec2 p = gameObject().transform().position();
+    const engine::RaycastHit2D hit = engine::Engine::Current().physics().Raycast(
+        {p.x, p.y - kDownStart}, {0.0f, -1.0f}, kRayLength, engine::LayerBit(8) | engine::LayerBit(9));
+    if (hit && hit.collider->gameObject().tag() == kPlatformTag) {
+        const engine::GameObject& floorObject = hit.collider->gameObject();
+        const engine::Vec2 floor = floorObject.transform().position();
+        const bool bottom = floorObject.name().find(kBottomName) != std::string::npos;
+        Arrive(floor.x, bottom ? kBottomY : floor.y + kStandHeight);
+    } else {
+        TooFar();
+    }
+}
+
+void PlatformDetect::Arrive(float x, float y) {
+    Player* character = Player::Instance();
+    if (!character) return;
+    character->gameObject().transform().SetPosition({x, y});
+    if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayDash();
+}
+
+}  // namespace player
