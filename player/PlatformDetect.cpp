@@ -5,7 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "player/Player.h"
+#include "player/Player_Move.h"
 #include "ui/InfoText.h"
 #include "ui/Sfx.h"
 
@@ -46,7 +46,8 @@ void PlatformDetect::TeleportDown() {
 }
 
 void PlatformDetect::Arrive(float x, float y) {
-    Player* character = Player::Instance();
+    // The detector sits on the character.
+    Player_Move* character = gameObject().GetComponentInParent<Player_Move>();
     if (!character) return;
     character->gameObject().transform().SetPosition({x, y});
     if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayDash();

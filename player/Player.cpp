@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/Time.h"
 #include "engine/content/ContentReader.h"
 #include "engine/render/SpriteRenderer.h"
@@ -93,7 +94,9 @@ void Player::Stat() {
     ExpSetting();
     const persistence::MaxCount* limits = persistence::MaxCount::Instance();
     const std::int32_t levelExp = limits ? limits->levelExp : LevelTable::kLastLevel;
-    if (db->Exp() >= exp_Max && db->Lv() < levelExp) {
+    // Only levels of the table level up: a record not loaded yet (level 0) must not.
+    const bool inTable = LevelTable::ExpMax(db->Lv()).has_value();
+    if (inTable && db->Exp() >= exp_Max && db->Lv() < levelExp) {
         // The refill uses the old level's maxima; make sure they exist on the first frame.
         if (hp_Max == 0) Derive(*db, limits);
         LevelUp();
@@ -227,6 +230,10 @@ void Player::PlayerImage() {
     const persistence::Database* db = persistence::Database::Instance();
     const bool boy = !db || db->playerImage == 0;
     if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->SetSprite(boy ? kBoySprite : kGirlSprite);
+    if (auto* anim = GetComponent<engine::Animator>()) {
+        const char* controller = boy ? kBoyController : kGirlController;
+        if (anim->controller() != controller) anim->SetController(controller);
+    }
 }
 
 }  // namespace player

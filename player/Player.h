@@ -28,6 +28,9 @@ public:
     /// Picture of the boy and of the girl.
     static constexpr const char* kBoySprite = "Player/Player_B";
     static constexpr const char* kGirlSprite = "Player/Player_G";
+    /// Animation sets of the boy and of the girl (content/animations/Controller/).
+    static constexpr const char* kBoyController = "Controller/Player_B";
+    static constexpr const char* kGirlController = "Controller/Player_G";
     /// HP a dead character comes back with.
     static constexpr int kRecoverHp = 50;
     /// Seconds between two regeneration ticks.

@@ -1,6 +1,8 @@
 #pragma once
 // The boy and girl pictures of the character, drawn in code: a small adventurer facing
 // right, 64 x 80 pixels (0.64 x 0.8 world units), feet at the bottom edge.
+#include <string>
+
 #include "engine/assets/Image.h"
 
 namespace engine {
@@ -11,11 +13,17 @@ namespace player {
 
 class PlayerArt {
 public:
-    /// Registers "Player/Player_B" (boy) and "Player/Player_G" (girl).
+    /// Registers "Player/Player_B" (boy), "Player/Player_G" (girl) and their poses.
     static void Register(engine::AssetRegistry& assets);
+
+    /// Pose names: "Player/Player_B_<pose>" and "Player/Player_G_<pose>" are registered.
+    static constexpr const char* kPoseNames[] = {"idle",     "walk_0",   "walk_1",   "jump",  "dash",
+                                                 "attack_0", "attack_1", "attack_2", "fallen"};
 
     static engine::Image Boy();
     static engine::Image Girl();
+    /// The boy (`boy`) or girl in `pose` (the standing picture for an unknown name).
+    static engine::Image Posed(bool boy, const std::string& pose);
 };
 
 }  // namespace player

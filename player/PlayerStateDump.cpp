@@ -42,9 +42,34 @@ json PlayerSection() {
         const engine::GameObject* weapon = moveRequests->weapon.Get();
         out["weaponActive"] = weapon ? json(weapon->activeInHierarchy()) : json(nullptr);
         out["leftRight"] = moveRequests->leftRight;
+        out["up"] = moveRequests->up;
+        out["stand"] = moveRequests->stand;
+        out["attack"] = moveRequests->attack;
+        out["jumpCount"] = moveRequests->jumpCount;
+        out["isDashing"] = moveRequests->isDashing;
+        out["dash"] = moveRequests->dash;
+        out["moveSpeed"] = moveRequests->move_speed;
     }
+    // Derived stats, recomputed every frame.
+    out["attackStat"] = character->attack;
+    out["defense"] = character->defense;
+    out["hpMax"] = character->hp_Max;
+    out["mpMax"] = character->mp_Max;
+    out["expMax"] = character->exp_Max;
+    out["speed"] = character->speed;
+    out["avoid"] = character->avoid;
+    out["crit"] = character->crit;
+    out["critDamage"] = character->critDamage;
+    out["deadly"] = character->deadly;
+    out["skillDamage"] = character->skillDamage;
+    out["expBonus"] = character->exp;
+    out["coinBonus"] = character->coin;
+    out["dropBonus"] = character->drop;
+    out["lvBalance"] = character->lvBalance;
     const JoyStick* stick = engine::GameObject::FindObjectOfType<JoyStick>();
     out["joystickEnabled"] = stick ? json(stick->enabled()) : json(nullptr);
+    out["joystickMove"] = stick ? json(stick->move) : json(nullptr);
+    out["stickAngle"] = stick ? json(stick->angle.y) : json(nullptr);
     return out;
 }
 

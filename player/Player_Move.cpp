@@ -130,14 +130,24 @@ void Player_Move::Moves() {
 void Player_Move::Attack() {
     if (!attack || !attackSw) return;
     attackSw = false;
+    swingTime_ = 0.0f;
     if (engine::Animator* a = anim.Get()) a->SetBool("Attack1", true);
     if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayWeapon();
 }
 
 void Player_Move::AttackHitBox() {
     engine::Animator* a = anim.Get();
-    if (!a || !a->IsName("Attack_1")) return;
-    const float t = a->normalizedTime();
+    float t = 0.0f;
+    if (a && a->IsName("Attack_1")) {
+        t = a->normalizedTime();
+    } else if (!attackSw) {
+        // No swing animation to follow: time the swing on the fixed step instead, so that
+        // an attack always ends.
+        swingTime_ += engine::Time::fixedDeltaTime() / kSwingSeconds;
+        t = swingTime_;
+    } else {
+        return;
+    }
     engine::GameObject* w = weapon.Get();
     if (t >= 0.4f && t < 0.5f) {
         if (w) w->SetActive(true);
@@ -146,8 +156,9 @@ void Player_Move::AttackHitBox() {
     } else if (t > 1.0f) {
         if (w) w->SetActive(false);
         attack = false;
-        a->SetBool("Attack1", false);
+        if (a) a->SetBool("Attack1", false);
         attackSw = true;
+        swingTime_ = 0.0f;
     }
 }
 

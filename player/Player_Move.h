@@ -25,6 +25,8 @@ public:
     static constexpr float kBaseSpeed = 6.0f;
     /// Below this height the character has fallen out of the map.
     static constexpr float kFallOutY = -10.0f;
+    /// Length of a swing when no "Attack_1" animation times it, seconds.
+    static constexpr float kSwingSeconds = 0.5f;
 
     /// JSON: "weapon" (hit box path, "Weapon" by default), "foot" ("Foot"), "dashEffect"
     /// ("DashEffect"), "jumpPower" (7).
@@ -83,6 +85,7 @@ private:
     std::string weaponPath_ = "Weapon";
     std::string footPath_ = "Foot";
     std::string dashPath_ = "DashEffect";
+    float swingTime_ = 0.0f;  ///< normalised time of an untimed swing
 };
 
 }  // namespace player

@@ -137,3 +137,17 @@ TEST_F(PlayerLifeTest, RegenerationAddsTheLevelEveryTenSecondsUpToTheMaxima) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerLifeTest, ARecordWithoutALevelNeverLevelsUp) {
+    persistence::Database& db = Record();
+    db.SetLv(0);
+    db.SetHp(10);
+    MakePlayer();
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(db.Lv(), 0);
+}
+
+}  // namespace
