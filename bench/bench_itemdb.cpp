@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
-#include "persistence/PlayerPrefs.h"
+#include "persistence/Prefs.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -26,7 +26,7 @@ public:
         if (::mkdtemp(pattern.data())) dir_ = pattern;
         auto opened = platform::PreferenceStore::Open(dir_);
         ok_ = opened.status == platform::StoreOpenStatus::Ok;
-        persistence::PlayerPrefs::Install(std::move(opened.store));
+        persistence::Prefs::Install(std::move(opened.store));
         engine::GameObject* go = engine::GameObject::Create("Database");
         db_ = go->AddComponent<persistence::Database>();
         items_ = go->AddComponent<persistence::ItemDatabase>();
@@ -35,7 +35,7 @@ public:
         while (static_cast<int>(items_->itemList.size()) < kRecords) Give();
     }
     ~FullBag() {
-        persistence::PlayerPrefs::Install(nullptr);
+        persistence::Prefs::Install(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }

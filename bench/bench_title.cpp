@@ -12,7 +12,7 @@
 #include "flow/GameSetup.h"
 #include "flow/RegionArt.h"
 #include "flow/TitleArt.h"
-#include "persistence/PlayerPrefs.h"
+#include "persistence/Prefs.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -49,7 +49,7 @@ void BM_StartToTitleScreen(benchmark::State& state) {
         }
         e.Step();
         state.PauseTiming();
-        persistence::PlayerPrefs::Install(nullptr);
+        persistence::Prefs::Install(nullptr);
         state.ResumeTiming();
     }
     fs::remove_all(pattern);

@@ -21,7 +21,7 @@
 #include "flow/StartButton.h"
 #include "flow/StartGate.h"
 #include "persistence/Database.h"
-#include "persistence/PlayerPrefs.h"
+#include "persistence/Prefs.h"
 
 namespace flow {
 namespace {
@@ -109,7 +109,7 @@ bool SetStore(const std::string& path, const json& value, std::string& error) {
         error = "store. needs a key";
         return false;
     }
-    if (!persistence::PlayerPrefs::Store()) {
+    if (!persistence::Prefs::Store()) {
         error = "no save store is open";
         return false;
     }
@@ -119,16 +119,16 @@ bool SetStore(const std::string& path, const json& value, std::string& error) {
             error = "value " + value.dump() + " does not fit a stored whole number";
             return false;
         }
-        persistence::PlayerPrefs::SetInt(key, static_cast<std::int32_t>(wide));
+        persistence::Prefs::SetInt(key, static_cast<std::int32_t>(wide));
     } else if (value.is_number()) {
-        persistence::PlayerPrefs::SetFloat(key, value.get<float>());
+        persistence::Prefs::SetFloat(key, value.get<float>());
     } else if (value.is_string()) {
-        persistence::PlayerPrefs::SetString(key, value.get<std::string>());
+        persistence::Prefs::SetString(key, value.get<std::string>());
     } else {
         error = "the store holds whole numbers, numbers and texts, not " + value.dump();
         return false;
     }
-    persistence::PlayerPrefs::Save();
+    persistence::Prefs::Save();
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "persistence/PlayerPrefs.h"
+#include "persistence/Prefs.h"
 
 namespace flow {
 namespace {
@@ -88,7 +88,7 @@ void StoreProblem::Restore() {
         return;
     }
     engine::Log::Info("restored the save from " + problem_.backups.front().string());
-    persistence::PlayerPrefs::Install(std::move(restored.store));
+    persistence::Prefs::Install(std::move(restored.store));
     engine::Engine::Current().Service<StoreProblemState>().unresolved = false;
     engine::Engine::Current().scenes().LoadScene(problem_.nextScene);
 }

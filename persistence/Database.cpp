@@ -7,7 +7,7 @@
 #include "engine/content/ContentReader.h"
 #include "persistence/CloudSaveState.h"
 #include "persistence/DevelopmentMode.h"
-#include "persistence/PlayerPrefs.h"
+#include "persistence/Prefs.h"
 #include "persistence/SaveKeys.h"
 
 namespace persistence {
@@ -27,7 +27,7 @@ std::int64_t ParseExp(const std::string& text) {
 template <std::size_t N>
 void LoadSlotArray(std::array<std::int32_t, N>& values, int slot, const char* name) {
     for (std::size_t i = 0; i < N; ++i)
-        values[i] = PlayerPrefs::GetInt(SaveKeys::Slot(slot, name, static_cast<int>(i)));
+        values[i] = Prefs::GetInt(SaveKeys::Slot(slot, name, static_cast<int>(i)));
 }
 
 }  // namespace
@@ -50,92 +50,92 @@ void Database::Load(const engine::ContentReader& reader) {
 void Database::Awake() {
     engine::GameObject::DontDestroyOnLoad(&gameObject());
     if (DevelopmentMode::IsOn() && reset) {
-        PlayerPrefs::DeleteAll();
-        PlayerPrefs::Save();
+        Prefs::DeleteAll();
+        Prefs::Save();
     }
 }
 
 void Database::DataSave(const std::string& dataString, int num, std::int32_t data) {
     if (CloudSaveState::SavesOff()) return;
-    PlayerPrefs::SetInt(SaveKeys::Account(dataString, num), data);
+    Prefs::SetInt(SaveKeys::Account(dataString, num), data);
 }
 
 void Database::DataSave(const std::string& dataString, std::int32_t data) {
     if (CloudSaveState::SavesOff()) return;
-    PlayerPrefs::SetInt(SaveKeys::Account(dataString), data);
+    Prefs::SetInt(SaveKeys::Account(dataString), data);
 }
 
 void Database::DataSave(const std::string& dataString, const std::string& data) {
     if (CloudSaveState::SavesOff()) return;
-    PlayerPrefs::SetString(SaveKeys::Account(dataString), data);
+    Prefs::SetString(SaveKeys::Account(dataString), data);
 }
 
 void Database::DataSaveSlot(const std::string& dataString, std::int32_t data) {
     if (CloudSaveState::SavesOff()) return;
-    PlayerPrefs::SetInt(SaveKeys::Slot(slot, dataString), data);
+    Prefs::SetInt(SaveKeys::Slot(slot, dataString), data);
 }
 
 void Database::DataSaveSlot(const std::string& dataString, int num, std::int32_t data) {
     if (CloudSaveState::SavesOff()) return;
-    PlayerPrefs::SetInt(SaveKeys::Slot(slot, dataString, num), data);
+    Prefs::SetInt(SaveKeys::Slot(slot, dataString, num), data);
 }
 
 void Database::DataSaveSlot(const std::string& dataString, const std::string& data) {
     if (CloudSaveState::SavesOff()) return;
-    PlayerPrefs::SetString(SaveKeys::Slot(slot, dataString), data);
+    Prefs::SetString(SaveKeys::Slot(slot, dataString), data);
 }
 
 void Database::DataSaving() {
     if (CloudSaveState::SavesOff()) return;
-    PlayerPrefs::Save();
+    Prefs::Save();
 }
 
 void Database::DataLoad() {
     for (std::size_t i = 0; i < characterSlot.size(); ++i) {
-        characterSlot[i] = PlayerPrefs::GetInt(SaveKeys::Account("characterslot", static_cast<int>(i)));
+        characterSlot[i] = Prefs::GetInt(SaveKeys::Account("characterslot", static_cast<int>(i)));
     }
-    SetCash(PlayerPrefs::GetInt("cash"));
-    SetCoin(PlayerPrefs::GetInt("coin"));
-    SetDice(PlayerPrefs::GetInt("dice"));
-    adTime = PlayerPrefs::GetString("adtime");
-    cloudTime = PlayerPrefs::GetString("cloudtime");
-    review = PlayerPrefs::GetInt("review");
-    uid = PlayerPrefs::GetString("uid");
-    banned = PlayerPrefs::GetString("banned");
-    log = PlayerPrefs::GetString("log");
+    SetCash(Prefs::GetInt("cash"));
+    SetCoin(Prefs::GetInt("coin"));
+    SetDice(Prefs::GetInt("dice"));
+    adTime = Prefs::GetString("adtime");
+    cloudTime = Prefs::GetString("cloudtime");
+    review = Prefs::GetInt("review");
+    uid = Prefs::GetString("uid");
+    banned = Prefs::GetString("banned");
+    log = Prefs::GetString("log");
     loaded = true;
 }
 
 void Database::DataLoad(int loadSlot) {
     const int s = loadSlot;
-    SetLv(PlayerPrefs::GetInt(SaveKeys::Slot(s, "lv")));
-    SetHp(PlayerPrefs::GetInt(SaveKeys::Slot(s, "hp")));
-    SetMp(PlayerPrefs::GetInt(SaveKeys::Slot(s, "mp")));
-    SetExp(ParseExp(PlayerPrefs::GetString(SaveKeys::Slot(s, "exp"), "0")));
-    map = PlayerPrefs::GetInt(SaveKeys::Slot(s, "map"));
+    SetLv(Prefs::GetInt(SaveKeys::Slot(s, "lv")));
+    SetHp(Prefs::GetInt(SaveKeys::Slot(s, "hp")));
+    SetMp(Prefs::GetInt(SaveKeys::Slot(s, "mp")));
+    SetExp(ParseExp(Prefs::GetString(SaveKeys::Slot(s, "exp"), "0")));
+    map = Prefs::GetInt(SaveKeys::Slot(s, "map"));
     LoadSlotArray(quest, s, "quest");
     LoadSlotArray(questClear, s, "questclear");
     LoadSlotArray(achievements, s, "achievements");
-    dailyRewardCheck = PlayerPrefs::GetInt(SaveKeys::Slot(s, "dailyrewardcheck"));
+    dailyRewardCheck = Prefs::GetInt(SaveKeys::Slot(s, "dailyrewardcheck"));
     LoadSlotArray(dailyReward, s, "dailyreward");
     LoadSlotArray(bossRaid, s, "bossraid");
     LoadSlotArray(goldenTemple, s, "goldentemple");
-    SetSlotCount_0(PlayerPrefs::GetInt(SaveKeys::Slot(s, "slotcount_0")));
-    SetSlotCount_1(PlayerPrefs::GetInt(SaveKeys::Slot(s, "slotcount_1")));
-    SetSlotCount_2(PlayerPrefs::GetInt(SaveKeys::Slot(s, "slotcount_2")));
-    SetSlotCount_3(PlayerPrefs::GetInt(SaveKeys::Slot(s, "slotcount_3")));
-    playerImage = PlayerPrefs::GetInt(SaveKeys::Slot(s, "playerimage"));
+    SetSlotCount_0(Prefs::GetInt(SaveKeys::Slot(s, "slotcount_0")));
+    SetSlotCount_1(Prefs::GetInt(SaveKeys::Slot(s, "slotcount_1")));
+    SetSlotCount_2(Prefs::GetInt(SaveKeys::Slot(s, "slotcount_2")));
+    SetSlotCount_3(Prefs::GetInt(SaveKeys::Slot(s, "slotcount_3")));
+    playerImage = Prefs::GetInt(SaveKeys::Slot(s, "playerimage"));
     LoadSlotArray(button, s, "button");
     LoadSlotArray(pet, s, "pet");
-    hpPotion = PlayerPrefs::GetInt(SaveKeys::Slot(s, "hppotion"));
-    mpPotion = PlayerPrefs::GetInt(SaveKeys::Slot(s, "mppotion"));
-    tutorial = PlayerPrefs::GetInt(SaveKeys::Slot(s, "tutorial"));
-    autoPotionHp = PlayerPrefs::GetInt(SaveKeys::Slot(s, "autopotionhp"));
-    autoPotionMp = PlayerPrefs::GetInt(SaveKeys::Slot(s, "autopotionmp"));
-    expShield = PlayerPrefs::GetInt(SaveKeys::Slot(s, "expshield"));
-    loginTime = PlayerPrefs::GetString(SaveKeys::Slot(s, "logintime"));
+    hpPotion = Prefs::GetInt(SaveKeys::Slot(s, "hppotion"));
+    mpPotion = Prefs::GetInt(SaveKeys::Slot(s, "mppotion"));
+    tutorial = Prefs::GetInt(SaveKeys::Slot(s, "tutorial"));
+    autoPotionHp = Prefs::GetInt(SaveKeys::Slot(s, "autopotionhp"));
+    autoPotionMp = Prefs::GetInt(SaveKeys::Slot(s, "autopotionmp"));
+    expShield = Prefs::GetInt(SaveKeys::Slot(s, "expshield"));
+    loginTime = Prefs::GetString(SaveKeys::Slot(s, "logintime"));
     // The placeholder is always there, so fewer than one record means an edited value.
-    listCount = PlayerPrefs::GetInt(SaveKeys::Slot(s, "listcount"), 1);
+    listCount = Prefs::GetInt(SaveKeys::Slot(s, "listcount"), 1);
     if (listCount < 1) {
         core::Debug::LogError("stored item count below 1; read as 1");
         listCount = 1;

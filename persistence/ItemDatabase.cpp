@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "items/ItemCatalogue.h"
 #include "persistence/Database.h"
-#include "persistence/PlayerPrefs.h"
+#include "persistence/Prefs.h"
 #include "persistence/SaveKeys.h"
 
 namespace persistence {
@@ -88,7 +88,7 @@ void ItemDatabase::DatabaseLoad() {
 }
 
 void ItemDatabase::DataLoad(std::vector<items::Items>& list, int key) {
-    const std::string text = PlayerPrefs::GetString(ItemKey(Slot(), key));
+    const std::string text = Prefs::GetString(ItemKey(Slot(), key));
     // Every piece before the last comma is a position; the piece after it (empty in a
     // well-formed text) is ignored. Positions beyond the text keep their current values.
     std::size_t position = 0;
@@ -148,13 +148,13 @@ void ItemDatabase::DatabaseSave(int key) {
 void ItemDatabase::DataSave(std::vector<items::Items>& list, int key, bool newData, bool sort) {
     // The count and the text commit together: a count committed without its text would load
     // the missing record as a copy of the one before it.
-    PlayerPrefs::AtomicGroup atomic;
+    Prefs::AtomicGroup atomic;
     const std::string text = StoredText(_data);
     if (newData) list.emplace_back(key, _data);
     if (sort) itemTemp.clear();
     SaveListCount();
-    PlayerPrefs::SetString(ItemKey(Slot(), key), text);
-    PlayerPrefs::Save();
+    Prefs::SetString(ItemKey(Slot(), key), text);
+    Prefs::Save();
     // Stat and price follow a changed grade or number.
     if (items::Items* record = FindRecord(list, key)) {
         record->SetStoredFields(_data);
@@ -167,7 +167,7 @@ void ItemDatabase::Temp(int key) {
         core::Debug::LogError("refused to move item key " + std::to_string(key) + ": no such item");
         return;
     }
-    PlayerPrefs::AtomicGroup atomic;
+    Prefs::AtomicGroup atomic;
     DataReset(key);
     itemTemp.emplace_back(static_cast<std::int32_t>(itemList.size()), _data);
     DataDelete(key);
@@ -181,10 +181,10 @@ void ItemDatabase::DataDelete(int key) {
         core::Debug::LogError("refused to delete item key " + std::to_string(key) + ": no such item");
         return;
     }
-    PlayerPrefs::AtomicGroup atomic;
+    Prefs::AtomicGroup atomic;
     const int slot = Slot();
-    PlayerPrefs::DeleteKey(ItemKey(slot, key));
-    PlayerPrefs::Save();
+    Prefs::DeleteKey(ItemKey(slot, key));
+    Prefs::Save();
     for (auto it = itemList.begin(); it != itemList.end(); ++it) {
         if (it->key == key) {
             itemList.erase(it);
@@ -198,8 +198,8 @@ void ItemDatabase::DataDelete(int key) {
         if (items::Items* record = FindRecord(itemList, i)) record->key = i - 1;
         DataSave(itemList, i - 1, false, false);
         if (i == size) {
-            PlayerPrefs::DeleteKey(ItemKey(slot, i));
-            PlayerPrefs::Save();
+            Prefs::DeleteKey(ItemKey(slot, i));
+            Prefs::Save();
         }
     }
     holdListCount_ = false;

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "flow/GameSetup.h"
 #include "flow/SceneLookup.h"
-#include "persistence/PlayerPrefs.h"
+#include "persistence/Prefs.h"
 #include "platform/PreferenceStore.h"
 
 class FlowTest : public ::testing::Test {
@@ -27,7 +27,7 @@ protected:
         flow::RegisterGame(engine);
     }
     void TearDown() override {
-        persistence::PlayerPrefs::Install(nullptr);
+        persistence::Prefs::Install(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
     }
@@ -35,11 +35,11 @@ protected:
     void OpenStore() {
         auto opened = platform::PreferenceStore::Open(dir);
         ASSERT_EQ(opened.status, platform::StoreOpenStatus::Ok) << opened.message;
-        persistence::PlayerPrefs::Install(std::move(opened.store));
+        persistence::Prefs::Install(std::move(opened.store));
     }
     /// Closes and reopens the store: what remains is exactly what was committed.
     void ReopenStore() {
-        persistence::PlayerPrefs::Install(nullptr);
+        persistence::Prefs::Install(nullptr);
         OpenStore();
     }
 

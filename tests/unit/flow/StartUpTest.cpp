@@ -11,7 +11,7 @@
 
 namespace {
 
-using persistence::PlayerPrefs;
+using persistence::Prefs;
 
 TEST_F(FlowTest, ANewCharacterIsCommittedWithTheLastChoiceAndAWornSword) {
     Load("Title");
@@ -31,23 +31,23 @@ TEST_F(FlowTest, ANewCharacterIsCommittedWithTheLastChoiceAndAWornSword) {
     EXPECT_EQ(Scene(), "Loading");
 
     ReopenStore();
-    EXPECT_EQ(PlayerPrefs::GetInt("characterslot_0"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("0_playerimage", -1), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("0_lv"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("0_hp"), 200);
-    EXPECT_EQ(PlayerPrefs::GetInt("0_mp"), 140);
-    EXPECT_EQ(PlayerPrefs::GetInt("0_map"), 108);
-    EXPECT_EQ(PlayerPrefs::GetInt("0_slotcount_0"), 20);
-    EXPECT_EQ(PlayerPrefs::GetInt("0_slotcount_3"), 300);
-    EXPECT_EQ(PlayerPrefs::GetInt("0_listcount"), 2);
-    EXPECT_EQ(PlayerPrefs::GetString("0_item_1"), "0,0,0,0,0,0,1,300,0,0,0,0,0,0,0,");
+    EXPECT_EQ(Prefs::GetInt("characterslot_0"), 1);
+    EXPECT_EQ(Prefs::GetInt("0_playerimage", -1), 1);
+    EXPECT_EQ(Prefs::GetInt("0_lv"), 1);
+    EXPECT_EQ(Prefs::GetInt("0_hp"), 200);
+    EXPECT_EQ(Prefs::GetInt("0_mp"), 140);
+    EXPECT_EQ(Prefs::GetInt("0_map"), 108);
+    EXPECT_EQ(Prefs::GetInt("0_slotcount_0"), 20);
+    EXPECT_EQ(Prefs::GetInt("0_slotcount_3"), 300);
+    EXPECT_EQ(Prefs::GetInt("0_listcount"), 2);
+    EXPECT_EQ(Prefs::GetString("0_item_1"), "0,0,0,0,0,0,1,300,0,0,0,0,0,0,0,");
 }
 
 TEST_F(FlowTest, BackClickCommitsTheFirstMapOfTheRegion) {
-    PlayerPrefs::SetInt("characterslot_0", 1);
-    PlayerPrefs::SetInt("0_map", 305);
-    PlayerPrefs::SetInt("0_hp", 100);
-    PlayerPrefs::Save();
+    Prefs::SetInt("characterslot_0", 1);
+    Prefs::SetInt("0_map", 305);
+    Prefs::SetInt("0_hp", 100);
+    Prefs::Save();
     Load("Title");
     Run(1.0);
     ASSERT_TRUE(Click("StartButton"));
@@ -57,7 +57,7 @@ TEST_F(FlowTest, BackClickCommitsTheFirstMapOfTheRegion) {
     engine::GameObject::FindObjectOfType<flow::Back>()->BackClick();
     EXPECT_EQ(persistence::Database::Instance()->map, 300);
     ReopenStore();
-    EXPECT_EQ(PlayerPrefs::GetInt("0_map"), 300);
+    EXPECT_EQ(Prefs::GetInt("0_map"), 300);
 }
 
 struct SlotCase {
@@ -76,10 +76,10 @@ TEST_F(FlowTest, TheStartTouchFollowsTheStoredSlotFlags) {
         {2, 5, false, false},
     };
     for (const SlotCase& c : cases) {
-        PlayerPrefs::DeleteAll();
-        PlayerPrefs::SetInt("characterslot_0", c.slot0);
-        PlayerPrefs::SetInt("characterslot_1", c.slot1);
-        PlayerPrefs::Save();
+        Prefs::DeleteAll();
+        Prefs::SetInt("characterslot_0", c.slot0);
+        Prefs::SetInt("characterslot_1", c.slot1);
+        Prefs::Save();
         Load("Title");
         Run(1.0);
         ASSERT_TRUE(Click("StartButton")) << c.slot0 << c.slot1;

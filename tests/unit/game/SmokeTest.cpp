@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/automation/StateDump.h"
 #include "flow/GameSetup.h"
-#include "persistence/PlayerPrefs.h"
+#include "persistence/Prefs.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -36,7 +36,7 @@ struct Game {
     explicit Game(std::uint64_t seed) {
         auto opened = platform::PreferenceStore::Open(dir.path());
         EXPECT_EQ(opened.status, platform::StoreOpenStatus::Ok) << opened.message;
-        persistence::PlayerPrefs::Install(std::move(opened.store));
+        persistence::Prefs::Install(std::move(opened.store));
         core::Random::Seed(seed);
         flow::RegisterGame(engine);
     }

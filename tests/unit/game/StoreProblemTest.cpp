@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameSetup.h"
 #include "flow/StoreProblem.h"
-#include "persistence/PlayerPrefs.h"
+#include "persistence/Prefs.h"
 #include "platform/PreferenceStore.h"
 
 namespace fs = std::filesystem;
@@ -84,7 +84,7 @@ TEST(StoreProblemScreen, DamagedSaveWaitsForTheChoiceThenRestoresTheNewestGoodCo
         for (int i = 0; i < 5; ++i) engine.Step();
         EXPECT_FALSE(flow::StoreProblem::Unresolved());
         EXPECT_EQ(engine.scenes().active().name(), flow::kFirstScene);
-        EXPECT_EQ(persistence::PlayerPrefs::GetInt("session"), 1) << "the newest backup holds the first session";
+        EXPECT_EQ(persistence::Prefs::GetInt("session"), 1) << "the newest backup holds the first session";
     }
     fs::remove_all(dir);
 }

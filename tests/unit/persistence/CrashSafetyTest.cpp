@@ -30,7 +30,7 @@ TEST_F(SaveTest, WriterKilledMidChangeNeverDuplicatesOrLosesItems) {
     std::mt19937 pick(20240607);
     for (int round = 0; round < 30; ++round) {
         // No connection may cross the fork: the parent lets go of the store first.
-        persistence::PlayerPrefs::Install(nullptr);
+        persistence::Prefs::Install(nullptr);
         int progress[2];
         ASSERT_EQ(::pipe(progress), 0);
         const pid_t child = ::fork();
@@ -39,7 +39,7 @@ TEST_F(SaveTest, WriterKilledMidChangeNeverDuplicatesOrLosesItems) {
             ::close(progress[0]);
             auto opened = platform::PreferenceStore::Open(dir);
             if (opened.status != platform::StoreOpenStatus::Ok) ::_exit(3);
-            persistence::PlayerPrefs::Install(std::move(opened.store));
+            persistence::Prefs::Install(std::move(opened.store));
             Record().DataLoad(0);
             Items().DatabaseLoad();
             for (int step = 0;; ++step) {

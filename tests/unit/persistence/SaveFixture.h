@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
-#include "persistence/PlayerPrefs.h"
+#include "persistence/Prefs.h"
 #include "platform/PreferenceStore.h"
 
 /// Makes a fresh folder under the system's temporary folder; removed by the caller.
@@ -31,7 +31,7 @@ protected:
         OpenStore();
     }
     void TearDown() override {
-        persistence::PlayerPrefs::Install(nullptr);
+        persistence::Prefs::Install(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
     }
@@ -40,14 +40,14 @@ protected:
     void OpenStore() {
         auto opened = platform::PreferenceStore::Open(dir);
         ASSERT_EQ(opened.status, platform::StoreOpenStatus::Ok) << opened.message;
-        persistence::PlayerPrefs::Install(std::move(opened.store));
+        persistence::Prefs::Install(std::move(opened.store));
     }
     /// Closes and reopens the store: what remains is exactly what was committed.
     void ReopenStore() {
-        persistence::PlayerPrefs::Install(nullptr);
+        persistence::Prefs::Install(nullptr);
         OpenStore();
     }
-    platform::PreferenceStore& store() { return *persistence::PlayerPrefs::Store(); }
+    platform::PreferenceStore& store() { return *persistence::Prefs::Store(); }
 
     /// The record object of the title scene: Database and ItemDatabase, awakened.
     persistence::Database& Record() {

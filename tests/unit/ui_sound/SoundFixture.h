@@ -18,7 +18,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/content/SceneLoader.h"
 #include "persistence/Database.h"
-#include "persistence/PlayerPrefs.h"
+#include "persistence/Prefs.h"
 #include "persistence/PrefsService.h"
 #include "platform/PreferenceStore.h"
 #include "ui/Bgm.h"
@@ -65,7 +65,7 @@ protected:
         engine.Service<persistence::PrefsService>().store.reset();
         OpenStore();
     }
-    platform::PreferenceStore& store() { return *persistence::PlayerPrefs::Store(); }
+    platform::PreferenceStore& store() { return *persistence::Prefs::Store(); }
 
     /// Builds a prefab ("prefabs/sound.json") at the scene root; fails on content errors.
     engine::GameObject* Build(const std::string& file) {

@@ -14,7 +14,7 @@
 namespace persistence {
 
 /// Static facade over the running engine's preference store.
-class PlayerPrefs {
+class Prefs {
 public:
     /// Hands the opened store to the running engine (the app does this once at start-up).
     static void Install(std::unique_ptr<platform::PreferenceStore> store);

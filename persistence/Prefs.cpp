@@ -1,67 +1,67 @@
-#include "persistence/PlayerPrefs.h"
+#include "persistence/Prefs.h"
 
 #include "engine/Engine.h"
 #include "persistence/PrefsService.h"
 
 namespace persistence {
 
-void PlayerPrefs::Install(std::unique_ptr<platform::PreferenceStore> store) {
+void Prefs::Install(std::unique_ptr<platform::PreferenceStore> store) {
     engine::Engine::Current().Service<PrefsService>().store = std::move(store);
 }
 
-platform::PreferenceStore* PlayerPrefs::Store() {
+platform::PreferenceStore* Prefs::Store() {
     if (!engine::Engine::HasCurrent()) return nullptr;
     return engine::Engine::Current().Service<PrefsService>().store.get();
 }
 
-std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t fallback) {
+std::int32_t Prefs::GetInt(std::string_view key, std::int32_t fallback) {
     auto* s = Store();
     return s ? s->GetInt(key, fallback) : fallback;
 }
 
-float PlayerPrefs::GetFloat(std::string_view key, float fallback) {
+float Prefs::GetFloat(std::string_view key, float fallback) {
     auto* s = Store();
     return s ? s->GetFloat(key, fallback) : fallback;
 }
 
-std::string PlayerPrefs::GetString(std::string_view key, std::string fallback) {
+std::string Prefs::GetString(std::string_view key, std::string fallback) {
     auto* s = Store();
     return s ? s->GetString(key, std::move(fallback)) : fallback;
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) {
+bool Prefs::HasKey(std::string_view key) {
     auto* s = Store();
     return s && s->HasKey(key);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
+void Prefs::SetInt(std::string_view key, std::int32_t value) {
     if (auto* s = Store()) s->SetInt(key, value);
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) {
+void Prefs::SetFloat(std::string_view key, float value) {
     if (auto* s = Store()) s->SetFloat(key, value);
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+void Prefs::SetString(std::string_view key, std::string_view value) {
     if (auto* s = Store()) s->SetString(key, value);
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
+void Prefs::DeleteKey(std::string_view key) {
     if (auto* s = Store()) s->DeleteKey(key);
 }
 
-void PlayerPrefs::DeleteAll() {
+void Prefs::DeleteAll() {
     if (auto* s = Store()) s->DeleteAll();
 }
 
-void PlayerPrefs::Save() {
+void Prefs::Save() {
     if (auto* s = Store()) s->Save();
 }
 
-PlayerPrefs::AtomicGroup::AtomicGroup() {
+Prefs::AtomicGroup::AtomicGroup() {
     if (auto* s = Store()) group_.emplace(*s);
 }
 
-PlayerPrefs::AtomicGroup::~AtomicGroup() = default;
+Prefs::AtomicGroup::~AtomicGroup() = default;
 
 }  // namespace persistence
