@@ -31,6 +31,12 @@ if [ "${1:-}" = "--sanitize" ]; then
   flags=(-DQUORVALE_SANITIZE=ON -DQUORVALE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
 fi
 jobs=$(nproc)
-cmake -S . -B "$build" -G Ninja "${flags[@]}" >&2
+# Configure once; later builds re-run CMake by themselves when a CMake file changes.
+if [ ! -f "$build/build.ninja" ]; then
+  echo "Configuring $build ..." >&2
+  mkdir -p "$build"
+  cmake -S . -B "$build" -G Ninja "${flags[@]}" > "$build/configure.log" 2>&1 || { cat "$build/configure.log" >&2; exit 1; }
+fi
+# Ninja shows its progress while it works and one line when everything is up to date.
 cmake --build "$build" -j "$jobs" >&2
 echo "$build"
