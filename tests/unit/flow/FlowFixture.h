@@ -3,9 +3,9 @@
 // its scenes built from content/; the clock is driven frame by frame (1/60 s each).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+
+#include "SaveOnDisk.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -13,35 +13,19 @@
 #include "engine/ui/Button.h"
 #include "flow/GameSetup.h"
 #include "flow/SceneLookup.h"
-#include "persistence/Prefs.h"
-#include "platform/PreferenceStore.h"
 
 class FlowTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = MakeDir();
     engine::Engine engine{engine::EngineOptions{}};
+    SaveOnDisk save{"quorvale-flow"};
 
     void SetUp() override {
-        ASSERT_FALSE(dir.empty());
-        OpenStore();
+        save.Open();
         flow::RegisterGame(engine);
     }
-    void TearDown() override {
-        persistence::Prefs::Install(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
 
-    void OpenStore() {
-        auto opened = platform::PreferenceStore::Open(dir);
-        ASSERT_EQ(opened.status, platform::StoreOpenStatus::Ok) << opened.message;
-        persistence::Prefs::Install(std::move(opened.store));
-    }
     /// Closes and reopens the store: what remains is exactly what was committed.
-    void ReopenStore() {
-        persistence::Prefs::Install(nullptr);
-        OpenStore();
-    }
+    void ReopenStore() { save.Reopen(); }
 
     void Load(const std::string& scene) { ASSERT_TRUE(engine.scenes().LoadSceneNow(scene)) << scene; }
     void Frames(int n) {
@@ -56,12 +40,5 @@ protected:
         engine::GameObject* object = flow::FindSceneObject(name);
         auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
         return button && button->Click();
-    }
-
-private:
-    static std::filesystem::path MakeDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvale-flow-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) return {};
-        return pattern;
     }
 };

@@ -2,41 +2,22 @@
 // store in a fresh data directory; and two runs with the same seed end in the same state.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
-
+#include "SaveOnDisk.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/automation/StateDump.h"
 #include "flow/GameSetup.h"
-#include "persistence/Prefs.h"
-#include "platform/PreferenceStore.h"
 
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        path_ = std::filesystem::temp_directory_path() / ("quorvale-smoke-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // One game on its own engine and store.
 struct Game {
-    TempDir dir;
     engine::Engine engine{engine::EngineOptions{}};
+    SaveOnDisk save{"quorvale-smoke"};
 
     explicit Game(std::uint64_t seed) {
-        auto opened = platform::PreferenceStore::Open(dir.path());
-        EXPECT_EQ(opened.status, platform::StoreOpenStatus::Ok) << opened.message;
-        persistence::Prefs::Install(std::move(opened.store));
+        save.Open();
         core::Random::Seed(seed);
         flow::RegisterGame(engine);
     }

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 
+#include "SaveOnDisk.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -20,12 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path FreshDir() {
-    fs::path p = fs::temp_directory_path() / ("quorvale-problem-" + std::to_string(std::random_device{}()));
-    fs::create_directories(p);
-    return p;
-}
 
 // Two sessions of play, so that a backup of the first exists.
 void PlayTwoSessions(const fs::path& dir) {
@@ -58,7 +52,8 @@ engine::ui::Button* ButtonNamed(const char* name) {
 }  // namespace
 
 TEST(StoreProblemScreen, DamagedSaveWaitsForTheChoiceThenRestoresTheNewestGoodCopy) {
-    const fs::path dir = FreshDir();
+    const fs::path dir = SaveOnDisk::MakeTempDir("quorvale-problem");
+    ASSERT_FALSE(dir.empty());
     PlayTwoSessions(dir);
     TearPage(dir / "prefs.db");
     std::vector<char> damaged;
@@ -90,7 +85,8 @@ TEST(StoreProblemScreen, DamagedSaveWaitsForTheChoiceThenRestoresTheNewestGoodCo
 }
 
 TEST(StoreProblemScreen, UnopenableSaveOffersOnlyToQuit) {
-    const fs::path dir = FreshDir();
+    const fs::path dir = SaveOnDisk::MakeTempDir("quorvale-problem");
+    ASSERT_FALSE(dir.empty());
     PlayTwoSessions(dir);
     fs::remove(dir / "device.key");  // the save's key is gone: its values cannot be read
     {
