@@ -2,7 +2,10 @@
 
 #include "economy/InventoryPanel.h"
 #include "economy/Slot.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "items/Items.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
@@ -13,10 +16,21 @@ void Inventory::Awake() { Build(); }
 
 void Inventory::OnDisable() { sw = true; }
 
+void Inventory::OnEnable() { focusFirst_ = true; }
+
 void Inventory::Update() {
-    if (!sw) return;
-    sw = false;
-    Inventorys();
+    if (sw) {
+        sw = false;
+        Inventorys();
+    }
+    if (!focusFirst_) return;
+    focusFirst_ = false;
+    // The tab just came into view: put the keyboard on its first slot, so arrows walk the
+    // slots and Enter opens the item without a pointer.
+    if (!slots_.empty() && engine::Engine::HasCurrent())
+        if (Slot* first = slots_.front().Get())
+            if (auto* button = first->GetComponent<engine::ui::Button>())
+                engine::Engine::Current().events().SetFocus(button, false);
 }
 
 void Inventory::Build() {

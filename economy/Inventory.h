@@ -25,9 +25,11 @@ public:
 
     /// Builds the tab on its first activation, then fills it.
     void Awake() override;
+    /// The keyboard focus goes to the first slot once the tab is in view.
+    void OnEnable() override;
     /// The tab must refill when it is next shown.
     void OnDisable() override;
-    /// Refills once after becoming visible.
+    /// Refills once after becoming visible, and puts the focus on the first slot.
     void Update() override;
 
     /// Refills the slots from the item list (ignored while the tab or the bag is hidden,
@@ -48,6 +50,7 @@ public:
 private:
     void Build();
     bool built_ = false;
+    bool focusFirst_ = false;
     std::vector<engine::Ref<Slot>> slots_;
 };
 

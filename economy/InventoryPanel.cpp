@@ -6,6 +6,10 @@
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
 #include "flow/GameManager.h"
+#include "items/Equipment.h"
+#include "items/Items.h"
+#include "items/Option.h"
+#include "persistence/ItemDatabase.h"
 #include "ui/PanelManager.h"
 
 namespace economy {
@@ -52,6 +56,7 @@ void InventoryPanel::OnDestroy() {
 
 void InventoryPanel::OpenInventoryClick() {
     if (engine::GameObject* detail = option.Get()) detail->SetActive(false);
+    if (items::Option* detail = items::Option::Instance()) detail->ClosePanel();  // and its confirmations
     if (flow::GameManager* game = flow::GameManager::Instance()) game->npcEnchant = false;
     // The view is rebuilt from the worn items as the tabs refill on showing.
     equipped_.fill(0);
@@ -71,10 +76,13 @@ void InventoryPanel::PlaceEquipped(int position, std::int32_t key) {
 void InventoryPanel::Update() {
     engine::GameObject* panel = Panel();
     if (!panel || !panel->activeInHierarchy()) return;
-    engine::GameObject* view = panel->FindChild(equip_);
-    if (!view) return;
-    for (int p = 0; p < kPositions && p < view->childCount(); ++p)
-        if (Slot* s = view->GetChild(p)->GetComponent<Slot>()) s->key = equipped_[static_cast<std::size_t>(p)];
+    // Worn keys are read from the list each frame: selling an earlier item shifts keys, so
+    // a key kept from the last refill could name another item.
+    const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    for (int p = 0; p < kPositions; ++p) {
+        const items::Items* worn = store ? items::Equipment::Worn(store->itemList, p) : nullptr;
+        equipped_[static_cast<std::size_t>(p)] = worn ? worn->key : 0;
+    }
 }
 
 }  // namespace economy

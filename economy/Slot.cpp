@@ -1,12 +1,13 @@
 #include "economy/Slot.h"
 
-#include <array>
-
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "items/ItemNames.h"
 #include "items/Items.h"
+#include "items/Option.h"
 #include "persistence/ItemDatabase.h"
 
 namespace economy {
@@ -28,14 +29,7 @@ void SetText(engine::GameObject& slot, const char* path, const std::string& text
 
 }  // namespace
 
-engine::Color Slot::GradeColor(int level) {
-    static constexpr std::array<engine::Color, 7> kColors = {
-        engine::Color::Bytes(255, 255, 255), engine::Color::Bytes(78, 124, 255), engine::Color::Bytes(153, 104, 248),
-        engine::Color::Bytes(255, 204, 0),   engine::Color::Bytes(204, 255, 0),  engine::Color::Bytes(0, 255, 255),
-        engine::Color::Bytes(255, 0, 0)};
-    if (level < 0 || level > 6) return engine::Color::White();
-    return kColors[static_cast<std::size_t>(level)];
-}
+engine::Color Slot::GradeColor(int level) { return items::ItemNames::Color(level); }
 
 void Slot::Awake() {
     // Listeners are not copied with the object, so each copy adds its own.
@@ -46,7 +40,36 @@ void Slot::OnDestroy() {
     if (auto* button = GetComponent<engine::ui::Button>(); button && listener_) button->onClick.RemoveListener(listener_);
 }
 
-void Slot::Update() { Slots(); }
+void Slot::Update() {
+    Slots();
+    HoverOrHold();
+}
+
+void Slot::HoverOrHold() {
+    const auto* button = GetComponent<engine::ui::Button>();
+    items::Option* panel = items::Option::Instance();
+    if (!button || !panel) return;
+    const float dt = engine::Time::unscaledDeltaTime();
+    if (panel->IsShown()) {
+        // While an item shows, and until the mouse leaves the slot it rests on after the
+        // panel closes, resting does not open anything (closing must not reopen at once).
+        hovered_ = 0.0f;
+        hoverDone_ = true;
+    } else if (button->isHovered()) {
+        hovered_ += dt;
+    } else {
+        hovered_ = 0.0f;
+        hoverDone_ = false;
+    }
+    held_ = button->isPressed() ? held_ + dt : 0.0f;
+    if (held_ == 0.0f) holdDone_ = false;
+    const bool hover = !hoverDone_ && hovered_ >= kHoverSeconds;
+    const bool hold = !holdDone_ && held_ >= kHoldSeconds;
+    if (!hover && !hold) return;
+    hoverDone_ = true;
+    holdDone_ = holdDone_ || hold;
+    if (key != 0 && !(panel->IsShown() && panel->key == key)) Click();
+}
 
 void Slot::Slots() {
     engine::GameObject& self = gameObject();
@@ -96,6 +119,7 @@ void Slot::Slots() {
 void Slot::Click() {
     if (key == 0) return;
     opened = key;
+    if (items::Option* panel = items::Option::Instance()) panel->OpenFromSlot(key);
 }
 
 }  // namespace economy

@@ -26,16 +26,24 @@ public:
 
     /// Redraws the slot from the item list; a key with no item becomes 0.
     void Slots();
-    /// Opens the item for this slot (nothing for key 0). The item detail panel is not part
-    /// of the bag; until it exists the click only records the opened key.
+    /// Opens the item detail panel for this slot's item (nothing for key 0), with the
+    /// button groups of a bag slot.
     void Click();
 
     std::int32_t key = 0;     ///< list key of the shown item; 0 for an empty slot
     bool locksSw = false;     ///< the shown item is locked
     std::int32_t opened = 0;  ///< key of the last item opened from this slot
 
+    /// Seconds the mouse rests on a slot, or a finger holds it, before its item opens.
+    static constexpr float kHoverSeconds = 0.6f;
+    static constexpr float kHoldSeconds = 0.5f;
+
 private:
+    /// Opens the item once per hover or hold that lasts long enough.
+    void HoverOrHold();
     int listener_ = 0;
+    float hovered_ = 0.0f, held_ = 0.0f;
+    bool hoverDone_ = false, holdDone_ = false;
 };
 
 }  // namespace economy

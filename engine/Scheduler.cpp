@@ -8,10 +8,6 @@
 
 namespace engine {
 
-// Time waits pass when the clock is within this of their target, so that 30 frames of
-// 1/60 s complete a 0.5 s wait.
-constexpr double kSlack = 1e-9;
-
 Scheduler::~Scheduler() {
     for (auto& e : entries_)
         if (e->root) e->root.destroy();
@@ -56,8 +52,8 @@ bool Scheduler::Ready(const CoroutineEntry& e, WaitKind phase) const {
     if (clock_.frameCount <= e.sinceFrame) return false;
     switch (e.wait) {
         case WaitKind::Frame: return true;
-        case WaitKind::ScaledTime: return clock_.time + kSlack >= e.target;
-        case WaitKind::UnscaledTime: return clock_.unscaledTime + kSlack >= e.target;
+        case WaitKind::ScaledTime: return clock_.time + Clock::kTimeSlack >= e.target;
+        case WaitKind::UnscaledTime: return clock_.unscaledTime + Clock::kTimeSlack >= e.target;
         case WaitKind::Until: return e.until && e.until();
         default: return false;
     }

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-// Accumulated time is compared against the fixed step with a small slack, so that
-// frames of exactly 1/60 s give the same step count as the arithmetic says.
-constexpr double kSlack = 1e-9;
-
 int Clock::BeginFrame(double unscaledSeconds) {
     unscaledSeconds = std::clamp(unscaledSeconds, 0.0, kMaximumFrame);
     ++frameCount;
@@ -19,7 +15,7 @@ int Clock::BeginFrame(double unscaledSeconds) {
     time += deltaTime;
     accumulator_ += deltaTime;
     int steps = 0;
-    while (accumulator_ + kSlack >= kFixedStep) {
+    while (accumulator_ + kTimeSlack >= kFixedStep) {
         accumulator_ -= kFixedStep;
         ++steps;
     }

@@ -11,6 +11,9 @@ public:
     static constexpr double kFixedStep = 0.02;
     /// Longest frame the simulation will catch up on, in seconds (avoids a spiral of death).
     static constexpr double kMaximumFrame = 0.25;
+    /// Sums of frame times carry rounding error, so time comparisons allow this much: 60
+    /// frames of 1/60 s make exactly one second and 30 of them complete a 0.5 s wait.
+    static constexpr double kTimeSlack = 1e-9;
 
     /// Starts a frame that lasted `unscaledSeconds` of real time; returns how many fixed steps
     /// are due in it.

@@ -17,7 +17,10 @@
 #include "flow/SandboxHero.h"
 #include "flow/StoreProblem.h"
 #include "engine/GameObject.h"
+#include "items/EnchantSetup.h"
 #include "items/ItemIcons.h"
+#include "items/ItemPanelSetup.h"
+#include "online/Services.h"
 #include "persistence/DevelopmentMode.h"
 #include "persistence/PersistenceComponents.h"
 #include "persistence/PrefsService.h"
@@ -28,6 +31,10 @@
 #include "ui/NoticeComponents.h"
 #include "ui/SoundComponents.h"
 #include "ui/sound/SoundAssets.h"
+#include "world/CombatSetup.h"
+#include "world/DropSetup.h"
+#include "world/HuntSetup.h"
+#include "world/MonsterArt.h"
 
 namespace flow {
 namespace {
@@ -88,6 +95,20 @@ void RegisterGame(engine::Engine& e) {
     RegisterFlowComponents(e.components());
     economy::RegisterEconomyComponents(e.components());
     economy::AddEconomySections(dump);
+    world::RegisterCombatComponents(e.components());
+    world::RegisterCombatAssets(e.assets());
+    world::AddCombatSections(dump);
+    world::RegisterMonsterArt(e.assets());
+    world::RegisterDropComponents(e.components());
+    world::RegisterDropAssets(e.assets());
+    world::AddDropSections(dump);
+    world::RegisterHuntComponents(e.components());
+    world::RegisterHuntAssets(e.assets());
+    world::AddHuntSections(dump);
+    items::RegisterItemPanelComponents(e.components());
+    items::AddItemPanelSections(dump);
+    items::RegisterEnchantComponents(e.components());
+    items::AddEnchantSections(dump);
     RegisterFlowAssets(e.assets());
     AddFlowSections(dump);
     RegisterSandboxAssets(e.assets());
@@ -103,6 +124,7 @@ int InstallGame(engine::Engine& e, const GameSettings& settings) {
         settings.dataDir.empty() ? platform::PreferenceStore::DefaultDataDir() : settings.dataDir;
     platform::PreferenceStore::OpenResult opened = OpenStore(dir);
     RegisterGame(e);
+    online::InstallServices(e, dir);
     const std::string first = settings.firstScene.empty() ? kFirstScene : settings.firstScene;
     if (!e.scenes().Has(first)) {
         std::cerr << "quorvale: there is no scene named \"" << first << "\"\n";

@@ -14,15 +14,6 @@ using engine::Color;
 using engine::Paint;
 using engine::Vec2;
 
-Paint Canvas() {
-    return Paint(EquipmentIcons::kSize, EquipmentIcons::kSize);
-}
-
-engine::Image Finish(Paint& p, const ItemIconPalette& c) {
-    p.Outline(Paint::WithAlpha(Paint::Shade(c.dark, -0.5f), 0.9f), 1.5f);
-    return p.Take();
-}
-
 /// A cut gem: a diamond with a light facet.
 void Gem(Paint& p, float cx, float cy, float r, Color color) {
     p.Polygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}},
@@ -42,7 +33,7 @@ void Drop(Paint& p, float cx, float top, float r, Color color) {
 
 engine::Image AccessoryIcons::Cloak(int tier) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     const std::vector<Vec2> cape{{22, 10}, {42, 10}, {50, 30}, {56, 56}, {46, 52}, {38, 57},
                                  {32, 52}, {26, 57}, {18, 52}, {8, 56},  {14, 30}};
     p.Polygon(cape, Brush::Vertical(c.light, c.main));
@@ -52,12 +43,12 @@ engine::Image AccessoryIcons::Cloak(int tier) {
     p.Line(32, 20, 32, 50, 1.5f, Paint::WithAlpha(c.light, 0.6f));
     p.Ellipse(32, 11, 13, 5, Paint::Shade(c.main, -0.35f));
     p.Circle(32, 13, 4, c.accent);
-    return Finish(p, c);
+    return FinishIcon(p, c);
 }
 
 engine::Image AccessoryIcons::Earrings(int tier) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     for (float x : {20.0f, 44.0f}) {
         p.CircleOutline(x, 14, 5, 2.5f, c.main);
         p.Line(x, 19, x, 28, 2, c.light);
@@ -83,12 +74,12 @@ engine::Image AccessoryIcons::Earrings(int tier) {
             Drop(p, x, 27, 6 + tier * 0.5f, tier == 1 ? c.main : c.accent);
         }
     }
-    return Finish(p, c);
+    return FinishIcon(p, c);
 }
 
 engine::Image AccessoryIcons::Pendant(int tier) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     if (tier == 7) {
         // The dark knight's ribbon: two loops and two tails.
         p.Polygon({{32, 30}, {12, 18}, {12, 42}}, Brush::Vertical(c.light, c.main));
@@ -96,7 +87,7 @@ engine::Image AccessoryIcons::Pendant(int tier) {
         p.Polygon({{30, 32}, {22, 58}, {28, 54}, {32, 58}}, c.main)
             .Polygon({{34, 32}, {42, 58}, {36, 54}, {32, 58}}, c.main);
         p.Circle(32, 30, 5, c.accent);
-        return Finish(p, c);
+        return FinishIcon(p, c);
     }
     p.Line(12, 6, 32, 34, 2, c.light).Line(52, 6, 32, 34, 2, c.light);
     for (int i = 1; i < 6; ++i) {
@@ -105,29 +96,29 @@ engine::Image AccessoryIcons::Pendant(int tier) {
     }
     p.Circle(32, 44, 12, Brush::Vertical(c.light, c.main)).CircleOutline(32, 44, 12, 2, c.dark);
     Gem(p, 32, 44, 7, tier == 3 ? Paint::Rgb(0x2ecc71) : c.accent);  // the emerald pendant
-    return Finish(p, c);
+    return FinishIcon(p, c);
 }
 
 engine::Image AccessoryIcons::Ring(int tier) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     p.EllipseOutline(32, 40, 18, 15, 6, Brush::Vertical(c.light, c.main, 24, 56));
     p.EllipseOutline(32, 40, 18, 15, 1, c.dark);
     p.Rect(26, 22, 12, 6, c.main);
     Gem(p, 32, 17, 6 + tier * 0.6f, tier == 1 ? Paint::Rgb(0x6e9a3a) : c.accent);
-    return Finish(p, c);
+    return FinishIcon(p, c);
 }
 
 engine::Image AccessoryIcons::Belt(int tier) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     p.RoundedRect(3, 23, 58, 18, 3, Brush::Vertical(c.light, c.main));
     p.Line(5, 27, 59, 27, 1, Paint::WithAlpha(c.dark, 0.5f)).Line(5, 37, 59, 37, 1, Paint::WithAlpha(c.dark, 0.5f));
     for (float x : {47.0f, 54.0f}) p.Circle(x, 32, 2.2f, c.dark);
     p.RoundedRectOutline(18, 16, 22, 32, 4, 5, Brush::Vertical(c.accent, Paint::Shade(c.accent, -0.35f)));
     p.Line(23, 32, 38, 32, 3, Paint::Shade(c.accent, 0.3f));
     if (tier >= 5) p.Circle(29, 16, 3.5f, c.light);
-    return Finish(p, c);
+    return FinishIcon(p, c);
 }
 
 }  // namespace items

@@ -1,8 +1,10 @@
 #include "items/ConsumableIcons.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/assets/Paint.h"
+#include "items/ItemIconPalette.h"
 #include "items/EquipmentIcons.h"
 
 namespace items {
@@ -11,12 +13,6 @@ namespace {
 using engine::Brush;
 using engine::Color;
 using engine::Paint;
-
-constexpr float kPi = 3.14159265f;
-
-Paint Canvas() {
-    return Paint(EquipmentIcons::kSize, EquipmentIcons::kSize);
-}
 
 /// Seal colour of each scroll icon: return, three enchant strengths, dark, steel, gold,
 /// power, magic, plus.
@@ -60,7 +56,7 @@ void Star(Paint& p, float cx, float cy, float r, Color color) {
 }  // namespace
 
 engine::Image ConsumableIcons::Scroll(int icon) {
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     const bool dark = icon == 5;
     const Color paper = dark ? Paint::Rgb(0x5b4a6a) : Paint::Rgb(0xf3e4bb);
     const Color paperShade = dark ? Paint::Rgb(0x2e2238) : Paint::Rgb(0xd6bb84);
@@ -81,7 +77,7 @@ engine::Image ConsumableIcons::Scroll(int icon) {
 }
 
 engine::Image ConsumableIcons::Potion(int icon) {
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     const bool hp = icon % 2 == 1;
     const int size = (icon + 1) / 2;  // 1 small ... 6 ultra
     const float r = 9.0f + size * 2.0f;
@@ -104,17 +100,17 @@ engine::Image ConsumableIcons::Potion(int icon) {
 }
 
 engine::Image ConsumableIcons::Unknown() {
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     p.RoundedRect(6, 6, 52, 52, 10, Brush::Vertical(Paint::Rgb(0x9aa0a6), Paint::Rgb(0x5f666d)));
     p.RoundedRectOutline(6, 6, 52, 52, 10, 2, Paint::Rgb(0x33393f));
     // The question mark: an open arc, its stem and the dot.
     const Color mark = Color::White();
     const int steps = 10;
     for (int i = 0; i < steps; ++i) {
-        const float a0 = kPi * (1.0f + 1.4f * i / steps), a1 = kPi * (1.0f + 1.4f * (i + 1) / steps);
+        const float a0 = std::numbers::pi_v<float> * (1.0f + 1.4f * i / steps), a1 = std::numbers::pi_v<float> * (1.0f + 1.4f * (i + 1) / steps);
         p.Line(32 + 10 * std::cos(a0), 24 + 10 * std::sin(a0), 32 + 10 * std::cos(a1), 24 + 10 * std::sin(a1), 5, mark);
     }
-    p.Line(32 + 10 * std::cos(kPi * 2.4f), 24 + 10 * std::sin(kPi * 2.4f), 32, 40, 5, mark);
+    p.Line(32 + 10 * std::cos(std::numbers::pi_v<float> * 2.4f), 24 + 10 * std::sin(std::numbers::pi_v<float> * 2.4f), 32, 40, 5, mark);
     p.Circle(32, 48, 3.5f, mark);
     return p.Take();
 }

@@ -1,6 +1,7 @@
 #include "items/EquipmentIcons.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/assets/Paint.h"
@@ -13,8 +14,6 @@ using engine::Brush;
 using engine::Color;
 using engine::Paint;
 using engine::Vec2;
-
-constexpr float kPi = 3.14159265f;
 
 /// How a blade is shaped, in pixels along and across the sword's diagonal.
 struct BladeShape {
@@ -92,7 +91,7 @@ void Drumstick(Paint& p, const ItemIconPalette& c) {
     p.Circle(14, 54, 4, c.accent);
     std::vector<Vec2> meat;
     for (int i = 0; i < 24; ++i) {
-        const float a = 2 * kPi * i / 24;
+        const float a = 2 * std::numbers::pi_v<float> * i / 24;
         const Vec2 local{std::cos(a) * 17.0f, std::sin(a) * 11.0f};
         meat.push_back(Vec2{42, 22} + kAlong * local.x + kAcross * local.y);
     }
@@ -101,20 +100,11 @@ void Drumstick(Paint& p, const ItemIconPalette& c) {
     p.Ellipse(44, 16, 5, 3, Paint::WithAlpha(Color::White(), 0.5f));
 }
 
-Paint Canvas() {
-    return Paint(EquipmentIcons::kSize, EquipmentIcons::kSize);
-}
-
-engine::Image Finish(Paint& p, const ItemIconPalette& c) {
-    p.Outline(Paint::WithAlpha(Paint::Shade(c.dark, -0.5f), 0.9f), 1.5f);
-    return p.Take();
-}
-
 }  // namespace
 
 engine::Image EquipmentIcons::Weapon(int icon) {
     const ItemIconPalette c = ItemIconPalette::Weapon(icon);
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     BladeShape b;
     switch (icon) {
         case 1:
@@ -128,7 +118,7 @@ engine::Image EquipmentIcons::Weapon(int icon) {
             break;  // gladius: short and broad
         case 4:
             Halberd(p, c);
-            return Finish(p, c);
+            return FinishIcon(p, c);
         case 5:
             b = {42, 8, 12, 12};
             break;  // titan: a great blade
@@ -149,7 +139,7 @@ engine::Image EquipmentIcons::Weapon(int icon) {
             break;  // icicle: long taper
         case 11:
             Drumstick(p, c);
-            return Finish(p, c);
+            return FinishIcon(p, c);
         case 12:
             b = {40, 6, 8, 8, 0, 0, 7};
             break;  // saw blade
@@ -165,12 +155,12 @@ engine::Image EquipmentIcons::Weapon(int icon) {
     }
     Sword(p, b, c);
     if (icon == 10) p.Polygon({{40, 26}, {46, 12}, {44, 28}}, Paint::WithAlpha(Color::White(), 0.7f));
-    return Finish(p, c);
+    return FinishIcon(p, c);
 }
 
 engine::Image EquipmentIcons::Shield(int tier) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     const std::vector<Vec2> shape{{10, 8},  {54, 8},  {54, 30}, {50, 42}, {42, 52},
                                   {32, 59}, {22, 52}, {14, 42}, {10, 30}};
     p.Polygon(shape, Brush::Vertical(c.light, c.main));
@@ -200,12 +190,12 @@ engine::Image EquipmentIcons::Shield(int tier) {
             p.Circle(27, 28, 2.5f, c.accent).Circle(37, 28, 2.5f, c.accent);
             break;
     }
-    return Finish(p, c);
+    return FinishIcon(p, c);
 }
 
 engine::Image EquipmentIcons::Armor(int tier) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     const std::vector<Vec2> body{{6, 18},  {20, 8},  {26, 8},  {32, 16}, {38, 8},  {44, 8}, {58, 18},
                                  {52, 30}, {48, 28}, {48, 56}, {16, 56}, {16, 28}, {12, 30}};
     p.Polygon(body, Brush::Vertical(c.light, c.main));
@@ -215,12 +205,12 @@ engine::Image EquipmentIcons::Armor(int tier) {
     if (tier >= 3) p.Circle(13, 17, 6, Paint::Shade(c.main, 0.2f)).Circle(51, 17, 6, Paint::Shade(c.main, 0.2f));
     if (tier >= 5) p.Polygon({{32, 24}, {38, 32}, {32, 40}, {26, 32}}, c.accent);
     if (tier == 7) p.Polygon({{8, 12}, {4, 4}, {14, 10}}, c.accent).Polygon({{56, 12}, {60, 4}, {50, 10}}, c.accent);
-    return Finish(p, c);
+    return FinishIcon(p, c);
 }
 
 engine::Image EquipmentIcons::Helmet(int tier) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     if (tier >= 5 && tier != 7) p.Ellipse(32, 10, 6, 8, c.accent);  // plume
     p.RoundedRect(12, 12, 40, 44, 18, Brush::Vertical(c.light, c.main));
     p.RoundedRectOutline(12, 12, 40, 44, 18, 2, c.dark);
@@ -231,18 +221,18 @@ engine::Image EquipmentIcons::Helmet(int tier) {
         p.Polygon({{14, 20}, {2, 4}, {20, 14}}, c.light).Polygon({{50, 20}, {62, 4}, {44, 14}}, c.light);
         p.Rect(19, 33, 26, 3, c.accent);  // glowing eyes
     }
-    return Finish(p, c);
+    return FinishIcon(p, c);
 }
 
 engine::Image EquipmentIcons::Gloves(int tier) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     const Brush fill = Brush::Vertical(c.light, c.main, 8, 50);
     for (int i = 0; i < 4; ++i) p.RoundedRect(20 + i * 7.0f, 8 + (i == 0 || i == 3 ? 5 : 0), 7, 24, 3.5f, fill);
     p.RoundedRect(19, 22, 29, 26, 8, fill);
     std::vector<Vec2> thumb;
     for (int i = 0; i < 16; ++i) {
-        const float a = 2 * kPi * i / 16;
+        const float a = 2 * std::numbers::pi_v<float> * i / 16;
         const Vec2 local{std::cos(a) * 10.0f, std::sin(a) * 4.5f};
         const Vec2 axis = Vec2{1, -1.2f}.Normalized();
         const Vec2 side{-axis.y, axis.x};
@@ -252,12 +242,12 @@ engine::Image EquipmentIcons::Gloves(int tier) {
     p.Rect(17, 46, 33, 12, Brush::Vertical(c.accent, Paint::Shade(c.accent, -0.35f)));
     p.RectOutline(17, 46, 33, 12, 1.5f, c.dark);
     if (tier >= 4) p.Circle(33, 34, 4, c.accent);
-    return Finish(p, c);
+    return FinishIcon(p, c);
 }
 
 engine::Image EquipmentIcons::Shoes(int tier) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = Canvas();
+    Paint p = IconCanvas();
     const Brush fill = Brush::Vertical(c.light, c.main, 6, 54);
     p.RoundedRect(16, 8, 22, 40, 5, fill);
     p.RoundedRect(16, 34, 38, 18, 8, fill);
@@ -265,7 +255,7 @@ engine::Image EquipmentIcons::Shoes(int tier) {
     p.Rect(16, 8, 22, 6, c.accent);
     if (tier >= 3) p.Line(22, 22, 32, 22, 2, c.dark).Line(22, 29, 32, 29, 2, c.dark);
     if (tier >= 6) p.Polygon({{54, 40}, {60, 36}, {58, 44}}, c.accent);
-    return Finish(p, c);
+    return FinishIcon(p, c);
 }
 
 }  // namespace items

@@ -52,4 +52,11 @@ ItemIconPalette ItemIconPalette::Weapon(int icon) {
     }
 }
 
+engine::Paint IconCanvas() { return engine::Paint(64, 64); }
+
+engine::Image FinishIcon(engine::Paint& p, const ItemIconPalette& c) {
+    p.Outline(engine::Paint::WithAlpha(engine::Paint::Shade(c.dark, -0.5f), 0.9f), 1.5f);
+    return p.Take();
+}
+
 }  // namespace items

@@ -3,6 +3,11 @@
 // steel, obsidian, titanium, paladin, dark knight) and one per extra weapon.
 #include "engine/Math.h"
 
+namespace engine {
+struct Image;
+class Paint;
+}  // namespace engine
+
 namespace items {
 
 /// Four colours an icon is painted with.
@@ -17,5 +22,10 @@ struct ItemIconPalette {
     /// Palette of weapon icon 1 to 14: tiers for 1 to 7, the weapon's own colours after.
     static ItemIconPalette Weapon(int icon);
 };
+
+/// A blank 64 x 64 icon to paint on.
+engine::Paint IconCanvas();
+/// Draws the icon's dark outline around everything painted and hands the picture over.
+engine::Image FinishIcon(engine::Paint& p, const ItemIconPalette& c);
 
 }  // namespace items

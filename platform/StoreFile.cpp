@@ -13,7 +13,7 @@ namespace {
 // Version of the tables below; a file with a higher one was made by a newer game.
 constexpr std::int64_t kFormat = 1;
 
-constexpr const char* kSchema =
+constexpr const char* kStoreSchema =
     "CREATE TABLE IF NOT EXISTS prefs (id BLOB PRIMARY KEY NOT NULL, name BLOB NOT NULL,"
     " value BLOB NOT NULL) WITHOUT ROWID;"
     "CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;";
@@ -90,7 +90,7 @@ std::optional<std::string> StoreFile::PrepareFile(SqliteDatabase& db, DeviceKeys
         if (readOnly || CountTables(db, false) != 0)
             return "The file " + fileName + " is not a save file of this game. It was left as it is.";
         const std::vector<unsigned char> check = keys.Seal(Bytes(kKeyCheckText), KeyCheckAd());
-        const bool made = db.Exec("BEGIN IMMEDIATE") == SQLITE_OK && db.Exec(kSchema) == SQLITE_OK &&
+        const bool made = db.Exec("BEGIN IMMEDIATE") == SQLITE_OK && db.Exec(kStoreSchema) == SQLITE_OK &&
                           InsertMeta(db, "format", {}, kFormat) && InsertMeta(db, "keycheck", check, 0) &&
                           db.Exec("COMMIT") == SQLITE_OK;
         if (!made) {

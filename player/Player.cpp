@@ -15,6 +15,7 @@
 #include "persistence/MaxCount.h"
 #include "player/LevelTable.h"
 #include "player/Player_Move.h"
+#include "player/ProgressLog.h"
 #include "ui/PanelManager.h"
 #include "ui/Sfx.h"
 
@@ -181,6 +182,11 @@ void Player::LevelUp() {
     }
     if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayLvUp();
     levelupSkill = true;
+    // Neither call waits for an answer; both do nothing when the services are absent.
+    ProgressLog::SendLevelUp(db->slot, db->Lv());
+    if (db->Lv() >= ProgressLog::kFirstLoggedLevel && db->Lv() <= ProgressLog::kLastLoggedLevel) {
+        ProgressLog::Write(attack);
+    }
     ExpSetting();
 }
 

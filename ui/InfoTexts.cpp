@@ -5,7 +5,7 @@
 namespace ui {
 namespace {
 
-const std::vector<InfoEntry>& Table() {
+const std::vector<InfoEntry>& InfoTable() {
     static const std::vector<InfoEntry> table{
         {"welcome", {"Quorvale 에 오신것을 환영합니다 :)", "welcome to Quorvale :)"}},
         {"coin", {"코인을 획득했습니다", "Get a coin"}},
@@ -24,13 +24,13 @@ const std::vector<InfoEntry>& Table() {
 }  // namespace
 
 const InfoEntry* InfoTexts::Find(std::string_view key) {
-    for (const InfoEntry& e : Table())
+    for (const InfoEntry& e : InfoTable())
         if (e.key == key) return &e;
     return nullptr;
 }
 
 std::span<const InfoEntry> InfoTexts::Entries() {
-    return Table();
+    return InfoTable();
 }
 
 }  // namespace ui

@@ -5,7 +5,7 @@
 namespace ui {
 namespace {
 
-const std::vector<NoticeEntry>& Table() {
+const std::vector<NoticeEntry>& NoticeTable() {
     static const std::vector<NoticeEntry> table{
         {"locked", {"아이템이 잠겨있습니다", "The item is locked"}},
         {"equiped", {"먼저 장비를 해제해 주세요", "Unequipment first"}},
@@ -46,13 +46,13 @@ const std::vector<NoticeEntry>& Table() {
 }  // namespace
 
 const NoticeEntry* NoticeTexts::Find(std::string_view key) {
-    for (const NoticeEntry& e : Table())
+    for (const NoticeEntry& e : NoticeTable())
         if (e.key == key) return &e;
     return nullptr;
 }
 
 std::span<const NoticeEntry> NoticeTexts::Entries() {
-    return Table();
+    return NoticeTable();
 }
 
 }  // namespace ui

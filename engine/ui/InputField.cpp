@@ -13,7 +13,7 @@
 namespace engine::ui {
 namespace {
 
-double Now() { return Engine::Current().clock().unscaledTime; }
+double CaretClock() { return Engine::Current().clock().unscaledTime; }
 
 constexpr float kPadding = 12.0f;
 
@@ -56,7 +56,7 @@ void InputField::SetTextWithoutNotify(std::string_view text) {
 }
 
 void InputField::Changed() {
-    edit_.lastChange = Now();
+    edit_.lastChange = CaretClock();
     onValueChanged.Invoke(text_);
 }
 
@@ -65,7 +65,7 @@ void InputField::BeginEdit() {
     edit_.editing = true;
     edit_.original = text_;
     edit_.caret = Utf8::Length(text_);
-    edit_.lastChange = Now();
+    edit_.lastChange = CaretClock();
     Engine::Current().input().SetTextInputActive(true);
 }
 
@@ -116,7 +116,7 @@ void InputField::MoveCaret(int characters) {
     long long next = static_cast<long long>(edit_.caret) + characters;
     long long length = static_cast<long long>(Utf8::Length(text_));
     edit_.caret = static_cast<std::size_t>(next < 0 ? 0 : next > length ? length : next);
-    edit_.lastChange = Now();
+    edit_.lastChange = CaretClock();
 }
 
 void InputField::ApplyTyping(const Input& input) {

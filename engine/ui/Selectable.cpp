@@ -12,7 +12,7 @@ namespace engine::ui {
 namespace {
 constexpr double kFlashSeconds = 0.12;
 
-double Now() { return Engine::Current().clock().unscaledTime; }
+double FlashClock() { return Engine::Current().clock().unscaledTime; }
 }  // namespace
 
 bool Selectable::IsInteractable() const {
@@ -23,14 +23,14 @@ bool Selectable::hasFocus() const { return Engine::Current().events().focused() 
 
 Selectable::State Selectable::state() const {
     if (!IsInteractable()) return State::Disabled;
-    if (runtime_.pressCount > 0 || runtime_.flashUntil > Now()) return State::Pressed;
+    if (runtime_.pressCount > 0 || runtime_.flashUntil > FlashClock()) return State::Pressed;
     if (hasFocus() && Engine::Current().events().focusVisible()) return State::Selected;
     if (runtime_.hovered) return State::Highlighted;
     return State::Normal;
 }
 
 void Selectable::FlashPressed() {
-    runtime_.flashUntil = Now() + kFlashSeconds;
+    runtime_.flashUntil = FlashClock() + kFlashSeconds;
     UpdateVisual();
 }
 

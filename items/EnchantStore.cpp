@@ -1,0 +1,121 @@
+#include "items/EnchantStore.h"
+
+#include "engine/GameObject.h"
+#include "items/Items.h"
+#include "items/Option.h"
+#include "persistence/Database.h"
+#include "persistence/ItemDatabase.h"
+#include "ui/PanelManager.h"
+#include "ui/Sfx.h"
+
+namespace items {
+
+const Items* EnchantStore::FirstOf(std::int32_t itemNum) {
+    const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    if (!store) return nullptr;
+    for (const Items& item : store->itemList)
+        if (item.itemNum == itemNum) return &item;
+    return nullptr;
+}
+
+const Items* EnchantStore::Shown() {
+    const Option* option = Option::Instance();
+    return option ? option->Current() : nullptr;
+}
+
+bool EnchantStore::Locked() {
+    const Option* option = Option::Instance();
+    return option && option->locks;
+}
+
+std::int32_t EnchantStore::Coin() {
+    const persistence::Database* record = persistence::Database::Instance();
+    return record ? record->Coin() : 0;
+}
+
+// The daily check's weekday flags; until the daily check runs in this game there is none, so 0.
+int EnchantStore::EnchantEvent() { return 0; }
+
+// The daily check's weekday flags; until the daily check runs in this game there is none, so 0.
+int EnchantStore::GoldEvent() { return 0; }
+
+std::int32_t EnchantStore::UseUpOne(std::int32_t itemNum) {
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    const Items* scroll = FirstOf(itemNum);
+    if (!store || !scroll) return -1;
+    const std::int32_t key = scroll->key;
+    store->DataReset(key);
+    store->_data[0] -= 1;
+    store->DatabaseSave(key);
+    if (store->_data[0] > 0) return -1;
+    store->DataDelete(key);
+    return key;
+}
+
+void EnchantStore::CountQuest(int n) {
+    persistence::Database* record = persistence::Database::Instance();
+    if (!record || n < 0 || n >= static_cast<int>(kQuestTargets.size())) return;
+    if (record->quest[n] < kQuestTargets[n] && record->questClear[n] == 0) {
+        record->quest[n] += 1;
+        record->DataSaveSlot("quest", n, record->quest[n]);
+    }
+}
+
+EnchantStore::Applied EnchantStore::Apply(const EnchantOutcome& outcome, std::int32_t itemKey) {
+    Applied applied;
+    applied.itemKey = itemKey;
+    ui::PanelManager* notices = ui::PanelManager::Instance();
+
+    if (!outcome.attempted) {
+        if (notices)
+            for (const std::string& key : outcome.notices) notices->Panel(key);
+        return applied;
+    }
+
+    persistence::Database* record = persistence::Database::Instance();
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    ui::Sfx* sfx = ui::Sfx::Instance();
+
+    // Scrolls first: a deleted stack before the item moves the item one key down.
+    for (std::int32_t scroll : outcome.scrollsUsed) {
+        const std::int32_t deleted = UseUpOne(scroll);
+        if (deleted < 0) continue;
+        applied.stackEmptied = true;
+        if (deleted < applied.itemKey) applied.itemKey -= 1;
+    }
+    if (record && outcome.coinCost != 0) {
+        record->SetCoin(record->Coin() - outcome.coinCost);
+        record->DataSave("Coin", record->Coin());
+    }
+    if (outcome.effect) {
+        // The effect shows before the notice, so the result notice stays 2.2 s.
+        if (notices)
+            if (engine::GameObject* effect = notices->enchantEffectPanel.Get()) notices->ClickPanel(effect);
+        if (sfx) sfx->PlayEnchanting();
+    }
+    if (notices)
+        for (const std::string& key : outcome.notices) notices->Panel(key);
+    if (sfx) {
+        if (outcome.sound == EnchantOutcome::Sound::Success) sfx->PlaySuccess();
+        if (outcome.sound == EnchantOutcome::Sound::Fail) sfx->PlayFail();
+    }
+    if (outcome.storeItem && store) {
+        store->DataReset(applied.itemKey);
+        store->_data = outcome.item.StoredFields();
+        store->DatabaseSave(applied.itemKey);
+    }
+    for (int quest : outcome.quests) CountQuest(quest);
+    if (record) record->DataSaving();
+
+    // A used-up stack: refresh the bag tabs and close the detail panel, which also keeps
+    // it from showing another item under the old key.
+    if (applied.stackEmptied)
+        if (Option* option = Option::Instance()) {
+            option->key = applied.itemKey;
+            option->ChangeInven();
+            option->ClosePanel();
+        }
+    return applied;
+}
+
+}  // namespace items

@@ -1,0 +1,57 @@
+#include "items/MagicPanel.h"
+
+#include "core/Random.h"
+#include "engine/GameObject.h"
+#include "items/EnchantStore.h"
+#include "items/Items.h"
+#include "items/MagicRules.h"
+#include "items/Option.h"
+
+namespace items {
+
+std::vector<std::pair<std::string, std::function<void()>>> MagicPanel::Buttons() {
+    return {{"Window/MagicButton", [this] { Magic(); }}, {"Window/BackButton", [this] { Back(); }}};
+}
+
+void MagicPanel::OnEnable() { MagicSelect(); }
+
+void MagicPanel::MagicSelect() {
+    if (const Items* item = EnchantStore::Shown()) DrawItem(*item);
+    gameObject().SetActive(true);
+}
+
+std::string MagicPanel::OptionLine(int kind, int value) {
+    return Option::MagicEnchant(kind) + " " + std::to_string(value) + Option::Percent_Magic(kind);
+}
+
+void MagicPanel::Refresh(const Items& item) {
+    DrawItem(item);
+    const bool any = item.magicType1 != 0;
+    SetText(magicMagic1, any ? OptionLine(item.magicType1, item.magicVal1) : "");
+    SetText(magicMagic2, any ? OptionLine(item.magicType2, item.magicVal2) : "");
+    SetText(magicMagic3, any ? OptionLine(item.magicType3, item.magicVal3) : "");
+    if (const Option* option = Option::Instance()) SetText(magicPrice, Option::Thousands(option->priceMagic));
+    const Items* scroll = EnchantStore::FirstOf(MagicRules::kMagicScroll);
+    SetText("Window/Scroll/Count", "x" + std::to_string(scroll ? scroll->count : 0));
+}
+
+void MagicPanel::Magic() {
+    const Option* option = Option::Instance();
+    const Items* item = EnchantStore::Shown();
+    if (!option || !item || item->type < 3 || item->type > 13) return;
+
+    MagicRules::Request q;
+    q.item = item;
+    q.scroll = EnchantStore::FirstOf(MagicRules::kMagicScroll);
+    q.locks = option->locks;
+    q.coin = EnchantStore::Coin();
+    q.priceMagic = option->priceMagic;
+
+    const EnchantOutcome outcome =
+        MagicRules::Magic(q, [](int min, int max) { return core::Random::RangeInclusive(min, max); });
+    const std::int32_t itemKey = item->key;
+    Remember(outcome.attempted, outcome.success, outcome.notices);
+    EnchantStore::Apply(outcome, itemKey);
+}
+
+}  // namespace items

@@ -1,0 +1,581 @@
+#include "items/Option.h"
+
+#include "economy/Inventory.h"
+#include "economy/InventoryPanel.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/content/ContentReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "flow/GameManager.h"
+#include "flow/MapChange.h"
+#include "items/AmountField.h"
+#include "items/Equipment.h"
+#include "items/ItemNames.h"
+#include "items/ItemSale.h"
+#include "items/ItemText.h"
+#include "items/Items.h"
+#include "items/OptionLayout.h"
+#include "persistence/Database.h"
+#include "persistence/ItemDatabase.h"
+#include "persistence/MaxCount.h"
+#include "ui/PanelManager.h"
+#include "ui/Sfx.h"
+
+namespace items {
+namespace {
+
+using option_layout::kButtons;
+using option_layout::kDefaultPaths;
+using option_layout::kPanelButtons;
+
+bool IsStack(std::int32_t itemNum) { return itemNum >= 100 && itemNum <= 299; }
+
+}  // namespace
+
+void Option::Load(const engine::ContentReader& r) {
+    // "type" names the component itself in content, so the type line keeps its default path.
+    for (const auto& [field, path] : kDefaultPaths)
+        paths_[field] = std::string_view(field) == "type" ? path : r.GetString(field, path);
+}
+
+void Option::Start() {
+    listeners_.clear();  // a copy does not inherit the original's listeners
+    if (paths_.empty())
+        for (const auto& [field, path] : kDefaultPaths) paths_[field] = path;
+    for (const auto& [path, action] : kButtons) Bind(path, action);
+    for (const auto& [path, field] : kPanelButtons) {
+        engine::GameObject* o = gameObject().FindChild(path);
+        auto* b = o ? o->GetComponent<engine::ui::Button>() : nullptr;
+        if (!b) continue;
+        const std::string target = field;
+        listeners_.emplace_back(path, b->onClick.AddListener([this, target] { ShowPart(target, true); }));
+    }
+    panel = Part("panel");
+    sellPanel = Part("sellPanel");
+    sellCountPanel = Part("sellCountPanel");
+    itemDestroyPanel = Part("itemDestroyPanel");
+    itemDestroyCountPanel = Part("itemDestroyCountPanel");
+    powerIcon = Part("powerIcon");
+    magicTitle = Part("magicTitle");
+    lockIcon = Part("lockIcon");
+    for (int i = 0; i < kGroups; ++i) hidePanel[static_cast<std::size_t>(i)] = Part("hidePanel" + std::to_string(i));
+    if (economy::InventoryPanel* bag = economy::InventoryPanel::Instance(); bag && !bag->option) bag->option = panel;
+    ClosePanel();
+}
+
+void Option::OnDestroy() {
+    for (const auto& [path, id] : listeners_) {
+        engine::GameObject* o = gameObject().FindChild(path);
+        if (auto* b = o ? o->GetComponent<engine::ui::Button>() : nullptr) b->onClick.RemoveListener(id);
+    }
+    listeners_.clear();
+}
+
+void Option::Bind(const std::string& path, void (Option::*action)()) {
+    engine::GameObject* o = gameObject().FindChild(path);
+    auto* b = o ? o->GetComponent<engine::ui::Button>() : nullptr;
+    if (b) listeners_.emplace_back(path, b->onClick.AddListener([this, action] { (this->*action)(); }));
+}
+
+engine::GameObject* Option::Part(const std::string& field) const {
+    const auto it = paths_.find(field);
+    if (it == paths_.end() || it->second.empty()) return nullptr;
+    return gameObject().FindChild(it->second);
+}
+
+engine::ui::Text* Option::TextPart(const std::string& field) const {
+    engine::GameObject* o = Part(field);
+    return o ? o->GetComponent<engine::ui::Text>() : nullptr;
+}
+
+engine::ui::Image* Option::ImagePart(const std::string& field) const {
+    engine::GameObject* o = Part(field);
+    return o ? o->GetComponent<engine::ui::Image>() : nullptr;
+}
+
+engine::ui::InputField* Option::Field(const std::string& field) const {
+    engine::GameObject* o = Part(field);
+    return o ? o->GetComponent<engine::ui::InputField>() : nullptr;
+}
+
+std::string Option::PartText(const std::string& field) const {
+    const engine::ui::Text* t = TextPart(field);
+    return t ? t->text : std::string{};
+}
+
+void Option::SetText(const std::string& field, const std::string& value) const {
+    if (engine::ui::Text* t = TextPart(field)) t->text = value;
+}
+
+void Option::ShowPart(const std::string& field, bool shown) const {
+    if (engine::GameObject* o = Part(field)) o->SetActive(shown);
+}
+
+Items* Option::Find(std::int32_t wanted) const {
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    if (!store) return nullptr;
+    for (Items& item : store->itemList)
+        if (item.key == wanted) return &item;
+    return nullptr;
+}
+
+const Items* Option::Current() const { return Find(key); }
+
+void Option::Notice(const std::string& name) {
+    lastNotice = name;
+    if (ui::PanelManager* notices = ui::PanelManager::Instance()) notices->Panel(name);
+}
+
+// ---- every frame ------------------------------------------------------------------------
+
+void Option::Update() {
+    const Items* item = Current();
+    if (item) {
+        const std::int32_t tier = item->equipLv / 30;
+        priceSell = item->price;
+        priceEnchant = tier * 1000 + 1000;
+        priceGold = (tier + 1) * (item->level * 1000 + 1000);
+        pricePower = (tier + 1) * (item->power * 1000 + 1000);
+        priceMagic = (tier + 1) * (item->level * 5000 + 5000);
+    }
+    if (engine::GameObject* p = sellPanel.Get(); p && p->activeInHierarchy()) SetText("priceText_1", Thousands(priceSell));
+    if (engine::GameObject* p = sellCountPanel.Get(); p && p->activeInHierarchy()) {
+        const engine::ui::InputField* field = Field("inputField");
+        const AmountField::Amount n = AmountField::Parse(field ? field->text() : std::string_view{});
+        if (n.kind == AmountField::Kind::Empty)
+            SetText("priceText_2", "0");
+        else if (n.IsNumber() && n.value > 0)
+            SetText("priceText_2", Thousands(AmountField::Total(priceSell, n.value)));
+    }
+    const bool shown = IsShown();
+    if (shown) Texts(item);
+    if (wasShown_ && !shown) RestoreFocus();
+    wasShown_ = shown;
+}
+
+void Option::FocusField(const std::string& field) {
+    // The amount is typed at once, without first pointing at the field.
+    engine::ui::InputField* f = Field(field);
+    if (f && engine::Engine::HasCurrent()) engine::Engine::Current().events().SetFocus(f, true);
+}
+
+void Option::RestoreFocus() {
+    auto* control = dynamic_cast<engine::ui::Selectable*>(returnFocus_.Get());
+    returnFocus_.Reset();
+    if (control && control->isActiveAndEnabled() && engine::Engine::HasCurrent())
+        engine::Engine::Current().events().SetFocus(control, engine::Engine::Current().events().focusVisible());
+}
+
+bool Option::IsShown() const {
+    const engine::GameObject* p = panel.Get();
+    return p && p->activeInHierarchy();
+}
+
+// ---- naming tables ------------------------------------------------------------------------
+
+std::string Option::Level(int level) { return ItemNames::Level(level); }
+engine::Color Option::Color(int level) { return ItemNames::Color(level); }
+std::string Option::Type(int type) { return ItemNames::Type(type); }
+std::string Option::StatName(int type) { return ItemNames::StatName(type); }
+std::string Option::Percent_StatName(int type) { return ItemNames::Percent_StatName(type); }
+std::string Option::MagicEnchant(int kind) { return ItemNames::MagicEnchant(kind); }
+std::string Option::Percent_Magic(int kind) { return ItemNames::Percent_Magic(kind); }
+
+std::string Option::StatValue(const Items& item) { return ItemText::StatValue(item); }
+std::string Option::Thousands(std::int64_t value) { return ItemText::Thousands(value); }
+
+// ---- drawing ------------------------------------------------------------------------------
+
+void Option::Icon(const Items& item, engine::ui::Image* itemLevel, engine::ui::Image* itemIcon,
+                  engine::ui::Text* enchant, engine::GameObject* badge) {
+    if (itemLevel) itemLevel->color = Color(item.level);
+    if (itemIcon) itemIcon->sprite = item.icon;
+    if (enchant) enchant->text = item.enchant > 0 ? "+" + std::to_string(item.enchant) : "";
+    if (!badge) return;
+    const bool powered = item.power > 0;
+    badge->SetActive(powered);
+    if (!powered) return;
+    if (auto* image = badge->GetComponent<engine::ui::Image>()) image->color = Color(item.power / 5);
+    if (badge->childCount() > 0)
+        if (auto* number = badge->GetChild(0)->GetComponent<engine::ui::Text>()) number->text = std::to_string(item.power);
+}
+
+void Option::Texts(const Items* item) {
+    if (!item) return;
+    Icon(*item, ImagePart("itemLevel"), ImagePart("itemIcon"), TextPart("enchant"), powerIcon.Get());
+    const persistence::Database* record = persistence::Database::Instance();
+    const ItemLines lines = ItemText::Lines(*item, priceSell, record ? record->Lv() : 0);
+    for (const auto& [field, text] :
+         {std::pair<const char*, const std::string*>{"names", &lines.names}, {"type", &lines.type},
+          {"itemLevelText", &lines.itemLevelText}, {"price", &lines.price}, {"equipmentLv", &lines.equipmentLv},
+          {"stat", &lines.stat}, {"count", &lines.count}, {"desc", &lines.desc}, {"enchantLast", &lines.enchantLast},
+          {"magic1", &lines.magic1}, {"magic2", &lines.magic2}, {"magic3", &lines.magic3}})
+        SetText(field, *text);
+    if (engine::ui::Text* t = TextPart("names")) t->color = lines.namesColor;
+    if (engine::ui::Text* t = TextPart("equipmentLv")) t->color = lines.equipmentLvColor;
+    if (engine::GameObject* mark = lockIcon.Get()) mark->SetActive(locks);
+    if (engine::GameObject* title = magicTitle.Get()) title->SetActive(lines.magicShown);
+    // The equip button of the equipment group only makes sense for an item not yet worn.
+    if (engine::GameObject* equip = Part("equipButton")) equip->SetActive(item->equipment != 1);
+}
+
+void Option::ChangeInven() {
+    for (economy::Inventory* tab : engine::GameObject::FindObjectsOfType<economy::Inventory>(true)) tab->Inventorys();
+    if (Equipment* view = Equipment::Instance()) view->Equip();
+}
+
+// ---- opening and closing ------------------------------------------------------------------
+
+void Option::Open(std::int32_t wanted) {
+    const Items* item = Find(wanted);
+    if (!item || wanted == 0) return;
+    key = wanted;
+    locks = item->locks == 1;
+    lastNotice.clear();
+    if (!IsShown() && engine::Engine::HasCurrent()) returnFocus_ = engine::Engine::Current().events().focused();
+    if (engine::GameObject* p = panel.Get()) p->SetActive(true);
+    Update();
+}
+
+void Option::ShowGroup(int index, bool shown) {
+    if (index < 0 || index >= kGroups) return;
+    if (engine::GameObject* g = hidePanel[static_cast<std::size_t>(index)].Get()) g->SetActive(shown);
+}
+
+bool Option::GroupShown(int index) const {
+    if (index < 0 || index >= kGroups) return false;
+    const engine::GameObject* g = hidePanel[static_cast<std::size_t>(index)].Get();
+    return g && g->activeSelf();
+}
+
+void Option::OpenFromSlot(std::int32_t wanted) {
+    const Items* item = Find(wanted);
+    if (!item || wanted == 0) return;
+    const flow::GameManager* game = flow::GameManager::Instance();
+    const bool npc = game && game->npcEnchant;
+    const bool equipment = item->type >= 3 && item->type <= 13;
+    for (int i = 0; i < kGroups; ++i) ShowGroup(i, false);
+    ShowGroup(0, npc);
+    if (equipment) {
+        ShowGroup(1, npc);
+        ShowGroup(2, true);
+    }
+    if (item->type == 2) ShowGroup(3, true);
+    if (item->itemNum == 103) ShowGroup(5, true);
+    Open(wanted);
+}
+
+void Option::Setting(std::int32_t wanted) {
+    if (wanted == 0 || !Find(wanted)) return;
+    const flow::GameManager* game = flow::GameManager::Instance();
+    const bool npc = game && game->npcEnchant;
+    ShowGroup(0, npc);
+    ShowGroup(1, npc);
+    ShowGroup(2, true);
+    ShowGroup(3, false);
+    ShowGroup(4, true);
+    ShowGroup(5, false);
+    Open(wanted);
+}
+
+void Option::ClosePanel() {
+    for (engine::GameObject* p : {panel.Get(), sellPanel.Get(), sellCountPanel.Get(), itemDestroyPanel.Get(),
+                                  itemDestroyCountPanel.Get()})
+        if (p) p->SetActive(false);
+}
+
+// ---- equip and take off ---------------------------------------------------------------
+
+void Option::Equip() {
+    const Items* item = Current();
+    persistence::Database* record = persistence::Database::Instance();
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    if (!item || !record || !store || item->type < 3 || item->type > 13) return;
+    if (record->Lv() < item->equipLv) {
+        Notice("notEnoughEquip");
+        return;
+    }
+    if (Equipment::Worn(store->itemList, item->type - 3)) {
+        autoUnEquip = true;
+        UnEquip();
+        return;
+    }
+    store->DataReset(key);
+    store->_data[6] = 1;  // equipment
+    store->DatabaseSave(key);
+    ClosePanel();
+    ChangeInven();
+}
+
+void Option::UnEquip() {
+    Items* item = Find(key);
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    if (!item || !store) {
+        autoUnEquip = false;
+        return;
+    }
+    // The position empties now; the refill below puts whatever is worn back into it.
+    if (Equipment* view = Equipment::Instance()) view->Clear(item->type - 3);
+    if (autoUnEquip) {
+        autoUnEquip = false;
+        const Items* old = Equipment::Worn(store->itemList, item->type - 3);
+        if (!old || old->key == key) return;
+        const std::int32_t oldKey = old->key;
+        store->DataReset(oldKey);
+        store->_data[6] = 0;
+        store->DatabaseSave(oldKey);
+        store->DataReset(key);
+        store->_data[6] = 1;
+        store->DatabaseSave(key);
+        store->Temp(oldKey);
+    } else {
+        store->DataReset(key);
+        store->_data[6] = 0;
+        store->DatabaseSave(key);
+        store->Temp(key);
+    }
+    ClosePanel();
+    ChangeInven();
+}
+
+// ---- lock ---------------------------------------------------------------------------------
+
+void Option::Lock() {
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    if (locks || !store || !Current()) return;
+    locks = true;
+    store->DataReset(key);
+    store->_data[5] = 1;  // locks
+    store->DatabaseSave(key);
+}
+
+void Option::UnLock() {
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    if (!locks || !store || !Current()) return;
+    locks = false;
+    store->DataReset(key);
+    store->_data[5] = 0;
+    store->DatabaseSave(key);
+}
+
+// ---- sell and destroy -----------------------------------------------------------------
+
+void Option::SellPanel() {
+    const Items* item = Current();
+    if (!item) return;
+    if (IsStack(item->itemNum)) {
+        if (engine::ui::InputField* f = Field("inputField")) f->SetText("");
+        if (engine::GameObject* p = sellCountPanel.Get()) p->SetActive(true);
+        FocusField("inputField");
+    } else if (engine::GameObject* p = sellPanel.Get()) {
+        p->SetActive(true);
+    }
+}
+
+void Option::ItemDestroyPanel() {
+    const Items* item = Current();
+    if (!item) return;
+    if (IsStack(item->itemNum)) {
+        if (engine::ui::InputField* f = Field("inputField_2")) f->SetText("");
+        if (engine::GameObject* p = itemDestroyCountPanel.Get()) p->SetActive(true);
+        FocusField("inputField_2");
+    } else if (engine::GameObject* p = itemDestroyPanel.Get()) {
+        p->SetActive(true);
+    }
+}
+
+void Option::Sell() {
+    const Items* item = Current();
+    if (!item) return;
+    if (IsStack(item->itemNum))
+        SellStack(*item);
+    else
+        SellOne(*item);
+}
+
+void Option::SellStack(const Items& item) {
+    persistence::Database* record = persistence::Database::Instance();
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    engine::ui::InputField* field = Field("inputField");
+    if (!record || !store || !field) return;
+    const AmountField::Amount n = AmountField::Parse(field->text());
+    const SaleVerdict verdict = ItemSale::SellStack(item.count, n, record->Coin(), priceSell, CoinMax());
+    if (!verdict.proceed) {
+        if (!verdict.notice.empty()) Notice(verdict.notice);
+        return;
+    }
+    const std::int32_t amount = static_cast<std::int32_t>(n.value);
+    record->SetCoin(static_cast<std::int32_t>(record->Coin() + AmountField::Total(priceSell, amount)));
+    record->DataSave("Coin", record->Coin());
+    record->DataSaving();
+    const std::int32_t sold = key;
+    const std::int32_t left = item.count - amount;
+    store->DataReset(sold);
+    store->_data[0] = left;  // count
+    store->DatabaseSave(sold);
+    if (left == 0) {
+        store->DataDelete(sold);
+        ChangeInven();
+        ClosePanel();
+    }
+    if (engine::GameObject* p = sellCountPanel.Get()) p->SetActive(false);
+    Notice("sellSuccess");
+    field->SetText("");
+}
+
+void Option::SellOne(const Items& item) {
+    persistence::Database* record = persistence::Database::Instance();
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    if (!record || !store) return;
+    const SaleVerdict verdict =
+        ItemSale::SellOne(item.equipment == 1, item.locks == 1, record->Coin(), priceSell, CoinMax());
+    if (!verdict.proceed) {
+        Notice(verdict.notice);
+        return;
+    }
+    record->SetCoin(static_cast<std::int32_t>(record->Coin() + static_cast<std::int64_t>(priceSell)));
+    record->DataSave("Coin", record->Coin());
+    record->DataSaving();
+    store->DataDelete(key);
+    if (engine::GameObject* p = sellPanel.Get()) p->SetActive(false);
+    Notice("sellSuccess");
+    ChangeInven();
+    ClosePanel();
+}
+
+void Option::ItemDestroy() {
+    const Items* item = Current();
+    if (!item) return;
+    if (IsStack(item->itemNum))
+        DestroyStack(*item);
+    else
+        DestroyOne(*item);
+}
+
+void Option::DestroyStack(const Items& item) {
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    engine::ui::InputField* field = Field("inputField_2");
+    if (!store || !field) return;
+    const AmountField::Amount n = AmountField::Parse(field->text());
+    const SaleVerdict verdict = ItemSale::DestroyStack(item.count, n);
+    if (!verdict.proceed) {
+        if (!verdict.notice.empty()) Notice(verdict.notice);
+        return;
+    }
+    const std::int32_t gone = key;
+    const std::int32_t left = item.count - static_cast<std::int32_t>(n.value);
+    store->DataReset(gone);
+    store->_data[0] = left;
+    store->DatabaseSave(gone);
+    if (left == 0) {
+        store->DataDelete(gone);
+        ChangeInven();
+        ClosePanel();
+    }
+    if (engine::GameObject* p = itemDestroyCountPanel.Get()) p->SetActive(false);
+    Notice("itemDestroy");
+    field->SetText("");
+}
+
+void Option::DestroyOne(const Items& item) {
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    if (!store) return;
+    const SaleVerdict verdict = ItemSale::DestroyOne(item.equipment == 1, item.locks == 1);
+    if (!verdict.proceed) {
+        Notice(verdict.notice);
+        return;
+    }
+    store->DataDelete(key);
+    if (engine::GameObject* p = itemDestroyPanel.Get()) p->SetActive(false);
+    Notice("itemDestroy");
+    ChangeInven();
+    ClosePanel();
+}
+
+// ---- use ----------------------------------------------------------------------------------
+
+void Option::UseOne(const Items& item) {
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    if (!store) return;
+    const std::int32_t used = key;
+    const std::int32_t left = item.count - 1;
+    if (left <= 0) {
+        store->DataDelete(used);
+        ClosePanel();
+    } else {
+        store->DataReset(used);
+        store->_data[0] = left;
+        store->DatabaseSave(used);
+    }
+}
+
+void Option::Using() {
+    const Items* item = Current();
+    persistence::Database* record = persistence::Database::Instance();
+    if (!item || !record || item->count <= 0) return;
+    if (item->type == 2) {
+        if (item->itemNum % 100 % 2 == 0) {
+            record->SetHp(record->Hp() + item->stat);
+            record->DataSaveSlot("Hp", record->Hp());
+        } else {
+            record->SetMp(record->Mp() + item->stat);
+            record->DataSaveSlot("Mp", record->Mp());
+        }
+        record->DataSaving();
+        if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayPotion();
+        UseOne(*item);
+        ChangeInven();
+        return;
+    }
+    // Only the return scroll has a use button; other scrolls are spent by enchanting.
+    if (item->itemNum == 103) ReturnScroll(*item);
+}
+
+void Option::ReturnScroll(const Items& item) {
+    persistence::Database* record = persistence::Database::Instance();
+    if (!record) return;
+    if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayPortal();
+    UseOne(item);
+    ChangeInven();
+    if (economy::InventoryPanel* bag = economy::InventoryPanel::Instance()) bag->CloseClick();
+    ClosePanel();
+    if (flow::GameManager* game = flow::GameManager::Instance()) game->eventMap = 0;
+    if (ui::PanelManager* panels = ui::PanelManager::Instance())
+        for (const char* name : {"bossPayEnter", "bossHpBar", "stageTimer"})
+            if (engine::GameObject* p = panels->FindPanel(name)) p->SetActive(false);
+    record->map = record->map / 100 * 100;
+    record->DataSaveSlot("Map", record->map);
+    record->DataSaving();
+    flow::MapChange::Go(flow::MapChange::ReturnScroll());
+}
+
+void Option::EquipPotion() {
+    const Items* item = Current();
+    persistence::Database* record = persistence::Database::Instance();
+    if (!item || !record) return;
+    if (item->type == 2) {
+        const bool hp = item->itemNum % 100 % 2 == 0;
+        std::int32_t& slot = hp ? record->hpPotion : record->mpPotion;
+        if (slot == item->itemNum) {
+            slot = 0;
+            Notice("unequipPotion");
+        } else {
+            slot = item->itemNum;
+            Notice("equipPotion");
+        }
+        record->DataSaveSlot(hp ? "HpPotion" : "MpPotion", slot);
+    }
+    record->DataSaving();
+}
+
+std::int64_t Option::CoinMax() {
+    const persistence::MaxCount* caps = persistence::MaxCount::Instance();
+    return caps ? caps->coinMax : 99'999'999;
+}
+
+}  // namespace items

@@ -1,0 +1,21 @@
+#include "items/Player_Weapon.h"
+
+#include "engine/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "items/Equipment.h"
+#include "persistence/ItemDatabase.h"
+
+namespace items {
+
+void Player_Weapon::Start() { sprite = GetComponent<engine::SpriteRenderer>(); }
+
+void Player_Weapon::Update() {
+    engine::SpriteRenderer* renderer = sprite.Get();
+    if (!renderer) return;
+    const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    // Read from the list, not the equipment view: the view only lives while the bag shows.
+    const Items* weapon = store ? Equipment::Worn(store->itemList, 0) : nullptr;
+    renderer->SetSprite(weapon ? weapon->icon : std::string{});
+}
+
+}  // namespace items

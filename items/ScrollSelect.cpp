@@ -1,0 +1,128 @@
+#include "items/ScrollSelect.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "items/EnchantRules.h"
+#include "items/EnchantStore.h"
+#include "ui/PanelManager.h"
+
+namespace items {
+namespace {
+
+engine::ui::Button* SlotButton(const engine::GameObject& root, int index) {
+    engine::GameObject* picture = root.FindChild(ScrollSelect::kPicturePaths[static_cast<std::size_t>(index)]);
+    engine::GameObject* slot = picture ? picture->parent() : nullptr;
+    return slot ? slot->GetComponent<engine::ui::Button>() : nullptr;
+}
+
+}  // namespace
+
+void ScrollSelect::Start() {
+    for (int i = 0; i < kPictures; ++i)
+        if (engine::ui::Image* slot = SlotImage(i)) slotBorder_[static_cast<std::size_t>(i)] = slot->border;
+    for (int i = 0; i < kPictures; ++i) {
+        engine::ui::Button* button = SlotButton(gameObject(), i);
+        if (!button) continue;
+        auto& id = listeners_[static_cast<std::size_t>(i)];
+        switch (i) {
+            case 0: id = button->onClick.AddListener([this] { Select10(); }); break;
+            case 1: id = button->onClick.AddListener([this] { Select60(); }); break;
+            case 2: id = button->onClick.AddListener([this] { Select100(); }); break;
+            case 3: id = button->onClick.AddListener([this] { Select0(); }); break;
+            case 4: id = button->onClick.AddListener([this] { SelectPlus(); }); break;
+            default: id = button->onClick.AddListener([this] { SelectPrevent(); }); break;
+        }
+    }
+}
+
+void ScrollSelect::OnDestroy() {
+    for (int i = 0; i < kPictures; ++i)
+        if (engine::ui::Button* button = SlotButton(gameObject(), i); button && listeners_[static_cast<std::size_t>(i)])
+            button->onClick.RemoveListener(listeners_[static_cast<std::size_t>(i)]);
+    listeners_ = {};
+}
+
+engine::ui::Image* ScrollSelect::Picture(int index) const {
+    if (index < 0 || index >= kPictures) return nullptr;
+    engine::GameObject* o = gameObject().FindChild(kPicturePaths[static_cast<std::size_t>(index)]);
+    return o ? o->GetComponent<engine::ui::Image>() : nullptr;
+}
+
+engine::ui::Image* ScrollSelect::SlotImage(int index) const {
+    engine::ui::Image* picture = Picture(index);
+    engine::GameObject* slot = picture ? picture->gameObject().parent() : nullptr;
+    return slot ? slot->GetComponent<engine::ui::Image>() : nullptr;
+}
+
+void ScrollSelect::Tint(int index, engine::Color tint) const {
+    if (engine::ui::Image* image = Picture(index)) image->color = tint;
+    // The chosen slot also gets a gold frame, so the choice reads at a glance.
+    if (engine::ui::Image* slot = SlotImage(index))
+        slot->border = tint == engine::Color::White() ? slotBorder_[static_cast<std::size_t>(index)] : kChosenFrame;
+}
+
+void ScrollSelect::Main(std::int32_t scroll, int picture) {
+    enchantScroll = scroll;
+    ColorReset();
+    Tint(picture, color);
+}
+
+void ScrollSelect::Select100() { Main(EnchantRules::kScroll90, 2); }
+void ScrollSelect::Select60() { Main(EnchantRules::kScroll60, 1); }
+void ScrollSelect::Select10() { Main(EnchantRules::kScroll30, 0); }
+void ScrollSelect::Select0() { Main(EnchantRules::kDarkScroll, 3); }
+
+void ScrollSelect::SelectPlus() {
+    lastNotice.clear();
+    if (plus) {
+        plus = false;
+        ColorReset2();
+    } else if (!EnchantStore::FirstOf(EnchantRules::kPlusScroll)) {
+        lastNotice = "notEnoughScroll";
+        if (ui::PanelManager* notices = ui::PanelManager::Instance()) notices->Panel(lastNotice);
+    } else {
+        plus = true;
+        Tint(4, color2);
+    }
+}
+
+void ScrollSelect::SelectPrevent() {
+    lastNotice.clear();
+    if (prevent) {
+        prevent = false;
+        ColorReset3();
+    } else if (!EnchantStore::FirstOf(EnchantRules::kSteelScroll)) {
+        lastNotice = "notEnoughScroll";
+        if (ui::PanelManager* notices = ui::PanelManager::Instance()) notices->Panel(lastNotice);
+    } else {
+        prevent = true;
+        Tint(5, color2);
+    }
+}
+
+void ScrollSelect::ColorReset() {
+    for (int i = 0; i < 4; ++i) Tint(i, engine::Color::White());
+}
+
+void ScrollSelect::ColorReset2() { Tint(4, engine::Color::White()); }
+
+void ScrollSelect::ColorReset3() { Tint(5, engine::Color::White()); }
+
+void ScrollSelect::Clear() {
+    ColorReset();
+    ColorReset2();
+    ColorReset3();
+    enchantScroll = 0;
+    plus = false;
+    prevent = false;
+}
+
+void ScrollSelect::Back() {
+    Clear();
+    gameObject().SetActive(false);
+}
+
+}  // namespace items

@@ -1,0 +1,79 @@
+#include "items/UpgradePanel.h"
+
+#include "core/Language.h"
+#include "core/Random.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "items/EnchantStore.h"
+#include "items/Items.h"
+#include "items/Option.h"
+#include "items/UpgradeRules.h"
+#include "persistence/MaxCount.h"
+#include "ui/PanelManager.h"
+
+namespace items {
+
+std::vector<std::pair<std::string, std::function<void()>>> UpgradePanel::Buttons() {
+    return {{"Window/UpgradeButton", [this] { Upgrade(); }}, {"Window/BackButton", [this] { Back(); }}};
+}
+
+void UpgradePanel::OnEnable() { UpgradeSelect(); }
+
+void UpgradePanel::UpgradeSelect() {
+    const Items* item = EnchantStore::Shown();
+    if (!item) return;
+    const persistence::MaxCount* caps = persistence::MaxCount::Instance();
+    const int levelMax = caps ? caps->levelMax : 6;
+    if (!UpgradeRules::CanOpen(item->level, levelMax)) {
+        Remember(false, false, {"levelMax"});
+        if (ui::PanelManager* notices = ui::PanelManager::Instance()) notices->Panel("levelMax");
+        Hide();
+        return;
+    }
+    gameObject().SetActive(true);
+    if (engine::ui::Image* frame = ImagePart(upgradeScroll)) frame->color = Option::Color(item->level);
+    DrawItem(*item);
+}
+
+float UpgradePanel::UpgradeRate() const {
+    const Items* item = EnchantStore::Shown();
+    return item ? UpgradeRules::UpgradeRate(item->level, EnchantStore::GoldEvent()) : 0.0f;
+}
+
+int UpgradePanel::UpgradeStat() const {
+    const Items* item = EnchantStore::Shown();
+    return item ? UpgradeRules::UpgradeStat(item->level) : 0;
+}
+
+void UpgradePanel::Refresh(const Items& item) {
+    DrawItem(item);
+    const bool korean = core::Language::IsKorean();
+    if (const Option* option = Option::Instance()) SetText(upgradePrice, Option::Thousands(option->priceGold));
+    SetText(upgradeRate, UpgradeRules::RateText(UpgradeRules::UpgradeRate(item.level, EnchantStore::GoldEvent()), korean));
+    SetText(upgradeStat, UpgradeRules::StatText(item.itemNum, UpgradeRules::UpgradeStat(item.level), korean));
+    SetText("Window/Scroll/Count", "x" + std::to_string(EnchantStore::FirstOf(UpgradeRules::kGoldScroll)
+                                                             ? EnchantStore::FirstOf(UpgradeRules::kGoldScroll)->count
+                                                             : 0));
+}
+
+void UpgradePanel::Upgrade() {
+    const Option* option = Option::Instance();
+    const Items* item = EnchantStore::Shown();
+    if (!option || !item || item->type < 3 || item->type > 13) return;
+
+    UpgradeRules::Request q;
+    q.item = item;
+    q.scroll = EnchantStore::FirstOf(UpgradeRules::kGoldScroll);
+    q.locks = option->locks;
+    q.coin = EnchantStore::Coin();
+    q.priceGold = option->priceGold;
+    q.goldEvent = EnchantStore::GoldEvent();
+
+    const EnchantOutcome outcome = UpgradeRules::Upgrade(q, [] { return core::Random::PercentageDraw(); });
+    const std::int32_t itemKey = item->key;
+    if (outcome.hidePanel) Hide();
+    Remember(outcome.attempted, outcome.success, outcome.notices);
+    EnchantStore::Apply(outcome, itemKey);
+}
+
+}  // namespace items

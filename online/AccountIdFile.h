@@ -1,0 +1,25 @@
+#pragma once
+// The device's local account id, kept in a small file of the data folder ("account.id",
+// 0600) so it is the same at every start. It is created once, atomically: written to a
+// private temporary file, synced, then linked into place only if no id exists yet, so two
+// starts racing each other agree on one id and a crash never leaves a half-written id.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace online {
+
+class AccountIdFile {
+public:
+    static constexpr const char* kFileName = "account.id";
+
+    /// The id stored in `dataDir`, creating it first if absent or unreadable. Empty when
+    /// it can neither be read nor made (`problem` then says why).
+    static std::string LoadOrCreate(const std::filesystem::path& dataDir, std::string* problem = nullptr);
+    /// True for an id of the form this file holds ("local-" and 32 hex digits).
+    static bool Valid(std::string_view id);
+    /// A fresh random id.
+    static std::string MakeId();
+};
+
+}  // namespace online

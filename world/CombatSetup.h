@@ -1,0 +1,15 @@
+#pragma once
+// Registration of combat and monster components, their assets and state-dump section.
+namespace engine {
+class AssetRegistry;
+class ComponentRegistry;
+class StateDump;
+}  // namespace engine
+
+namespace world {
+
+void RegisterCombatComponents(engine::ComponentRegistry& registry);
+void RegisterCombatAssets(engine::AssetRegistry& assets);
+void AddCombatSections(engine::StateDump& dump);
+
+}  // namespace world

@@ -1,0 +1,44 @@
+#include "world/GameAssets.h"
+
+#include <functional>
+
+#include "engine/GameObject.h"
+#include "engine/content/ContentReader.h"
+
+namespace world {
+
+void GameAssets::Load(const engine::ContentReader& r) {
+    normalName_ = r.GetString("pfDamagePopup", normalName_);
+    critName_ = r.GetString("pfDamagePopupCrit", critName_);
+    deadlyName_ = r.GetString("pfDamagePopupDeadly", deadlyName_);
+    blockName_ = r.GetString("pfDamagePopupBlock", blockName_);
+    hitEffectName_ = r.GetString("hitEffect", hitEffectName_);
+}
+
+engine::GameObject* GameAssets::Child(const std::string& path) const {
+    if (engine::GameObject* direct = gameObject().FindChild(path)) return direct;
+    // The prefab may sit one level down (an include makes it a child); search the subtree.
+    engine::GameObject* found = nullptr;
+    std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& o) {
+        for (const auto& c : o.children()) {
+            if (found) return;
+            if (c->name() == path) {
+                found = c.get();
+                return;
+            }
+            visit(*c);
+        }
+    };
+    visit(gameObject());
+    return found;
+}
+
+void GameAssets::Awake() {
+    if (!pfDamagePopup) pfDamagePopup = Child(normalName_);
+    if (!pfDamagePopupCrit) pfDamagePopupCrit = Child(critName_);
+    if (!pfDamagePopupDeadly) pfDamagePopupDeadly = Child(deadlyName_);
+    if (!pfDamagePopupBlock) pfDamagePopupBlock = Child(blockName_);
+    if (!hitEffect) hitEffect = Child(hitEffectName_);
+}
+
+}  // namespace world

@@ -1,0 +1,40 @@
+#pragma once
+// Holds the templates of the floating damage numbers (and the character's hit effect).
+// One live instance on the hunting grounds; copies of the popups are placed under it.
+#include <string>
+
+#include "core/Singleton.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace world {
+
+class GameAssets : public engine::ComponentOf<GameAssets>, public core::Singleton<GameAssets> {
+public:
+    /// JSON: "pfDamagePopup", "pfDamagePopupCrit", "pfDamagePopupDeadly",
+    /// "pfDamagePopupBlock", "hitEffect" (child paths of this object).
+    void Load(const engine::ContentReader& reader) override;
+    /// Finds the templates among its children.
+    void Awake() override;
+
+    engine::Ref<engine::GameObject> pfDamagePopup;
+    engine::Ref<engine::GameObject> pfDamagePopupCrit;
+    engine::Ref<engine::GameObject> pfDamagePopupDeadly;
+    engine::Ref<engine::GameObject> pfDamagePopupBlock;
+    /// Template of the effect shown where a "MonsterAttack 1" hits the character.
+    engine::Ref<engine::GameObject> hitEffect;
+
+private:
+    engine::GameObject* Child(const std::string& path) const;
+    std::string normalName_ = "pfDamagePopup";
+    std::string critName_ = "pfDamagePopupCrit";
+    std::string deadlyName_ = "pfDamagePopupDeadly";
+    std::string blockName_ = "pfDamagePopupBlock";
+    std::string hitEffectName_ = "HitEffect";
+};
+
+}  // namespace world

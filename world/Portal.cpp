@@ -1,0 +1,36 @@
+#include "world/Portal.h"
+
+#include "engine/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "flow/GameManager.h"
+#include "player/Player_Move.h"
+#include "world/HuntGround.h"
+
+namespace world {
+
+void Portal::OnTriggerStay2D(engine::Collider2D& other) {
+    if (sw || other.gameObject().name() != kBodyName) return;
+    const player::Player_Move* mover = player::Player_Move::Instance();
+    if (!mover || !mover->up || !mover->stand) return;
+    HuntGround* ground = gameObject().GetComponentInParent<HuntGround>();
+    if (!ground) return;
+    const flow::GameManager* game = flow::GameManager::Instance();
+    if (game && game->eventMap != 0) {
+        // Busy from here on: the transition is under way and must start once.
+        sw = true;
+        ground->ReCall();
+        return;
+    }
+    sw = ground->Portal(gameObject().name());
+    if (!sw) {
+        sw = true;
+        StartCoroutine(Quiet());
+    }
+}
+
+engine::Task Portal::Quiet() {
+    co_await engine::WaitForSeconds{kRefusedWait};
+    sw = false;
+}
+
+}  // namespace world

@@ -1,0 +1,30 @@
+#pragma once
+// A portal's trigger area: the character's body standing in it with the stick held up
+// travels through the map's portal of this object's name; a refusal (level too low) keeps
+// the portal quiet for 3 s, so its notice repeats at most every 3 s. In an event map every
+// portal leads back to the record's map.
+#include "engine/Component.h"
+#include "engine/Coroutine.h"
+
+namespace world {
+
+class Portal : public engine::ComponentOf<Portal> {
+public:
+    /// Seconds a portal stays quiet after a refused travel.
+    static constexpr float kRefusedWait = 3.0f;
+    /// Name of the character's body object, the only collider a portal answers.
+    static constexpr const char* kBodyName = "Body";
+
+    void OnTriggerStay2D(engine::Collider2D& other) override;
+    /// The same test on first contact, so a body that arrives already standing with the stick
+    /// up does not wait for the next step.
+    void OnTriggerEnter2D(engine::Collider2D& other) override { OnTriggerStay2D(other); }
+
+    /// True while the portal is busy (travelling) or quiet after a refusal.
+    bool sw = false;
+
+private:
+    engine::Task Quiet();
+};
+
+}  // namespace world

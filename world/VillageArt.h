@@ -1,0 +1,30 @@
+#pragma once
+// Pictures of the villages, painted in code: the four tappable buildings, the villagers and
+// their speech bubble.
+//   "Village/Enchant"       the blacksmith's smithy
+//   "Village/Potion"        the potion shop
+//   "Village/BossRaid"      the raid gate
+//   "Village/GoldenTemple"  the golden temple
+//   "Village/Npc_<n>"       villager n (0 smith, 1 herbalist, 2 guard, 3 elder)
+//   "Village/Bubble"        the speech bubble
+#include "engine/assets/Image.h"
+
+namespace engine {
+class AssetRegistry;
+}
+
+namespace world {
+
+class VillageArt {
+public:
+    static void Register(engine::AssetRegistry& assets);
+
+    static engine::Image Smithy();
+    static engine::Image PotionShop();
+    static engine::Image RaidGate();
+    static engine::Image GoldenTemple();
+    static engine::Image Villager(int look);
+    static engine::Image Bubble();
+};
+
+}  // namespace world

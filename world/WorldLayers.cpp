@@ -1,0 +1,39 @@
+#include "world/WorldLayers.h"
+
+#include <initializer_list>
+
+#include "engine/physics/Physics2D.h"
+
+namespace world {
+
+namespace {
+
+bool In(int layer, std::initializer_list<int> set) {
+    for (int l : set) {
+        if (l == layer) return true;
+    }
+    return false;
+}
+
+/// Makes `layer` touch only the layers of `partners`.
+void OnlyWith(engine::Physics2D& physics, int layer, std::initializer_list<int> partners) {
+    for (int other = 0; other < 32; ++other) physics.IgnoreLayerCollision(layer, other, !In(other, partners));
+}
+
+}  // namespace
+
+void ConfigureWorldLayers(engine::Physics2D& physics) {
+    // Bodies that only stand on floors.
+    OnlyWith(physics, kLayerMonsterRoot, {kLayerFloor, kLayerFloor2, kLayerFloor3});
+    OnlyWith(physics, kLayerDropBody, {kLayerFloor, kLayerFloor2, kLayerFloor3});
+    // The weapon only looks for monster bodies; pickups and attack objects only for the character.
+    OnlyWith(physics, kLayerWeapon, {kLayerMonsterBody});
+    OnlyWith(physics, kLayerItemPickup, {kLayerPlayer});
+    OnlyWith(physics, kLayerMonsterAttack, {kLayerPlayer});
+    // Monster bodies meet the character, the weapon and skill objects (other layers), never
+    // floors or each other.
+    for (int other : {kLayerFloor, kLayerFloor2, kLayerFloor3, kLayerMonsterBody, kLayerBuilding})
+        physics.IgnoreLayerCollision(kLayerMonsterBody, other, true);
+}
+
+}  // namespace world

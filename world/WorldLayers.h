@@ -1,0 +1,35 @@
+#pragma once
+// Physics layers of the hunting grounds and the collision matrix between them.
+namespace engine {
+class Physics2D;
+}
+
+namespace world {
+
+/// Floors (tag "Platform"; "BottomGround" is the lowest floor).
+inline constexpr int kLayerFloor = 8;
+inline constexpr int kLayerFloor2 = 9;
+inline constexpr int kLayerFloor3 = 12;
+/// The character and its children (Body, Foot, PlatformDetect).
+inline constexpr int kLayerPlayer = 10;
+/// The character's weapon hit box.
+inline constexpr int kLayerWeapon = 11;
+/// A monster's root body (collides with floors only).
+inline constexpr int kLayerMonsterRoot = 14;
+/// A monster's body trigger (first child of a monster).
+inline constexpr int kLayerMonsterBody = 15;
+/// A field drop's physical body (collides with floors only).
+inline constexpr int kLayerDropBody = 16;
+/// A field item's pickup trigger.
+inline constexpr int kLayerItemPickup = 17;
+/// Village buildings (tappable).
+inline constexpr int kLayerBuilding = 20;
+/// Monster attack objects.
+inline constexpr int kLayerMonsterAttack = 23;
+
+/// Sets the collision matrix of the hunting grounds: monster roots and drop bodies touch
+/// floors only; the weapon touches monster bodies only; monster bodies, attack objects and
+/// pickup triggers meet the character.
+void ConfigureWorldLayers(engine::Physics2D& physics);
+
+}  // namespace world
