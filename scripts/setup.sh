@@ -25,10 +25,11 @@ if ((${#missing[@]})); then
 fi
 
 build=build
-flags=()
+# Whole builds compile the libraries in batches of files: far quicker from scratch.
+flags=(-DQUORVALE_UNITY=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-asan
-  flags=(-DQUORVALE_SANITIZE=ON -DQUORVALE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  flags+=(-DQUORVALE_SANITIZE=ON -DQUORVALE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
 fi
 jobs=$(nproc)
 # Configure once; later builds re-run CMake by themselves when a CMake file changes.
