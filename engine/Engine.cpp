@@ -95,13 +95,21 @@ void Engine::ScheduleDestroy(Object& target) {
 
 std::vector<Component*> Engine::CollectRunning() const {
     std::vector<Component*> out;
-    for (Scene* scene : scenes_->Running()) {
-        scene->ForEachObject([&](GameObject& o) {
-            if (!o.activeInHierarchy() || o.destroyPending_) return;
+    out.reserve(runningHint_ + runningHint_ / 4);
+    // Walked from the roots down without entering inactive objects: whatever lies below one
+    // is inactive in the hierarchy too, and a hunting ground keeps large inactive trees
+    // (templates, pooled monsters, closed panels). Same objects, same order as a full walk.
+    auto visit = [&](auto& self, GameObject& o) -> void {
+        if (!o.activeSelf_) return;
+        if (!o.destroyPending_) {
             for (const auto& c : o.components_)
                 if (c->enabled_ && c->awoken_ && !c->destroyPending_) out.push_back(c.get());
-        });
-    }
+        }
+        for (std::size_t i = 0; i < o.children_.size(); ++i) self(self, *o.children_[i]);
+    };
+    for (Scene* scene : scenes_->Running())
+        for (const auto& root : scene->roots()) visit(visit, *root);
+    runningHint_ = out.size();
     return out;
 }
 

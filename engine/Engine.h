@@ -116,6 +116,8 @@ private:
     };
 
     std::vector<Component*> CollectRunning() const;
+    // Size of the last collection, so the next one is allocated once.
+    mutable std::size_t runningHint_ = 0;
     void RunStarts();
     void ProcessDestroys();
 

@@ -6,6 +6,7 @@
 #include "core/Language.h"
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
+#include "engine/automation/StateHash.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -178,6 +179,9 @@ void AddFlowSections(engine::StateDump& dump) {
     dump.AddSection("title", TitleSection);
     dump.AddSection("loading", LoadingSection);
     dump.AddSection("fade", FadeSection);
+    // The golden hash covers every section but the record's wall-clock stamps, which come
+    // from the clock of the machine the run happens on.
+    engine::StateHash::Install(dump, {"record.loginTime", "record.adTime", "record.cloudTime"});
     dump.AddSetter("store.", SetStore);
     dump.AddSetter("active.", SetActive);
     dump.AddSetter("eventMap", SetEventMap);

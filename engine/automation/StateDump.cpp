@@ -12,9 +12,12 @@ void StateDump::RemoveSection(const std::string& name) { sections_.erase(name); 
 
 void StateDump::AddSetter(const std::string& prefix, Setter setter) { setters_[prefix] = std::move(setter); }
 
-json StateDump::Build() const {
+json StateDump::Build() const { return BuildWithout({}); }
+
+json StateDump::BuildWithout(const std::set<std::string>& skip) const {
     json out = json::object();
-    for (const auto& [name, build] : sections_) out[name] = build();
+    for (const auto& [name, build] : sections_)
+        if (!skip.count(name)) out[name] = build();
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,8 @@ public:
 
     /// The whole dump, every section built now.
     nlohmann::json Build() const;
+    /// The dump without the sections named in `skip` (those are not built at all).
+    nlohmann::json BuildWithout(const std::set<std::string>& skip) const;
     bool Set(const std::string& path, const nlohmann::json& value, std::string& error) const;
 
 private:

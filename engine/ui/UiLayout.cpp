@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Theme.h"
@@ -51,6 +53,21 @@ std::vector<Canvas*> UiLayout::Canvases() const {
     return out;
 }
 
+std::uint32_t UiLayout::RolesOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    auto found = roles_.find(type);
+    if (found != roles_.end()) return found->second;
+    std::uint32_t roles = 0;
+    if (dynamic_cast<const CanvasGroup*>(&component)) roles |= kCanvasGroup;
+    if (dynamic_cast<const IClipper*>(&component)) roles |= kClipper;
+    if (dynamic_cast<const IUiDrawable*>(&component)) roles |= kDrawable;
+    if (dynamic_cast<const Selectable*>(&component)) roles |= kSelectable;
+    if (dynamic_cast<const FocusScope*>(&component)) roles |= kFocusScope;
+    if (dynamic_cast<const ICancelHandler*>(&component)) roles |= kCancelHandler;
+    roles_.emplace(type, roles);
+    return roles;
+}
+
 const std::vector<UiNode>& UiLayout::Nodes() {
     if (dirty_) Build();
     return nodes_;
@@ -66,21 +83,26 @@ void UiLayout::Visit(GameObject& object, const Rect& rect, std::optional<Rect> c
     std::optional<Rect> childClip = clip;
     bool dimChildren = false;
     bool after = false;
+    std::uint32_t roles = 0;
     for (const auto& c : object.components()) {
-        if (!c->enabled()) continue;
         Component* component = c.get();
-        if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+        const std::uint32_t own = RolesOf(*component);
+        roles |= own;
+        if (!c->enabled() || own == 0) continue;
+        if (own & kCanvasGroup) {
+            auto* group = static_cast<CanvasGroup*>(component);
             // A group applies to its own object as well as everything below.
             multiplier.a *= std::clamp(group->alpha, 0.0f, 1.0f);
             blocks = blocks && group->blocksRaycasts;
         }
-        if (auto* clipper = dynamic_cast<IClipper*>(component)) {
-            if (std::optional<Rect> own = clipper->ChildClip(rect)) childClip = childClip ? Intersect(*childClip, *own) : *own;
+        if (own & kClipper) {
+            if (std::optional<Rect> area = dynamic_cast<IClipper*>(component)->ChildClip(rect))
+                childClip = childClip ? Intersect(*childClip, *area) : *area;
         }
-        if (auto* drawable = dynamic_cast<IUiDrawable*>(component); drawable && drawable->drawsAfterChildren()) after = true;
-        if (auto* s = dynamic_cast<Selectable*>(component); s && !s->IsInteractable()) dimChildren = true;
+        if ((own & kDrawable) && dynamic_cast<IUiDrawable*>(component)->drawsAfterChildren()) after = true;
+        if ((own & kSelectable) && !static_cast<Selectable*>(component)->IsInteractable()) dimChildren = true;
     }
-    nodes_.push_back({&object, rect, clip, multiplier, blocks, false});
+    nodes_.push_back({&object, rect, clip, multiplier, blocks, false, roles});
     Color childMultiplier = dimChildren ? Theme::Multiply(multiplier, kDisabledContent) : multiplier;
     for (std::size_t i = 0; i < object.children().size(); ++i) {
         GameObject& child = *object.children()[i];
@@ -88,7 +110,7 @@ void UiLayout::Visit(GameObject& object, const Rect& rect, std::optional<Rect> c
         const RectTransform* rt = child.GetComponent<RectTransform>();
         Visit(child, rt ? rt->ComputeRect(rect) : rect, childClip, childMultiplier, blocks);
     }
-    if (after) nodes_.push_back({&object, rect, clip, multiplier, blocks, true});
+    if (after) nodes_.push_back({&object, rect, clip, multiplier, blocks, true, roles});
 }
 
 GameObject* UiLayout::Raycast(Vec2 point) {

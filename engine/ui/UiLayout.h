@@ -2,15 +2,19 @@
 // The enabled canvases and, built on demand, every active object under them in draw order
 // with its screen rectangle, clip and inherited opacity. Drawing, hit-testing and focus
 // navigation all read this one list, so what is hit is exactly what is drawn.
+#include <cstdint>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
+class Component;
 class GameObject;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -27,10 +31,26 @@ struct UiNode {
     bool blocksRaycasts = true;
     /// The closing entry of an object that also draws over its children.
     bool after = false;
+    /// UiLayout::Role bits of the object's components, enabled or not.
+    std::uint32_t roles = 0;
 };
 
 class UiLayout {
 public:
+    /// What a component can be to the interface. Asking every component of every object
+    /// with dynamic casts at each rebuild was most of the cost of a layout, so the answer is
+    /// worked out once per component type and kept.
+    enum Role : std::uint32_t {
+        kCanvasGroup = 1u << 0,
+        kClipper = 1u << 1,
+        kDrawable = 1u << 2,
+        kSelectable = 1u << 3,
+        kFocusScope = 1u << 4,
+        kCancelHandler = 1u << 5,
+    };
+    /// The Role bits of `component`'s type.
+    std::uint32_t RolesOf(const Component& component);
+
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     bool empty() const { return canvases_.empty(); }
@@ -60,6 +80,8 @@ private:
     long nextSequence_ = 0;
     std::vector<UiNode> nodes_;
     bool dirty_ = true;
+    // Keyed by the type's identity; a type seen under two addresses only costs one more entry.
+    std::unordered_map<const std::type_info*, std::uint32_t> roles_;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,420 @@
+// One simulated headless frame of a busy hunting ground, and bare Box2D stepping the same
+// bodies once. The ground is the game's real "Map" scene, registered as the game registers
+// itself, over a real save in a temporary folder: a new character on a map of region 2 with
+// several floors, its spawners topped up with extra spawners of the map's own kinds so that
+// about 40 monsters are alive at a time, 20 field drops lying about (thrown again whenever
+// one is collected or fades; the drops of kills come on top of them),
+// and the character swinging its sword without pause, moved next to a live monster every
+// two seconds. Hits, damage numbers, staggers, deaths, drop rolls, pickups, experience,
+// store commits and respawns all run inside the measured frames. Every frame lasts exactly
+// one fixed step of 0.02 s. The bare version rebuilds the engine's Box2D world body for
+// body (shapes, sensors, mass, the layer matrix as a contact filter) and steps it, walking
+// the monsters to and fro; the ratio of the two medians is printed at the end (budget: 2).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "BareWorld.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "flow/GameManager.h"
+#include "flow/GameSetup.h"
+#include "persistence/Database.h"
+#include "persistence/ItemDatabase.h"
+#include "persistence/Prefs.h"
+#include "platform/PreferenceStore.h"
+#include "player/Player.h"
+#include "player/Player_Move.h"
+#include "world/HuntGround.h"
+#include "world/HuntManager.h"
+#include "world/Item_Drop.h"
+#include "world/Item_Eat.h"
+#include "world/Monster.h"
+#include "world/Spawn.h"
+#include "world/WorldLayers.h"
+
+namespace {
+
+constexpr float kStep = 0.02f;
+/// Region 2, eight floors, four spawners of three kinds.
+constexpr int kMap = 204;
+/// Monsters alive at a time, about. A fallen one waits 10-11 s for its spawner, so the
+/// spawners' pools hold more than that.
+constexpr int kMonsters = 40;
+constexpr int kPool = 48;
+constexpr int kDrops = 20;
+/// Levels above the map's entry level: the sword then fells a monster in a few swings.
+constexpr int kLevelsAbove = 20;
+/// Frames between two moves of the character to a live monster.
+constexpr int kRetarget = 100;
+/// Spawners stand this high above the top of the floor they fill (as the map files do).
+constexpr float kSpawnAbove = 0.735f;
+
+/// A real save store in a fresh temporary folder, removed afterwards.
+class TempSave {
+public:
+    TempSave() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvale-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) dir_ = pattern;
+        auto opened = platform::PreferenceStore::Open(dir_);
+        if (opened.status != platform::StoreOpenStatus::Ok) {
+            std::fprintf(stderr, "bench_hunt: cannot open a save in %s: %s\n", dir_.c_str(), opened.message.c_str());
+            std::exit(1);
+        }
+        persistence::Prefs::Install(std::move(opened.store));
+    }
+    ~TempSave() {
+        if (engine::Engine::HasCurrent()) persistence::Prefs::Install(nullptr);
+        std::error_code ignored;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+    }
+    TempSave(const TempSave&) = delete;
+    TempSave& operator=(const TempSave&) = delete;
+
+private:
+    std::filesystem::path dir_;
+};
+
+
+/// The busy hunting ground, built once and kept running across the benchmark's runs.
+class HuntBench {
+public:
+    static HuntBench& Get() {
+        static std::unique_ptr<HuntBench> ground = std::make_unique<HuntBench>();
+        return *ground;
+    }
+
+    HuntBench() {
+        flow::RegisterGame(engine_);
+        // The record, the music and the game manager come with the title scene.
+        engine_.scenes().LoadSceneNow("Title");
+        engine_.StepFor(kStep);
+        NewCharacter();
+        engine_.scenes().LoadSceneNow("Map");
+        engine_.StepFor(kStep);
+        FillMonsters();
+        // The monsters fade in and land; the drops' template exists once a monster does.
+        for (int i = 0; i < 50; ++i) engine_.StepFor(kStep);
+        FindDropTemplate();
+        for (int i = 0; i < kDrops; ++i) Throw(i);
+        for (int i = 0; i < 100; ++i) engine_.StepFor(kStep);
+        // Fight for a while first, so that dead, fading and returning monsters and the
+        // drops of kills are all part of the measured scene.
+        for (int i = 0; i < 1500; ++i) Frame();
+        // The bare version copies the world at a moment with 40 monsters alive.
+        for (int i = 0; i < 1000 && Live() != kMonsters; ++i) Frame();
+        copy_ = bench::CopyWorld(engine_.physics(), world::kLayerMonsterRoot);
+        ResetTallies();
+    }
+    /// One frame of the hunt: the swing request and the housekeeping a player causes,
+    /// then the engine's frame. Returns after the frame's destruction pass.
+    void Frame() {
+        ++frame_;
+        player::Player_Move* mover = player::Player_Move::Instance();
+        // What the attack button does, pressed again as soon as a swing has ended.
+        if (mover && !mover->attack) mover->attack = true;
+        // A player walks over to the drops of kills too; every other move goes to one.
+        if (frame_ % kRetarget == 0 && !((frame_ / kRetarget) % 2 == 0 && MoveToDrop())) MoveToMonster();
+        // Kept alive: monsters hit back, and a game-over would stop the hunt.
+        if (const player::Player* p = player::Player::Instance(); p && db_->Hp() < p->hp_Max / 2) db_->SetHp(p->hp_Max);
+        // The drops of kills count among the 20: ours are thrown again only below that.
+        for (int i = 0; i < kDrops && lying_ < kDrops; ++i) {
+            world::Item_Eat* eat = drops_[static_cast<std::size_t>(i)].Get();
+            if (!eat || !eat->sw || eat->gameObject().destroyPending()) {
+                Throw(i);
+                ++lying_;
+            }
+        }
+        engine_.StepFor(kStep);
+        Tally();
+    }
+
+    const bench::WorldCopy& copy() const { return copy_; }
+
+    void ResetTallies() {
+        frames_ = 0;
+        liveSum_ = dropSum_ = hits_ = deaths_ = respawns_ = pickups_ = 0;
+    }
+    void Report(benchmark::State& state, std::vector<double>& times) const {
+        const double n = frames_ > 0 ? static_cast<double>(frames_) : 1.0;
+        state.counters["monsters"] = static_cast<double>(liveSum_) / n;
+        state.counters["drops"] = static_cast<double>(dropSum_) / n;
+        state.counters["pool"] = static_cast<double>(monsters_.size());
+        state.counters["hits"] = static_cast<double>(hits_);
+        state.counters["deaths"] = static_cast<double>(deaths_);
+        state.counters["respawns"] = static_cast<double>(respawns_);
+        state.counters["rethrows"] = static_cast<double>(pickups_);
+        if (!times.empty()) {
+            std::sort(times.begin(), times.end());
+            state.counters["frame_p50_us"] = times[times.size() / 2];
+            state.counters["frame_p99_us"] = times[times.size() * 99 / 100];
+            state.counters["frame_max_us"] = times.back();
+        }
+    }
+
+private:
+    struct Watched {
+        engine::Ref<world::Monster> monster;
+        std::int64_t hp = 0;
+        bool live = false;
+    };
+
+    // What the character choice and the start touch do for an empty slot, then the map.
+    void NewCharacter() {
+        db_ = persistence::Database::Instance();
+        persistence::ItemDatabase* list = persistence::ItemDatabase::Instance();
+        flow::GameManager* game = flow::GameManager::Instance();
+        if (!db_ || !list || !game) {
+            std::fprintf(stderr, "bench_hunt: the title scene made no record or game manager\n");
+            std::exit(1);
+        }
+        db_->DataLoad(db_->slot);
+        list->DatabaseLoad();
+        db_->characterSlot[0] = 1;
+        db_->DataSave("characterSlot", 0, 1);
+        db_->DataSaving();
+        game->DataSetting();
+        // Room for every piece of equipment the kills of a long measurement throw, so that
+        // pickups go on succeeding (a full bag would leave the drops lying for 180 s).
+        db_->SetSlotCount_0(300);
+        db_->SetSlotCount_1(300);
+        db_->SetSlotCount_2(300);
+        db_->map = kMap;
+        db_->DataSaveSlot("map", kMap);
+        const int entry = world::HuntManager::EntryLevel(kMap);
+        db_->SetLv(entry + kLevelsAbove);
+        db_->DataSaveSlot("Lv", entry + kLevelsAbove);
+        db_->DataSaving();
+    }
+
+    // Extra spawners of the map's kinds on its floors, until the pools hold kPool monsters.
+    void FillMonsters() {
+        world::HuntManager* manager = world::HuntManager::Instance();
+        world::HuntGround* shown = manager ? manager->Ground(manager->huntNum) : nullptr;
+        if (!shown || manager->huntNum != kMap) {
+            std::fprintf(stderr, "bench_hunt: map %d is not shown\n", kMap);
+            std::exit(1);
+        }
+        engine::GameObject& map = shown->gameObject();
+        std::vector<world::Spawn*> spawners = map.GetComponentsInChildren<world::Spawn>();
+        std::vector<std::string> kinds;
+        int pooled = 0;
+        for (world::Spawn* s : spawners) {
+            pooled += s->maxCount;
+            if (std::find(kinds.begin(), kinds.end(), s->kind) == kinds.end()) kinds.push_back(s->kind);
+        }
+        // Places: the top of every floor, and three more along the wide bottom ground.
+        std::vector<engine::Vec2> places;
+        for (int i = 0; i < map.childCount(); ++i) {
+            engine::GameObject* child = map.GetChild(i);
+            const std::string& name = child->name();
+            if (name != "BottomGround" && name.rfind("Floor_", 0) != 0) continue;
+            auto* box = child->GetComponent<engine::BoxCollider2D>();
+            if (!box) continue;
+            const engine::Vec2 at = child->transform().position();
+            const float top = at.y + box->size().y / 2.0f + kSpawnAbove;
+            if (name == "BottomGround") {
+                for (float x : {-0.4f, -0.1f, 0.25f}) places.push_back({x * box->size().x, top});
+            } else {
+                places.push_back({at.x, top});
+            }
+        }
+        for (int k = 0; pooled < kPool && !places.empty() && !kinds.empty(); ++k) {
+            engine::GameObject* spawner = engine::GameObject::Create("Spawn", &map);
+            spawner->transform().SetPosition(places[static_cast<std::size_t>(k) % places.size()]);
+            auto* spawn = spawner->AddComponent<world::Spawn>();
+            spawn->kind = kinds[static_cast<std::size_t>(k) % kinds.size()];
+            spawn->maxCount = std::min(2, kPool - pooled);
+            pooled += spawn->maxCount;
+        }
+        engine_.StepFor(kStep);  // the new spawners start and fill their pools
+        for (world::Spawn* s : map.GetComponentsInChildren<world::Spawn>())
+            for (const auto& m : s->monsters)
+                if (m) monsters_.push_back({m->GetComponent<world::Monster>(), 0, false});
+        map_ = &map;
+    }
+
+    void FindDropTemplate() {
+        engine::GameObject* holder = map_->FindChild("DropTemplates");
+        if (holder && holder->childCount() > 0) dropTemplate_ = holder->GetChild(0);
+        if (!dropTemplate_) {
+            std::fprintf(stderr, "bench_hunt: the monsters brought no drop template\n");
+            std::exit(1);
+        }
+    }
+
+    // Throws drop `i` again at its place: coins and potions in turn, as kills drop them.
+    void Throw(int i) {
+        auto* values = dropTemplate_->GetComponent<world::Item_Drop>();
+        const bool coins = i % 2 == 0;
+        values->itemNum = coins ? 0 : 200 + (i / 2) % 2;
+        values->coin = coins ? 25 : 0;
+        values->level = 0;
+        const engine::Vec2 at{-25.0f + 2.6f * static_cast<float>(i), -2.6f};
+        engine::GameObject* copy = engine::GameObject::Instantiate(*dropTemplate_, at, 0.0f, map_);
+        if (copy && !copy->activeSelf()) copy->SetActive(true);
+        if (drops_[static_cast<std::size_t>(i)] && frames_ > 0) ++pickups_;
+        drops_[static_cast<std::size_t>(i)] = copy ? copy->GetComponent<world::Item_Eat>() : nullptr;
+    }
+
+    // Puts the character onto the oldest armed drop that a kill threw; false when none lies.
+    bool MoveToDrop() {
+        player::Player_Move* mover = player::Player_Move::Instance();
+        for (const engine::Ref<world::Item_Eat>& ref : killDrops_) {
+            world::Item_Eat* eat = ref.Get();
+            if (!mover || !eat || !eat->sw || !eat->armed() || eat->gameObject().destroyPending()) continue;
+            const engine::Vec2 at = eat->gameObject().transform().position();
+            mover->gameObject().transform().SetPosition({at.x, at.y + 0.3f});
+            return true;
+        }
+        return false;
+    }
+
+    // Puts the character just beside the next live monster, facing it.
+    void MoveToMonster() {
+        player::Player_Move* mover = player::Player_Move::Instance();
+        if (!mover) return;
+        for (std::size_t tries = 0; tries < monsters_.size(); ++tries) {
+            target_ = (target_ + 1) % monsters_.size();
+            world::Monster* m = monsters_[target_].monster.Get();
+            if (!m || !m->gameObject().activeInHierarchy() || m->die) continue;
+            const engine::Vec2 at = m->gameObject().transform().position();
+            engine::Transform& t = mover->gameObject().transform();
+            const float side = at.x > 0.0f ? 1.0f : -1.0f;  // stand on the map's inner side
+            t.SetPosition({at.x - side * 0.5f, at.y + 0.2f});
+            t.SetLocalScale({side * std::abs(t.localScale().x), t.localScale().y});
+            return;
+        }
+    }
+
+    int Live() const {
+        int live = 0;
+        for (const Watched& w : monsters_) {
+            const world::Monster* m = w.monster.Get();
+            live += m && m->gameObject().activeInHierarchy() && !m->die ? 1 : 0;
+        }
+        return live;
+    }
+
+    void Tally() {
+        ++frames_;
+        for (Watched& w : monsters_) {
+            world::Monster* m = w.monster.Get();
+            const bool live = m && m->gameObject().activeInHierarchy() && !m->die;
+            if (m && live && !w.live && frames_ > 1) ++respawns_;
+            if (m && w.live && m->die) ++deaths_;
+            if (m && live && m->hp < w.hp) ++hits_;
+            if (m && m->die && w.hp > 0) ++hits_;  // the killing blow
+            w.live = live;
+            w.hp = m ? (live ? m->hp : 0) : 0;
+            liveSum_ += live ? 1 : 0;
+        }
+        // The drops lying about are counted on every tenth frame only: looking through the
+        // map's objects would otherwise weigh on the frame it measures.
+        if (frames_ % 10 == 1) {
+            lying_ = 0;
+            killDrops_.clear();
+            for (int i = 0; i < map_->childCount(); ++i) {
+                engine::GameObject* c = map_->GetChild(i);
+                if (!c->activeSelf() || c->destroyPending()) continue;
+                world::Item_Eat* eat = c->GetComponent<world::Item_Eat>();
+                if (!eat || !eat->sw) continue;
+                ++lying_;
+                if (std::find(drops_.begin(), drops_.end(), eat) == drops_.end()) killDrops_.emplace_back(eat);
+            }
+        }
+        dropSum_ += lying_;
+    }
+
+    engine::Engine engine_{engine::EngineOptions{}};
+    TempSave save_;  // after the engine, which it needs when letting go of the store
+    persistence::Database* db_ = nullptr;
+    engine::GameObject* map_ = nullptr;
+    engine::GameObject* dropTemplate_ = nullptr;
+    std::vector<Watched> monsters_;
+    std::array<engine::Ref<world::Item_Eat>, kDrops> drops_{};
+    std::size_t target_ = 0;
+    long frame_ = 0;
+    bench::WorldCopy copy_;
+    int lying_ = 0;  ///< drops lying, collected ones aside (recounted every tenth frame)
+    std::vector<engine::Ref<world::Item_Eat>> killDrops_;
+    long frames_ = 0, liveSum_ = 0, dropSum_ = 0, hits_ = 0, deaths_ = 0, respawns_ = 0, pickups_ = 0;
+};
+
+void BM_HuntFrame(benchmark::State& state) {
+    HuntBench& ground = HuntBench::Get();
+    ground.ResetTallies();
+    std::vector<double> times;
+    times.reserve(1 << 16);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        ground.Frame();
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    ground.Report(state, times);
+    state.SetLabel("map " + std::to_string(kMap) + ", one fixed step a frame");
+}
+
+void BM_BareBox2DHunt(benchmark::State& state) {
+    const bench::WorldCopy& copy = HuntBench::Get().copy();
+    bench::BareWorld world(copy);
+    for (int i = 0; i < 100; ++i) world.Step(kStep);
+    for (auto _ : state) world.Step(kStep);
+    state.counters["dynamic"] = copy.dynamicBodies;
+    state.counters["static"] = copy.staticBodies;
+    state.counters["sensors"] = copy.sensors;
+    state.counters["fixtures"] = copy.fixtures;
+    state.counters["contact events/step"] =
+        static_cast<double>(world.contactEvents()) / static_cast<double>(world.steps());
+}
+
+// Remembers each benchmark's median so that the ratio can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Colours only on a terminal, so that logs and files stay plain text.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+            else if (r.run_type == Run::RT_Iteration && !medians.count(r.run_name.function_name))
+                medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians;
+};
+
+}  // namespace
+
+BENCHMARK(BM_BareBox2DHunt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HuntFrame)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ours = reporter.medians.find("BM_HuntFrame");
+    auto bare = reporter.medians.find("BM_BareBox2DHunt");
+    if (ours != reporter.medians.end() && bare != reporter.medians.end() && bare->second > 0.0)
+        std::printf("hunting-ground frame / bare Box2D step = %.2f (budget 2.00; frame budget 500 us)\n",
+                    ours->second / bare->second);
+    benchmark::Shutdown();
+    return 0;
+}

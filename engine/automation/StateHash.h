@@ -1,0 +1,39 @@
+#pragma once
+// The golden state hash: one short text that changes whenever anything the state dump shows
+// changes. A scripted run that ends on `expect stateHash == "..."` therefore catches any
+// loss of determinism (a draw outside the seeded generator, an order that depends on
+// addresses, a float computed differently) as well as every change to the simulation. It
+// is the FNV-1a 64-bit hash of the canonical JSON text of every other section: keys in
+// sorted order, no spaces, numbers as the JSON writer prints them. Parts that depend on the
+// machine rather than the run (wall-clock stamps, folders) are left out by the game.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class StateDump;
+
+class StateHash {
+public:
+    /// Name of the section the hash is shown under.
+    static constexpr const char* kSection = "stateHash";
+
+    /// Adds the "stateHash" section to `dump`. `excluded` lists what is left out: a section
+    /// name ("time"), or a dotted path to one member of an object ("record.loginTime").
+    /// `dump` must outlive the section (it is the engine's own service).
+    static void Install(StateDump& dump, std::vector<std::string> excluded);
+
+    /// The hash of `state` (a whole dump) after removing `excluded`, as 16 hex digits.
+    static std::string Of(nlohmann::json state, const std::vector<std::string>& excluded);
+
+    /// FNV-1a, 64 bits.
+    static std::uint64_t Fnv1a64(std::string_view bytes);
+    /// `value` as 16 lower-case hex digits.
+    static std::string Hex(std::uint64_t value);
+};
+
+}  // namespace engine
