@@ -72,6 +72,23 @@ bool IsKnownMonsterShape(std::string_view name) {
     return FindBossShape(name) != nullptr;
 }
 
+float BossAttackMiddle(const MonsterKind& boss, int n) {
+    if (n < 0 || n >= static_cast<int>(boss.attacks.size()) || boss.bossSize <= 0.0f) return 0.0f;
+    // World units: the top of every map's lowest floor (the arena's ground), the middle of
+    // the character band the high move aims at (both upper floors' characters inside), and
+    // the placement of the attack objects above the boss's middle.
+    constexpr float kGroundTop = -3.18f;
+    constexpr float kHighBandMiddle = 4.98f;
+    constexpr float kAbove = 1.0f;
+    constexpr float kHighAbove = 11.62f;
+    const float s = boss.bossSize;
+    const float feet = kMonsterFeetBelowOrigin * boss.look.size * s;  // below the boss's middle
+    const float half = boss.attacks[static_cast<std::size_t>(n)].size.y * 0.5f;
+    if (n < 2) return (-feet - kAbove) / s + half;
+    const float made = kGroundTop + feet + kAbove + kHighAbove;
+    return (kHighBandMiddle - made) / s;
+}
+
 Vec2 MonsterPictureSize(const MonsterLook& look) {
     const BossShape* boss = nullptr;
     const MonsterShape& shape = ShapeOf(look, &boss);
@@ -137,9 +154,13 @@ void RegisterMonsterArt(engine::AssetRegistry& assets) {
         for (char ch : index) n = (ch >= '0' && ch <= '9' && n < 100) ? n * 10 + (ch - '0') : n;
         BossAttackLook look;
         const MonsterKind* boss = MonsterKinds::Get().Find(bossName);
-        if (boss && n >= 0 && n < static_cast<int>(boss->attacks.size())) look = boss->attacks[static_cast<std::size_t>(n)];
+        const bool known = boss && n >= 0 && n < static_cast<int>(boss->attacks.size());
+        if (known) look = boss->attacks[static_cast<std::size_t>(n)];
         else look.color = Paint::Rgb(0xff7040);
-        return PaintBossAttack(look, frame);
+        engine::Image image = PaintBossAttack(look, frame);
+        // The picture sits where the hit box is (pivot measured from the bottom).
+        if (known && look.size.y > 0.0f) image.pivotY = 0.5f - BossAttackMiddle(*boss, n) / look.size.y;
+        return image;
     });
 }
 

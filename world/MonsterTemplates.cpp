@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "world/Monster.h"
+#include "world/MonsterArt.h"
 #include "world/MonsterKinds.h"
 #include "world/Monster_Attack.h"
 #include "world/Monster_Body.h"
@@ -125,6 +126,7 @@ void BuildAttacks(engine::GameObject* root, const MonsterKind& kind) {
         attack->AddComponent<Monster_Attack>()->attack = kind.attack;
         // The hit box carries the move's name, so the hit effect can tell "MonsterAttack 1".
         engine::GameObject* box = Child(name, attack, kLayerMonsterAttack);
+        box->transform().SetLocalPosition({0.0f, BossAttackMiddle(kind, n)});
         auto* collider = box->AddComponent<engine::BoxCollider2D>();
         collider->SetSize(look.size);
         collider->SetIsTrigger(true);

@@ -5,6 +5,7 @@
 
 #include "core/Random.h"
 #include "engine/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentReader.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -33,7 +34,15 @@ void Monster_Boss::Start() {
     player = move && move->player ? move->player : engine::Ref<engine::GameObject>(engine::GameObject::Find("Player"));
     if (move) move->chase = true;
     if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetMass(0.7f);
-    gameObject().transform().SetLocalScale({bossSize, bossSize});
+    // Growing about the middle would sink the feet into the floor under it: lift the boss by
+    // what the lower half of its body box grew.
+    engine::Transform& t = gameObject().transform();
+    const float before = t.localScale().y;
+    if (const auto* box = GetComponent<engine::BoxCollider2D>()) {
+        const float feet = box->size().y * 0.5f - box->offset().y;
+        t.SetPosition(t.position() + engine::Vec2{0.0f, (bossSize - before) * feet});
+    }
+    t.SetLocalScale({bossSize, bossSize});
     // The stage countdown (180 s) and the fight's reward come with the boss raid.
     if (Boss_HP* bar = Boss_HP::Find()) bar->Show(true);
     StartCoroutine(Attacks());

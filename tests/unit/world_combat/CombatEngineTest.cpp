@@ -226,3 +226,20 @@ TEST_F(CombatTest, ABossCloseByStrikesWithItsSecondMoveOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CombatTest, ABossGrowsUpwardFromItsFeet) {
+    world::Monster& boss = Spawn("TestBoss_3", {0.0f, 0.0f});
+    const auto* box = boss.GetComponent<engine::BoxCollider2D>();
+    const auto feet = [&] {
+        const engine::Transform& t = boss.gameObject().transform();
+        return t.position().y + (box->offset().y - box->size().y * 0.5f) * t.localScale().y;
+    };
+    const float before = feet();
+    engine.Step();  // Start grows it to its boss size
+    EXPECT_GT(boss.gameObject().transform().localScale().y, 1.5f);
+    EXPECT_NEAR(feet(), before, 1e-3f) << "its feet stay on the floor they stood on";
+}
+
+}  // namespace

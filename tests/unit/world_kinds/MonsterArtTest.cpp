@@ -165,3 +165,30 @@ TEST(MonsterArt, UnknownShapesStillDrawACreature) {
     EXPECT_GT(Solid(im), im.width * im.height / 5);
     EXPECT_FALSE(world::IsKnownMonsterShape("no-such-shape"));
 }
+
+TEST(MonsterArt, BossAttacksReachTheCharacterBands) {
+    // A boss on the arena's ground (top -3.18) makes its objects 1 unit above its middle
+    // (12.62 for the high move) and scales them by bossSize: the ground moves must reach
+    // down to its feet, the high move must cover characters on both upper floors (their
+    // bodies 4.03-4.63 and 5.33-5.93).
+    MonsterKind boss;
+    boss.name = "Boss_Test";
+    boss.boss = true;
+    boss.bossSize = 2.5f;
+    boss.look.size = 1.45f;
+    world::BossAttackLook slash, wave, rock;
+    slash.size = {1.5f, 1.1f};
+    wave.size = {1.8f, 0.8f};
+    rock.size = {1.3f, 1.3f};
+    boss.attacks = {slash, wave, rock};
+    const float s = boss.bossSize;
+    const float middle = -3.18f + world::kMonsterFeetBelowOrigin * boss.look.size * s;
+    for (int n = 0; n < 2; ++n) {
+        const float centre = middle + 1.0f + world::BossAttackMiddle(boss, n) * s;
+        EXPECT_NEAR(centre - boss.attacks[n].size.y * s * 0.5f, -3.18f, 0.01f) << "move " << n;
+    }
+    const float high = middle + 12.62f + world::BossAttackMiddle(boss, 2) * s;
+    EXPECT_LE(high - rock.size.y * s * 0.5f, 4.03f);
+    EXPECT_GE(high + rock.size.y * s * 0.5f, 5.93f);
+    EXPECT_EQ(world::BossAttackMiddle(boss, 3), 0.0f);
+}
