@@ -86,16 +86,30 @@ void Engine::ScheduleDestroy(Object& target) {
     if (auto* object = dynamic_cast<GameObject*>(&target)) {
         if (object->destroyPending_) return;
         object->destroyPending_ = true;
+        object->Touch();
     } else if (auto* component = dynamic_cast<Component*>(&target)) {
         if (component->destroyPending_) return;
         component->destroyPending_ = true;
+        if (component->owner_) component->owner_->Touch();
     }
     pendingDestroy_.push_back(target.Handle());
 }
 
-std::vector<Component*> Engine::CollectRunning() const {
-    std::vector<Component*> out;
-    out.reserve(runningHint_ + runningHint_ / 4);
+std::shared_ptr<const Engine::RunningList> Engine::Running() {
+    if (running_ && runningAt_ == scenes_->changes()) return running_;
+    // A list still held by a phase further up the stack stays as it is; else reuse it.
+    if (!running_ || running_.use_count() > 1) {
+        auto fresh = std::make_shared<RunningList>();
+        if (running_) fresh->all.reserve(running_->all.size() + running_->all.size() / 4);
+        running_ = std::move(fresh);
+    }
+    RunningList& lists = *running_;
+    std::vector<Component*>& out = lists.all;
+    out.clear();
+    lists.fixed.clear();
+    lists.update.clear();
+    lists.late.clear();
+    lists.unstarted.clear();
     // Walked from the roots down without entering inactive objects: whatever lies below one
     // is inactive in the hierarchy too, and a hunting ground keeps large inactive trees
     // (templates, pooled monsters, closed panels). Same objects, same order as a full walk.
@@ -103,23 +117,51 @@ std::vector<Component*> Engine::CollectRunning() const {
         if (!o.activeSelf_) return;
         if (!o.destroyPending_) {
             for (const auto& c : o.components_)
-                if (c->enabled_ && c->awoken_ && !c->destroyPending_) out.push_back(c.get());
+                if (c->enabled_ && c->awoken_ && !c->destroyPending_) {
+                    out.push_back(c.get());
+                    if (!c->started_) lists.unstarted.push_back(c.get());
+                    const std::uint32_t hooks = c->hooks();
+                    if (hooks & detail::kHookFixedUpdate) lists.fixed.push_back(c.get());
+                    if (hooks & detail::kHookUpdate) lists.update.push_back(c.get());
+                    if (hooks & detail::kHookLateUpdate) lists.late.push_back(c.get());
+                }
         }
         for (std::size_t i = 0; i < o.children_.size(); ++i) self(self, *o.children_[i]);
     };
     for (Scene* scene : scenes_->Running())
         for (const auto& root : scene->roots()) visit(visit, *root);
-    runningHint_ = out.size();
-    return out;
+    runningAt_ = scenes_->changes();
+    startsPending_ = !lists.unstarted.empty();
+    return running_;
+}
+
+template <class Hook>
+void Engine::ForEachRunning(std::vector<Component*> RunningList::*which, Hook hook) {
+    // Components whose class leaves the hook empty are not on its list: calling them would
+    // do nothing.
+    std::shared_ptr<const RunningList> lists = Running();
+    const std::uint64_t at = runningAt_;
+    for (Component* c : (*lists).*which)
+        if (scenes_->changes() == at || c->isActiveAndEnabled()) hook(*c);
 }
 
 void Engine::RunStarts() {
-    for (Component* c : CollectRunning()) {
-        if (!c->started_ && c->isActiveAndEnabled()) {
+    std::shared_ptr<const RunningList> lists = Running();
+    // Nothing waits for its Start until the list changes (a Start is called only once).
+    if (!startsPending_) return;
+    const std::uint64_t at = runningAt_;
+    // The components of the running list still waiting, in the list's order.
+    const std::vector<Component*>& list = lists->unstarted;
+    for (Component* c : list) {
+        if (!c->started_ && (scenes_->changes() == at || c->isActiveAndEnabled())) {
             c->started_ = true;
             c->Start();
         }
     }
+    if (scenes_->changes() != at) return;  // the next Running() walks again and recounts
+    bool starts = false;
+    for (const Component* c : list) starts = starts || !c->started_;
+    startsPending_ = starts;
 }
 
 void Engine::Step() {
@@ -140,8 +182,7 @@ void Engine::StepFor(double seconds) {
     RunStarts();
     for (int i = 0; i < fixedSteps; ++i) {
         clock_.BeginFixedStep();
-        for (Component* c : CollectRunning())
-            if (c->isActiveAndEnabled()) c->FixedUpdate();
+        ForEachRunning(&RunningList::fixed, [](Component& c) { c.FixedUpdate(); });
         animation_->Step(static_cast<float>(Clock::kFixedStep));
         physics_->Step(static_cast<float>(Clock::kFixedStep));
         scheduler_->RunFixedStep();
@@ -149,11 +190,9 @@ void Engine::StepFor(double seconds) {
     }
 
     RunStarts();
-    for (Component* c : CollectRunning())
-        if (c->isActiveAndEnabled()) c->Update();
+    ForEachRunning(&RunningList::update, [](Component& c) { c.Update(); });
     scheduler_->RunFrame();
-    for (Component* c : CollectRunning())
-        if (c->isActiveAndEnabled()) c->LateUpdate();
+    ForEachRunning(&RunningList::late, [](Component& c) { c.LateUpdate(); });
 
     if (options_.mode != EngineMode::Headless) renderer_->Render();
     audio_->Update();
@@ -188,6 +227,7 @@ void Engine::ProcessDestroys() {
                 for (auto it = list.begin(); it != list.end(); ++it) {
                     if (it->get() == component) {
                         list.erase(it);
+                        owner->Touch();
                         break;
                     }
                 }

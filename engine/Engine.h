@@ -9,6 +9,7 @@
 //   -> end-of-frame waits -> destruction of what was destroyed.
 //
 // The running engine is the one global of the program (`Engine::Current()`).
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -115,9 +116,20 @@ private:
         T value{};
     };
 
-    std::vector<Component*> CollectRunning() const;
-    // Size of the last collection, so the next one is allocated once.
-    mutable std::size_t runningHint_ = 0;
+    /// The awoken, enabled components of the active objects of the running scenes, in
+    /// scene tree order (`all`), and the same order kept to those whose class overrides
+    /// FixedUpdate, Update or LateUpdate, and to those not yet started. Kept between phases
+    /// and frames and walked again
+    /// only after a change to the scenes (SceneManager::changes()). A phase holds its own
+    /// reference, so a list being walked is never rebuilt under it.
+    struct RunningList {
+        std::vector<Component*> all, fixed, update, late, unstarted;
+    };
+    std::shared_ptr<const RunningList> Running();
+    /// Calls `hook` on each component of the list `which` that is still active and enabled
+    /// (all of them while nothing changed since the list was made).
+    template <class Hook>
+    void ForEachRunning(std::vector<Component*> RunningList::*which, Hook hook);
     void RunStarts();
     void ProcessDestroys();
 
@@ -137,6 +149,9 @@ private:
     std::vector<std::type_index> serviceOrder_;
     std::vector<std::function<void()>> frameStartHooks_;
     std::vector<std::shared_ptr<Object*>> pendingDestroy_;
+    std::shared_ptr<RunningList> running_;
+    std::uint64_t runningAt_ = 0;  // SceneManager::changes() when running_ was made
+    bool startsPending_ = true;    // some component on running_ has not had its Start
     double lastFrameSeconds_ = 0.0;
     bool quit_ = false;
     Engine* previous_ = nullptr;

@@ -15,8 +15,10 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         auto child = std::unique_ptr<GameObject>(new GameObject(std::move(name), parent->scene_));
         child->parent_ = parent;
+        child->RefreshActiveInHierarchy();
         GameObject* raw = child.get();
         parent->children_.push_back(std::move(child));
+        raw->Touch();
         return raw;
     }
     SceneManager& scenes = Engine::Current().scenes();
@@ -29,6 +31,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Sc
     copy->tag_ = original.tag_;
     copy->layer_ = original.layer_;
     copy->activeSelf_ = original.activeSelf_;
+    copy->activeInHierarchy_ = original.activeSelf_;  // a detached root until attached
     copy->transform_.SetLocalPosition(original.transform_.localPosition());
     copy->transform_.SetLocalRotation(original.transform_.localRotation());
     copy->transform_.SetLocalScale(original.transform_.localScale());
@@ -41,6 +44,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Sc
     for (const auto& child : original.children_) {
         std::unique_ptr<GameObject> cc = CloneTree(*child, scene);
         cc->parent_ = copy.get();
+        cc->activeInHierarchy_ = cc->activeSelf_ && copy->activeInHierarchy_;
         copy->children_.push_back(std::move(cc));
     }
     return copy;
@@ -55,10 +59,12 @@ GameObject* GameObject::Instantiate(const GameObject& original, std::optional<Ve
     GameObject* raw = copy.get();
     if (parent) {
         copy->parent_ = parent;
+        copy->RefreshActiveInHierarchy();
         parent->children_.push_back(std::move(copy));
     } else {
         scene->roots_.push_back(std::move(copy));
     }
+    raw->Touch();
     if (position) {
         raw->transform_.SetPosition(*position);
         raw->transform_.SetRotation(rotation);
@@ -123,10 +129,15 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // then nothing below changes either
+    activeInHierarchy_ = now;
+    for (auto& child : children_) child->RefreshActiveInHierarchy();
+}
+
+void GameObject::Touch() {
+    if (scene_) scene_->Touch();
 }
 
 bool GameObject::Live() const { return scene_ && scene_->live(); }
@@ -137,13 +148,18 @@ void GameObject::SetActive(bool active) {
     if (!active) {
         if (parentActive && Live()) Deactivate();
         activeSelf_ = false;
+        RefreshActiveInHierarchy();
+        Touch();
     } else {
         activeSelf_ = true;
+        RefreshActiveInHierarchy();
+        Touch();
         if (parentActive && Live()) Awaken();
     }
 }
 
 void GameObject::Awaken() {
+    Touch();  // components become awoken
     // Index loops: Awake and OnEnable may add components or children.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
@@ -193,6 +209,8 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
         std::unique_ptr<GameObject> out = std::move(*it);
         siblings.erase(it);
         parent_ = nullptr;
+        RefreshActiveInHierarchy();
+        Touch();
         return out;
     }
     return scene_ ? scene_->Release(this) : nullptr;
@@ -218,7 +236,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent) {
         parent_ = newParent;
         SetSceneRecursive(newParent->scene_);
+        RefreshActiveInHierarchy();
         newParent->children_.push_back(std::move(self));
+        Touch();
     } else {
         scene_->Adopt(std::move(self));
     }
@@ -262,6 +282,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    Touch();
     if (Live() && activeInHierarchy()) {
         raw->awoken_ = true;
         raw->Awake();

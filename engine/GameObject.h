@@ -59,7 +59,9 @@ public:
     int layer() const { return layer_; }
     void SetLayer(int layer);
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    /// True when this object and all its parents are active (kept up to date on every
+    /// change of an active flag or a parent, so reading it costs nothing).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Activating awakens and enables components; deactivating disables them and stops
     /// every timed sequence running on this object and its children.
     void SetActive(bool active);
@@ -111,11 +113,16 @@ public:
 private:
     friend class Scene;
     friend class Engine;
+    friend class Component;
 
     GameObject(std::string name, Scene* scene);
 
     static std::unique_ptr<GameObject> CloneTree(const GameObject& original, Scene* scene);
     void SetSceneRecursive(Scene* scene);
+    /// Recomputes activeInHierarchy for this object and, where it changed, its children.
+    void RefreshActiveInHierarchy();
+    /// Tells the scene that what runs may have changed (see Scene::Touch).
+    void Touch();
     bool Live() const;
     void Awaken();
     void Deactivate();
@@ -126,6 +133,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // activeSelf_ of this object and every parent
     bool destroyPending_ = false;
     Transform transform_;
     GameObject* parent_ = nullptr;

@@ -7,16 +7,27 @@ namespace engine {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if constexpr (detail::TypedComponent<T>) {
+        for (const auto& c : components_)
+            if (c->IsA(T::kComponentType)) return static_cast<T*>(c.get());
+    } else {
+        // Interfaces and bases that are not ComponentOf classes.
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if constexpr (detail::TypedComponent<T>) {
+        for (const auto& c : components_)
+            if (c->IsA(T::kComponentType)) out.push_back(static_cast<T*>(c.get()));
+    } else {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
     return out;
 }
 

@@ -14,6 +14,7 @@ GameObject* Scene::CreateObject(std::string name) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), this));
     GameObject* raw = object.get();
     roots_.push_back(std::move(object));
+    Touch();
     return raw;
 }
 
@@ -31,7 +32,9 @@ std::vector<Scene*> Scene::Running() {
 void Scene::Adopt(std::unique_ptr<GameObject> root) {
     root->parent_ = nullptr;
     root->SetSceneRecursive(this);
+    root->RefreshActiveInHierarchy();
     roots_.push_back(std::move(root));
+    Touch();
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* root) {
@@ -39,11 +42,13 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* root) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> out = std::move(*it);
     roots_.erase(it);
+    Touch();
     return out;
 }
 
 void Scene::Activate() {
     live_ = true;
+    Touch();
     // Awakening may create more roots; index iteration sees them, and they awaken on creation.
     std::vector<GameObject*> initial;
     for (auto& r : roots_) initial.push_back(r.get());
@@ -52,15 +57,18 @@ void Scene::Activate() {
 }
 
 void Scene::Teardown() {
+    Touch();
     for (auto& r : roots_)
         if (r->activeInHierarchy()) r->Deactivate();
     while (!roots_.empty()) {
         std::unique_ptr<GameObject> r = std::move(roots_.back());
         roots_.pop_back();
+        Touch();
         r->DestroyNow();
         Engine::Current().scheduler().Collect();
     }
     live_ = false;
+    Touch();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A named set of root objects. A scene is "live" once activated: objects created in it
 // are awakened at once. While a scene is being built in the background it is not live,
 // so nothing in it runs until it is activated.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ public:
 
     const std::string& name() const { return name_; }
     bool live() const { return live_; }
+
+    /// Notes a change to what runs: an object created, destroyed, moved, activated or
+    /// deactivated, a component added, removed, awoken, enabled or disabled. The engine
+    /// keeps its list of running components until the next such change.
+    void Touch() { ++*changes_; }
 
     /// Creates a root object of this scene.
     GameObject* CreateObject(std::string name);
@@ -45,6 +51,9 @@ private:
 
     std::string name_;
     bool live_ = false;
+    // Counts changes; the scene manager points every scene it makes at its own counter.
+    std::uint64_t ownChanges_ = 0;
+    std::uint64_t* changes_ = &ownChanges_;
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 

@@ -8,6 +8,8 @@ namespace engine {
 
 SceneManager::SceneManager()
     : active_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    active_->changes_ = &changes_;
+    persistent_->changes_ = &changes_;
     active_->live_ = true;
     persistent_->live_ = true;
 }
@@ -45,6 +47,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
     auto scene = std::make_unique<Scene>(name);
+    scene->changes_ = &changes_;
     Scene* previous = building_;
     building_ = scene.get();
     try {
@@ -82,6 +85,7 @@ void SceneManager::Update() {
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {
     std::unique_ptr<Scene> old = std::move(active_);
     active_ = std::move(scene);
+    ++changes_;
     old->Teardown();
     active_->Activate();
 }

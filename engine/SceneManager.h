@@ -3,6 +3,7 @@
 // (usually from a content file). Loading is asynchronous: the new scene is built while
 // the old one runs, its progress holds at 0.9 until activation is allowed, then it
 // replaces the active scene. Objects marked to survive scene loads stay.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +56,9 @@ public:
     /// The scene a builder is filling right now, else null.
     Scene* building() const { return building_; }
     std::vector<Scene*> Running() const;
+    /// Changes to the objects and components of every scene of this manager so far (see
+    /// Scene::Touch); equal values mean nothing that decides what runs has changed.
+    std::uint64_t changes() const { return changes_; }
 
     /// Called by the engine at the start of each frame: builds and activates pending loads.
     void Update();
@@ -67,6 +71,8 @@ private:
     void Activate(std::unique_ptr<Scene> scene);
     std::unique_ptr<Scene> Build(const std::string& name);
 
+    // First member: the scenes below point at it until they are gone.
+    std::uint64_t changes_ = 0;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

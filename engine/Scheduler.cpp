@@ -65,10 +65,14 @@ void Scheduler::Resume(CoroutineEntry& e) {
 }
 
 void Scheduler::Run(WaitKind phase) {
+    if (entries_.empty()) return;
     ++running_;
-    // Sequences started or re-armed during this pass wait for the next one.
-    std::vector<std::shared_ptr<CoroutineEntry>> snapshot = entries_;
-    for (auto& e : snapshot) {
+    // Sequences started or re-armed during this pass wait for the next one. Plain pointers
+    // do: no entry leaves entries_ (and so none is freed) until the outermost pass ends.
+    std::vector<CoroutineEntry*> snapshot;
+    snapshot.reserve(entries_.size());
+    for (const auto& e : entries_) snapshot.push_back(e.get());
+    for (CoroutineEntry* e : snapshot) {
         if (Ready(*e, phase)) Resume(*e);
     }
     --running_;

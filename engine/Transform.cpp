@@ -74,8 +74,9 @@ Vec2 Transform::lossyScale() const {
 std::uint64_t Transform::ChangeStamp() const {
     // Stamps are unique and only grow, so the newest stamp along the chain changes whenever
     // any transform of the chain is touched (a sum could repeat an earlier total).
-    const Transform* up = parent();
-    return up ? std::max(stamp_, up->ChangeStamp()) : stamp_;
+    std::uint64_t newest = stamp_;
+    for (const GameObject* o = owner_->parent(); o; o = o->parent()) newest = std::max(newest, o->transform().stamp_);
+    return newest;
 }
 
 void Transform::SetWorldPoseFromPhysics(Vec2 world, float degrees) {

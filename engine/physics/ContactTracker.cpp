@@ -1,6 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/GameObject.h"
@@ -18,13 +19,20 @@ b2Vec2 VelocityOf(const ColliderRecord& r) {
 
 // Calls `call` on every enabled component of `object`, stopping early if the object goes
 // away or `stillValid` says the pair was ended by a callback.
+// Components whose class leaves the `hook` callback empty are passed over (the call would
+// do nothing).
 template <class Call, class Valid>
-void ForEachReceiver(GameObject& object, Call&& call, Valid&& stillValid) {
-    Ref<GameObject> alive(&object);
-    for (std::size_t i = 0; alive && i < object.components().size(); ++i) {
-        if (!stillValid()) return;
+void ForEachReceiver(GameObject& object, std::uint32_t hook, Call&& call, Valid&& stillValid) {
+    // Only a callback can make the object go away, so it is watched from the first call on.
+    std::optional<Ref<GameObject>> alive;
+    for (std::size_t i = 0; i < object.components().size(); ++i) {
         Component* c = object.components()[i].get();
-        if (c->isActiveAndEnabled()) call(*c);
+        if (!(c->hooks() & hook)) continue;
+        if (!stillValid()) return;
+        if (!c->isActiveAndEnabled()) continue;
+        if (!alive) alive.emplace(&object);
+        call(*c);
+        if (!*alive) return;
     }
 }
 }  // namespace
@@ -155,17 +163,25 @@ void ContactTracker::DeliverSide(const OrderEntry& entry, bool sideA, Kind kind)
     Collider2D* self = sideA ? p->a->owner : p->b->owner;
     Collider2D* other = sideA ? p->b->owner : p->a->owner;
     bool trigger = p->trigger;
+    // Made at the first receiver: no callback has run yet, so `p` and the contacts are as
+    // they are here.
     Collision2D collision;
-    if (!trigger) collision = MakeCollision(*p, sideA, kind);
+    bool made = false;
     std::uint64_t erasures = erasures_;
     auto stillValid = [&] { return erasures == erasures_ || Find(entry) != nullptr; };
+    const std::uint32_t hook = trigger ? (kind == Kind::Enter ? kHookTriggerEnter : kHookTriggerStay)
+                                       : (kind == Kind::Enter ? kHookCollisionEnter : kHookCollisionStay);
     ForEachReceiver(
-        self->gameObject(),
+        self->gameObject(), hook,
         [&](Component& c) {
             if (trigger) {
                 if (kind == Kind::Enter) c.OnTriggerEnter2D(*other);
                 else c.OnTriggerStay2D(*other);
             } else {
+                if (!made) {
+                    collision = MakeCollision(*p, sideA, kind);
+                    made = true;
+                }
                 if (kind == Kind::Enter) c.OnCollisionEnter2D(collision);
                 else c.OnCollisionStay2D(collision);
             }
@@ -186,7 +202,7 @@ void ContactTracker::DeliverExit(const RemovalExit& x, bool sideA) {
         collision.relativeVelocity = sideA ? x.velocity : -x.velocity;
     }
     ForEachReceiver(
-        self->gameObject(),
+        self->gameObject(), x.trigger ? kHookTriggerExit : kHookCollisionExit,
         [&](Component& c) {
             if (x.trigger) c.OnTriggerExit2D(*other);
             else c.OnCollisionExit2D(collision);

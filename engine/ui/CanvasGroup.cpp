@@ -13,8 +13,11 @@ void CanvasGroup::Load(const ContentReader& r) {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
-        for (const CanvasGroup* g : o->GetComponents<CanvasGroup>())
-            if (g->enabled() && !g->interactable) return false;
+        for (const auto& c : o->components())
+            if (c->IsA(kComponentType)) {
+                const auto* g = static_cast<const CanvasGroup*>(c.get());
+                if (g->enabled() && !g->interactable) return false;
+            }
     return true;
 }
 

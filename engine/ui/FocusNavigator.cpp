@@ -51,11 +51,7 @@ bool FocusNavigator::ButtonUsed(GamepadButton b) const {
 }
 
 GameObject* FocusNavigator::Scope() {
-    const std::vector<UiNode>& nodes = layout_.Nodes();
-    constexpr std::uint32_t kPanelRoles = UiLayout::kFocusScope | UiLayout::kCancelHandler;
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        if (!it->after && (it->roles & kPanelRoles) && IsPanel(*it->object)) return it->object;
-    return nullptr;
+    return layout_.Topmost(UiLayout::kFocusScope | UiLayout::kCancelHandler, &IsPanel);
 }
 
 std::vector<Selectable*> FocusNavigator::Candidates(GameObject* scope) {

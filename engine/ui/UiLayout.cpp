@@ -55,8 +55,13 @@ std::vector<Canvas*> UiLayout::Canvases() const {
 
 std::uint32_t UiLayout::RolesOf(const Component& component) {
     const std::type_info* type = &typeid(component);
+    RecentRoles& recent = recentRoles_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recentRoles_.size()];
+    if (recent.type == type) return recent.roles;
     auto found = roles_.find(type);
-    if (found != roles_.end()) return found->second;
+    if (found != roles_.end()) {
+        recent = {type, found->second};
+        return found->second;
+    }
     std::uint32_t roles = 0;
     if (dynamic_cast<const CanvasGroup*>(&component)) roles |= kCanvasGroup;
     if (dynamic_cast<const IClipper*>(&component)) roles |= kClipper;
@@ -65,6 +70,7 @@ std::uint32_t UiLayout::RolesOf(const Component& component) {
     if (dynamic_cast<const FocusScope*>(&component)) roles |= kFocusScope;
     if (dynamic_cast<const ICancelHandler*>(&component)) roles |= kCancelHandler;
     roles_.emplace(type, roles);
+    recent = {type, roles};
     return roles;
 }
 
@@ -111,6 +117,32 @@ void UiLayout::Visit(GameObject& object, const Rect& rect, std::optional<Rect> c
         Visit(child, rt ? rt->ComputeRect(rect) : rect, childClip, childMultiplier, blocks);
     }
     if (after) nodes_.push_back({&object, rect, clip, multiplier, blocks, true, roles});
+}
+
+GameObject* UiLayout::Topmost(std::uint32_t roles, bool (*accept)(const GameObject&)) {
+    if (!dirty_) {
+        for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
+            if (!it->after && (it->roles & roles) && accept(*it->object)) return it->object;
+        return nullptr;
+    }
+    // The same objects as Build visits, in exactly the reverse order.
+    std::vector<Canvas*> canvases = Canvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (GameObject* found = TopmostUnder((*it)->gameObject(), roles, accept)) return found;
+    return nullptr;
+}
+
+GameObject* UiLayout::TopmostUnder(GameObject& object, std::uint32_t roles, bool (*accept)(const GameObject&)) {
+    const auto& children = object.children();
+    for (std::size_t i = children.size(); i-- > 0;) {
+        GameObject& child = *children[i];
+        if (!child.activeSelf() || child.destroyPending()) continue;
+        if (GameObject* found = TopmostUnder(child, roles, accept)) return found;
+    }
+    std::uint32_t own = 0;
+    for (const auto& c : object.components()) own |= RolesOf(*c);
+    if ((own & roles) && accept(object)) return &object;
+    return nullptr;
 }
 
 GameObject* UiLayout::Raycast(Vec2 point) {

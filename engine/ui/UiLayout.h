@@ -2,6 +2,7 @@
 // The enabled canvases and, built on demand, every active object under them in draw order
 // with its screen rectangle, clip and inherited opacity. Drawing, hit-testing and focus
 // navigation all read this one list, so what is hit is exactly what is drawn.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <typeinfo>
@@ -62,6 +63,12 @@ public:
     /// Marks the layout stale (after events that may have changed the interface).
     void Invalidate() { dirty_ = true; }
 
+    /// The topmost object in draw order (closing entries aside) having one of the Role
+    /// bits `roles` and taken by `accept`, or null. Answered from the laid-out list when it
+    /// is current; otherwise by a walk from the top down that skips the rectangles, so that
+    /// a frame without interface events does not lay the interface out just to ask this.
+    GameObject* Topmost(std::uint32_t roles, bool (*accept)(const GameObject&));
+
     /// Topmost object under `point` with an active raycast target, or null.
     GameObject* Raycast(Vec2 point);
 
@@ -75,6 +82,7 @@ private:
     };
     void Build();
     void Visit(GameObject& object, const Rect& rect, std::optional<Rect> clip, Color multiplier, bool blocks);
+    GameObject* TopmostUnder(GameObject& object, std::uint32_t roles, bool (*accept)(const GameObject&));
 
     std::vector<Entry> canvases_;
     long nextSequence_ = 0;
@@ -82,6 +90,12 @@ private:
     bool dirty_ = true;
     // Keyed by the type's identity; a type seen under two addresses only costs one more entry.
     std::unordered_map<const std::type_info*, std::uint32_t> roles_;
+    // The answers asked for last, by a few bits of the type's address, in front of roles_.
+    struct RecentRoles {
+        const std::type_info* type = nullptr;
+        std::uint32_t roles = 0;
+    };
+    std::array<RecentRoles, 64> recentRoles_{};
 };
 
 }  // namespace engine::ui
