@@ -154,10 +154,7 @@ void DropArt::AddCoinAnimation(engine::AnimationSystem& animation) {
         {"states", {{{"name", "Spin"}, {"length", 0.8}, {"loop", true}, {"frames", frames}}}},
         {"default", "Spin"},
     };
-    engine::ContentErrors errors;
-    engine::ContentReader reader(set, "world/DropArt.cpp", "", errors);
-    if (auto made = engine::AnimationSet::Read(reader)) animation.Add(std::move(made));
-    errors.Report();
+    animation.Add(set, "world/DropArt.cpp");
 }
 
 }  // namespace world

@@ -52,11 +52,7 @@ json Bool(const std::string& name) { return {{"name", name}, {"type", "bool"}}; 
 json When(const std::string& parameter, bool is) { return {{"parameter", parameter}, {"is", is}}; }
 
 void AddSet(const json& doc) {
-    engine::ContentErrors errors;
-    engine::ContentReader reader(doc, "code:" + doc.value("name", std::string()), "", errors);
-    auto set = engine::AnimationSet::Read(reader);
-    errors.Report();
-    if (set) engine::Engine::Current().animation().Add(std::move(set));
+    engine::Engine::Current().animation().Add(doc, "code:" + doc.value("name", std::string()));
 }
 
 engine::GameObject* Child(const std::string& name, engine::GameObject* parent, int layer = 0) {

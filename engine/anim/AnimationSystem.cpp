@@ -45,6 +45,14 @@ const AnimationSet* AnimationSystem::Add(std::unique_ptr<AnimationSet> set) {
     return slot.get();
 }
 
+const AnimationSet* AnimationSystem::Add(const nlohmann::json& doc, const std::string& origin) {
+    ContentErrors errors;
+    ContentReader reader(doc, origin, "", errors);
+    std::unique_ptr<AnimationSet> set = AnimationSet::Read(reader);
+    errors.Report();
+    return Add(std::move(set));
+}
+
 void AnimationSystem::Register(Animator& animator) {
     if (animator.system_ == this) return;
     animator.system_ = this;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
 class AnimationSet;
@@ -29,6 +31,9 @@ public:
     /// Adds a set made elsewhere (code, tests) under its own name, replacing any set of that
     /// name for animators that start later. Returns the stored set.
     const AnimationSet* Add(std::unique_ptr<AnimationSet> set);
+    /// Reads a set written in code as JSON (the same form as a file) and adds it; problems
+    /// are logged with `origin` as the file name. Returns the stored set, or null.
+    const AnimationSet* Add(const nlohmann::json& doc, const std::string& origin);
 
     /// Animators that take part in Step (the Animator component registers itself).
     void Register(Animator& animator);
