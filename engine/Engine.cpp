@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -53,12 +54,18 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     lastFrameSeconds_ = NowSeconds();
 }
 
+std::size_t Engine::NextServiceSlot() {
+    // One numbering for the whole program: a type keeps its slot in every engine made.
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 Engine::~Engine() {
     // Objects go first (their OnDestroy may still use services and subsystems), then
     // services in reverse order of creation, then the subsystems.
     scenes_->Shutdown();
     pendingDestroy_.clear();
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_[*it].reset();
     scenes_.reset();
     audio_.reset();
     renderer_.reset();

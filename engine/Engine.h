@@ -14,8 +14,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Application.h"
@@ -80,15 +78,16 @@ public:
     /// A service of type T owned by the engine, created on first use (one per type).
     template <class T>
     T& Service() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        if (it == services_.end()) {
-            auto holder = std::make_unique<Holder<T>>();
-            T& ref = holder->value;
-            services_.emplace(std::type_index(typeid(T)), std::move(holder));
-            serviceOrder_.push_back(std::type_index(typeid(T)));
-            return ref;
+        // Services are looked up every frame from everywhere, so each type gets a fixed slot
+        // number once per program instead of a hash lookup per call.
+        static const std::size_t slot = NextServiceSlot();
+        if (slot >= services_.size()) services_.resize(slot + 1);
+        std::unique_ptr<HolderBase>& held = services_[slot];
+        if (!held) {
+            held = std::make_unique<Holder<T>>();
+            serviceOrder_.push_back(slot);
         }
-        return static_cast<Holder<T>&>(*it->second).value;
+        return static_cast<Holder<T>&>(*held).value;
     }
 
     /// Runs one frame. In window mode the frame lasts the real time since the last one;
@@ -115,6 +114,7 @@ private:
     struct Holder : HolderBase {
         T value{};
     };
+    static std::size_t NextServiceSlot();
 
     /// The awoken, enabled components of the active objects of the running scenes, in
     /// scene tree order (`all`), and the same order kept to those whose class overrides
@@ -145,8 +145,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<SceneManager> scenes_;
-    std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> services_;
-    std::vector<std::type_index> serviceOrder_;
+    std::vector<std::unique_ptr<HolderBase>> services_;  // by slot
+    std::vector<std::size_t> serviceOrder_;              // slots, in order of creation
     std::vector<std::function<void()>> frameStartHooks_;
     std::vector<std::shared_ptr<Object*>> pendingDestroy_;
     std::shared_ptr<RunningList> running_;

@@ -25,6 +25,8 @@ public:
     /// deactivated, a component added, removed, awoken, enabled or disabled. The engine
     /// keeps its list of running components until the next such change.
     void Touch() { ++*changes_; }
+    /// The count of such changes so far (shared by the scenes of one scene manager).
+    std::uint64_t changes() const { return *changes_; }
 
     /// Creates a root object of this scene.
     GameObject* CreateObject(std::string name);

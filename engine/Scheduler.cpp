@@ -66,15 +66,18 @@ void Scheduler::Resume(CoroutineEntry& e) {
 
 void Scheduler::Run(WaitKind phase) {
     if (entries_.empty()) return;
-    ++running_;
     // Sequences started or re-armed during this pass wait for the next one. Plain pointers
     // do: no entry leaves entries_ (and so none is freed) until the outermost pass ends.
-    std::vector<CoroutineEntry*> snapshot;
-    snapshot.reserve(entries_.size());
+    // A nested pass (a sequence stepping the engine) makes its own list.
+    std::vector<CoroutineEntry*> nested;
+    std::vector<CoroutineEntry*>& snapshot = running_ == 0 ? snapshot_ : nested;
+    ++running_;
+    snapshot.clear();
     for (const auto& e : entries_) snapshot.push_back(e.get());
     for (CoroutineEntry* e : snapshot) {
         if (Ready(*e, phase)) Resume(*e);
     }
+    snapshot.clear();
     --running_;
     if (running_ == 0) Sweep();
 }
@@ -88,9 +91,12 @@ void Scheduler::Collect() {
 }
 
 void Scheduler::Sweep() {
+    bool any = false;
     for (auto& e : entries_) {
         if (!e->ownerHandle || !*e->ownerHandle) e->stopped = true;
+        any = any || e->stopped;
     }
+    if (!any) return;
     auto gone = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; });
     std::vector<std::shared_ptr<CoroutineEntry>> finished(std::make_move_iterator(gone), std::make_move_iterator(entries_.end()));
     entries_.erase(gone, entries_.end());

@@ -48,6 +48,7 @@ private:
     const Clock& clock_;
     std::vector<std::shared_ptr<CoroutineEntry>> entries_;
     int running_ = 0;  // nesting depth of Run, so Sweep waits for the outermost
+    std::vector<CoroutineEntry*> snapshot_;  // the outermost pass's list, kept for its capacity
 };
 
 }  // namespace engine

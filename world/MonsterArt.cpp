@@ -22,7 +22,7 @@ constexpr float kBaseHeight = 0.6f;
 /// Extra room around a boss for its crown and aura.
 constexpr float kBossRoom = 1.25f;
 /// Side room of every picture, so squashed and lunging frames stay inside it.
-constexpr float kSideRoom = 1.12f;
+constexpr float kSideRoom = 1.26f;
 
 int Pixels(float units) { return std::max(8, static_cast<int>(std::lround(units * kMonsterPixelsPerUnit))); }
 

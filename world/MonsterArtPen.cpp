@@ -35,9 +35,9 @@ MonsterPose MonsterPoseNamed(const std::string& pose, int frame) {
         }
     } else if (pose == "damage") {
         p.hurt = true;
-        p.squashX = 1.12f;
-        p.squashY = 0.86f;
-        p.lean = -3.0f;
+        p.squashX = 1.08f;
+        p.squashY = 0.88f;
+        p.lean = -2.5f;
     } else if (pose == "attack1" || pose == "attack2") {
         p.move = pose == "attack1" ? 1 : 2;
         p.attack = frame == 0 ? 1 : 2;

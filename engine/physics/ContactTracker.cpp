@@ -5,12 +5,26 @@
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine::detail {
 namespace {
 Rigidbody2D* BodyOf(const ColliderRecord& r) { return r.attached ? r.attached->owner : nullptr; }
+
+// What `record`'s object could receive; asked again only after the scenes change.
+std::uint32_t ReceiverHooks(ColliderRecord& record) {
+    GameObject& object = record.owner->gameObject();
+    const Scene* scene = object.scene();
+    const std::uint64_t changes = scene ? scene->changes() : ~std::uint64_t{0};
+    if (scene && record.receiverHooksAt == changes) return record.receiverHooks;
+    std::uint32_t hooks = 0;
+    for (const auto& c : object.components()) hooks |= c->hooks();
+    record.receiverHooks = hooks;
+    record.receiverHooksAt = changes;
+    return hooks;
+}
 
 b2Vec2 VelocityOf(const ColliderRecord& r) {
     b2Body* body = r.body();
@@ -157,20 +171,20 @@ Collision2D ContactTracker::MakeCollision(const Pair& p, bool sideA, Kind kind) 
     return c;
 }
 
-void ContactTracker::DeliverSide(const OrderEntry& entry, bool sideA, Kind kind) {
-    Pair* p = Find(entry);
-    if (!p) return;
+void ContactTracker::DeliverSide(const OrderEntry& entry, Pair& pair, bool sideA, Kind kind) {
+    Pair* p = &pair;
+    const bool trigger = p->trigger;
+    const std::uint32_t hook = trigger ? (kind == Kind::Enter ? kHookTriggerEnter : kHookTriggerStay)
+                                       : (kind == Kind::Enter ? kHookCollisionEnter : kHookCollisionStay);
+    if (!(ReceiverHooks(sideA ? *p->a : *p->b) & hook)) return;
     Collider2D* self = sideA ? p->a->owner : p->b->owner;
     Collider2D* other = sideA ? p->b->owner : p->a->owner;
-    bool trigger = p->trigger;
     // Made at the first receiver: no callback has run yet, so `p` and the contacts are as
     // they are here.
     Collision2D collision;
     bool made = false;
     std::uint64_t erasures = erasures_;
     auto stillValid = [&] { return erasures == erasures_ || Find(entry) != nullptr; };
-    const std::uint32_t hook = trigger ? (kind == Kind::Enter ? kHookTriggerEnter : kHookTriggerStay)
-                                       : (kind == Kind::Enter ? kHookCollisionEnter : kHookCollisionStay);
     ForEachReceiver(
         self->gameObject(), hook,
         [&](Component& c) {
@@ -234,6 +248,14 @@ void ContactTracker::Dispatch(std::uint64_t step) {
     for (const OrderEntry& e : scratch_) {
         Pair* p = Find(e);
         if (!p) continue;
+        // Map nodes stay put until erased, so a pair needs looking up again only when a
+        // callback forgot some pair.
+        std::uint64_t seen = erasures_;
+        auto still = [&]() -> Pair* {
+            if (seen == erasures_) return p;
+            seen = erasures_;
+            return p = Find(e);
+        };
         if (!p->entered) {
             if (!p->touching && !p->begunThisStep) {
                 pairs_.erase(e.key);
@@ -243,16 +265,16 @@ void ContactTracker::Dispatch(std::uint64_t step) {
             p->entered = true;
             p->enterStep = step;
             p->announcedA = true;
-            DeliverSide(e, true, Kind::Enter);
-            if (!(p = Find(e))) continue;
+            DeliverSide(e, *p, true, Kind::Enter);
+            if (!still()) continue;
             p->announcedB = true;
-            DeliverSide(e, false, Kind::Enter);
-            if (!(p = Find(e))) continue;
+            DeliverSide(e, *p, false, Kind::Enter);
+            if (!still()) continue;
         } else if (p->touching && p->enterStep != step) {
-            DeliverSide(e, true, Kind::Stay);
-            if (!(p = Find(e))) continue;
-            DeliverSide(e, false, Kind::Stay);
-            if (!(p = Find(e))) continue;
+            DeliverSide(e, *p, true, Kind::Stay);
+            if (!still()) continue;
+            DeliverSide(e, *p, false, Kind::Stay);
+            if (!still()) continue;
         }
         p->begunThisStep = false;
         if (!p->touching) {
@@ -264,8 +286,12 @@ void ContactTracker::Dispatch(std::uint64_t step) {
             if (x.toB) DeliverExit(x, false);
         }
     }
-    order_.erase(std::remove_if(order_.begin(), order_.end(), [&](const OrderEntry& e) { return !Find(e); }),
-                 order_.end());
+    // Entries of forgotten pairs go; with nothing forgotten since the last sweep there are none.
+    if (sweptAt_ != erasures_) {
+        order_.erase(std::remove_if(order_.begin(), order_.end(), [&](const OrderEntry& e) { return !Find(e); }),
+                     order_.end());
+        sweptAt_ = erasures_;
+    }
 }
 
 }  // namespace engine::detail

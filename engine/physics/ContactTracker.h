@@ -88,7 +88,8 @@ private:
 
     static std::uint64_t KeyOf(const ColliderRecord& a, const ColliderRecord& b);
     Pair* Find(const OrderEntry& entry);
-    void DeliverSide(const OrderEntry& entry, bool sideA, Kind kind);
+    /// Delivers one side's callbacks of `pair` (found for `entry` just before).
+    void DeliverSide(const OrderEntry& entry, Pair& pair, bool sideA, Kind kind);
     static Collision2D MakeCollision(const Pair& pair, bool sideA, Kind kind);
     static RemovalExit MakeExit(const Pair& pair, bool toA, bool toB);
     static void DeliverExit(const RemovalExit& exit, bool sideA);
@@ -102,6 +103,7 @@ private:
     std::uint64_t nextSerial_ = 1;
     // Rises whenever a pair is forgotten, so delivery loops know to look their pair up again.
     std::uint64_t erasures_ = 0;
+    std::uint64_t sweptAt_ = 0;  // erasures_ when order_ was last cleared of forgotten pairs
     int removalDepth_ = 0;
     bool stepping_ = false;
     bool deliveringRemovals_ = false;

@@ -78,6 +78,10 @@ struct ColliderRecord {
     const GameObject* parent = nullptr;
     int layer = 0;
     FixtureGeometry geometry;
+    /// The contact hooks any component of the collider's object overrides, as counted at
+    /// scene change number `receiverHooksAt` (a pair with no receiver is passed over).
+    std::uint32_t receiverHooks = 0;
+    std::uint64_t receiverHooksAt = ~std::uint64_t{0};
 
     b2Body* body() const { return attached ? attached->body : ownBody; }
     bool inWorld() const { return fixtureCount > 0; }

@@ -2,11 +2,13 @@
 // A widget's reference to a component on its own object or below it (a toggle's checkmark,
 // a slider's fill), kept as a path relative to the widget so that a copied widget
 // (Instantiate) finds the copy's own child rather than the original's.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Scene.h"
 
 namespace engine::ui {
 
@@ -22,11 +24,13 @@ public:
         external_ = other.external_;
         none_ = other.none_;
         cache_.Reset();
+        missingIn_ = nullptr;
         return *this;
     }
 
     /// Refers by path again (content files use this).
     void SetPath(std::string path) {
+        missingIn_ = nullptr;
         path_ = std::move(path);
         external_.Reset();
         cache_.Reset();
@@ -34,6 +38,7 @@ public:
     }
     /// Refers to nothing (a control that should draw its own look).
     void SetNone() {
+        missingIn_ = nullptr;
         path_.clear();
         external_.Reset();
         cache_.Reset();
@@ -42,6 +47,7 @@ public:
     /// Refers to `target` directly. A target on `owner` or below it is kept as a path (so
     /// copies follow it); anything else is kept as a weak reference. Null means "none".
     void Set(const GameObject& owner, T* target) {
+        missingIn_ = nullptr;
         cache_.Reset();
         external_.Reset();
         none_ = target == nullptr;
@@ -60,9 +66,15 @@ public:
         if (none_) return nullptr;
         if (external_) return external_.Get();
         if (T* cached = cache_.Get()) return cached;
+        // A target that is not there stays missing until the scene changes (an object or
+        // component added, moved or switched on); widgets ask every frame.
+        const Scene* scene = owner.scene();
+        if (scene && missingIn_ == scene && missingAt_ == scene->changes()) return nullptr;
         const GameObject* object = path_.empty() ? &owner : owner.FindChild(path_);
         T* found = object ? object->GetComponent<T>() : nullptr;
         cache_ = found;
+        missingIn_ = found ? nullptr : scene;
+        missingAt_ = scene ? scene->changes() : 0;
         return found;
     }
     const std::string& path() const { return path_; }
@@ -83,6 +95,8 @@ private:
     std::string path_;
     Ref<T> external_;
     mutable Ref<T> cache_;
+    mutable const Scene* missingIn_ = nullptr;
+    mutable std::uint64_t missingAt_ = 0;
     bool none_ = false;
 };
 

@@ -51,7 +51,17 @@ bool FocusNavigator::ButtonUsed(GamepadButton b) const {
 }
 
 GameObject* FocusNavigator::Scope() {
-    return layout_.Topmost(UiLayout::kFocusScope | UiLayout::kCancelHandler, &IsPanel);
+    // Which panel is topmost changes only when objects or components come, go, move or are
+    // switched on or off (all counted by the scenes), or when a canvas comes or goes; the
+    // walk over the interface is not repeated every frame of play.
+    const std::uint64_t sceneChanges = Engine::Current().scenes().changes();
+    if (!scopeKnown_ || sceneChanges != scopeSceneChanges_ || layout_.canvasChanges() != scopeCanvasChanges_) {
+        scope_ = layout_.Topmost(UiLayout::kFocusScope | UiLayout::kCancelHandler, &IsPanel);
+        scopeSceneChanges_ = sceneChanges;
+        scopeCanvasChanges_ = layout_.canvasChanges();
+        scopeKnown_ = true;
+    }
+    return scope_.Get();
 }
 
 std::vector<Selectable*> FocusNavigator::Candidates(GameObject* scope) {

@@ -6,6 +6,7 @@
 // into the input field being edited. Remembers which keys it used, so gameplay can
 // ignore them.
 #include <bitset>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,11 @@ private:
 
     UiLayout& layout_;
     Ref<Selectable> focused_;
+    // The last topmost panel found, and the scene and canvas change counts it was found at.
+    Ref<GameObject> scope_;
+    std::uint64_t scopeSceneChanges_ = 0;
+    std::uint64_t scopeCanvasChanges_ = 0;
+    bool scopeKnown_ = false;
     bool visible_ = false;
     bool editing_ = false;
     bool captured_ = false;

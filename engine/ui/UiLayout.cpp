@@ -30,6 +30,7 @@ void UiLayout::AddCanvas(Canvas& canvas) {
     for (const Entry& e : canvases_)
         if (e.canvas.Get() == &canvas) return;
     canvases_.push_back({Ref<Canvas>(&canvas), nextSequence_++});
+    ++canvasChanges_;
     dirty_ = true;
 }
 
@@ -37,6 +38,7 @@ void UiLayout::RemoveCanvas(Canvas& canvas) {
     canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
                                    [&](const Entry& e) { return !e.canvas || e.canvas.Get() == &canvas; }),
                     canvases_.end());
+    ++canvasChanges_;
     dirty_ = true;
 }
 

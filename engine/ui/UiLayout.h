@@ -55,6 +55,8 @@ public:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     bool empty() const { return canvases_.empty(); }
+    /// Rises whenever a canvas is added or removed.
+    std::uint64_t canvasChanges() const { return canvasChanges_; }
     /// Root canvases in draw order (sortOrder, then the order they were enabled).
     std::vector<Canvas*> Canvases() const;
 
@@ -86,6 +88,7 @@ private:
 
     std::vector<Entry> canvases_;
     long nextSequence_ = 0;
+    std::uint64_t canvasChanges_ = 0;
     std::vector<UiNode> nodes_;
     bool dirty_ = true;
     // Keyed by the type's identity; a type seen under two addresses only costs one more entry.

@@ -109,6 +109,21 @@ TEST_F(PhysicsTest, CapsuleRestingOnTheGroundIsOneCollisionPair) {
     EXPECT_EQ(Count(log, "CollisionStay"), static_cast<int>(log.size()) - 1);
 }
 
+TEST_F(PhysicsTest, AListenerAddedToATouchingObjectHearsTheNextStay) {
+    // Pairs remember which sides have anyone listening; a listener added or switched off
+    // mid-contact must be noticed at once.
+    Ground();
+    GameObject* box = BoxBody("Box", {0, 0.5f});
+    Steps(30);
+    std::vector<std::string> log;
+    ContactLog* late = Listen(box, log, "box");
+    Steps(1);
+    EXPECT_EQ(Count(log, "box.CollisionStay Ground"), 1) << "already touching: no Enter, a Stay";
+    late->SetEnabled(false);
+    Steps(2);
+    EXPECT_EQ(Count(log, "box.CollisionStay Ground"), 1) << "switched off: nothing more";
+}
+
 TEST_F(PhysicsTest, CollisionTellsEachSideAboutTheOther) {
     GameObject* ground = Ground();
     GameObject* box = BoxBody("Box", {0, 3});

@@ -3,6 +3,8 @@
 #include "UiFixture.h"
 
 #include "engine/content/ContentReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -153,6 +155,18 @@ TEST_F(UiTest, SliderValuesAreClampedAndSnappedToWholeNumbers) {
     events().SetFocus(slider);
     PressKey(Key::Right);
     EXPECT_FLOAT_EQ(slider->value(), 3.25f) << "arrows move a focused slider by a tenth of its range";
+}
+
+TEST_F(UiTest, AButtonFindsAPictureGivenToItLater) {
+    // A button without a picture draws its own face and asks again only after the scene
+    // changes; the picture added afterwards must still become its target.
+    GameObject* o = Box("Button", {100, 100, 120, 40});
+    auto* button = o->AddComponent<Button>();
+    Frames(2);
+    EXPECT_EQ(button->targetGraphic(), nullptr);
+    auto* face = o->AddComponent<Image>();
+    Frames(1);
+    EXPECT_EQ(button->targetGraphic(), face);
 }
 
 TEST_F(UiTest, AToggleFlipsOnTapAndShowsItsCheckmark) {

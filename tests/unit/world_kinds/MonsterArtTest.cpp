@@ -61,6 +61,13 @@ std::vector<std::pair<std::string, int>> Poses(const MonsterKind& k) {
     return p;
 }
 
+/// Pixels of column `x` that are more than faintly covered.
+int SolidInColumn(const engine::Image& im, int x) {
+    int n = 0;
+    for (int y = 0; y < im.height; ++y) n += (im.At(x, y) >> 24) > 24;
+    return n;
+}
+
 }  // namespace
 
 TEST(MonsterArt, EveryShapeOfTheTableIsDrawnByName) {
@@ -88,6 +95,9 @@ TEST(MonsterArt, EveryPoseIsAPictureOfTheKindsSize) {
             EXPECT_NEAR(im.pivotY * im.height / im.pixelsPerUnit, world::kMonsterFeetBelowOrigin * k->look.size, 0.01);
             // A creature, not a speck: at least a tenth of the picture is covered.
             EXPECT_GT(Solid(im), im.width * im.height / 10);
+            // Nothing is cut off at the sides: squashed, leaning and lunging frames stay inside.
+            EXPECT_EQ(SolidInColumn(im, 0), 0) << "cut at the left";
+            EXPECT_EQ(SolidInColumn(im, im.width - 1), 0) << "cut at the right";
         }
     }
 }
