@@ -58,6 +58,15 @@ Image JoystickKnob() {
     return p.Take();
 }
 
+// A tab waiting to be chosen: a slate face a shade lighter than the page, lit along its top.
+Image Tab() {
+    Paint p(130, 46);
+    p.RoundedRect(1, 1, 128, 44, 10, engine::Brush::Vertical(Paint::Rgb(0x3a4663), Paint::Rgb(0x262e44)));
+    p.RoundedRectOutline(1, 1, 128, 44, 10, 2, Paint::WithAlpha(Paint::Rgb(0x8c9bbd), 0.7f));
+    p.Rect(10, 3, 110, 2, Paint::WithAlpha(engine::Color::White(), 0.18f));
+    return p.Take();
+}
+
 }  // namespace
 
 void HudArt::Register(engine::AssetRegistry& assets) {
@@ -65,6 +74,7 @@ void HudArt::Register(engine::AssetRegistry& assets) {
     assets.RegisterImage(kSpark, [](const std::string&) { return Spark(); });
     assets.RegisterImage(kJoystickBase, [](const std::string&) { return JoystickBase(); });
     assets.RegisterImage(kJoystickKnob, [](const std::string&) { return JoystickKnob(); });
+    assets.RegisterImage(kTab, [](const std::string&) { return Tab(); });
     assets.RegisterImage(std::string(kIconPrefix) + "*", [](const std::string& name) {
         const std::string icon = name.substr(kIconPrefix.size());
         if (auto image = MenuIcons::Draw(icon)) return std::move(*image);

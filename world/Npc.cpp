@@ -1,11 +1,19 @@
 #include "world/Npc.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Language.h"
 #include "core/Random.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/content/ContentReader.h"
 #include "engine/render/WorldText.h"
 #include "player/Player.h"
+#include "world/VillageArt.h"
 
 namespace world {
 
@@ -40,6 +48,22 @@ engine::GameObject* Npc::TextObject() const {
     return panel->childCount() > 0 ? panel->GetChild(0) : nullptr;
 }
 
+void Npc::FitBubble(engine::GameObject& bubble, const engine::WorldText& label) {
+    auto* picture = bubble.GetComponent<engine::SpriteRenderer>();
+    if (!picture) return;
+    // The line keeps its screen size while the bubble is a world picture of 100 pixels a
+    // unit: turn the line's width into the bubble's pixels through the camera's scale.
+    const engine::Camera* camera = engine::Camera::main();
+    const float orthographic = camera && camera->orthographicSize > 0.0f ? camera->orthographicSize : 3.6f;
+    const float screenPixelsPerUnit = 360.0f / orthographic;
+    const float textPixels = engine::Engine::Current().renderer().MeasureText(label.text, label.fontSize).x;
+    const float wanted = (textPixels + kBubblePadding) * 100.0f / screenPixelsPerUnit;
+    // Widths in steps of 20 pixels, so villagers share a handful of pictures.
+    const int width = std::clamp(static_cast<int>(std::ceil(wanted / 20.0f)) * 20, VillageArt::kBubbleMin,
+                                 VillageArt::kBubbleMax);
+    picture->SetSprite("Village/Bubble_" + std::to_string(width));
+}
+
 engine::Task Npc::Chatter() {
     // Chatter lasts while the character exists (it does for the whole of a map's life).
     while (player::Player::Instance()) {
@@ -50,7 +74,10 @@ engine::Task Npc::Chatter() {
         const std::string line = Line(core::Random::RangeExclusive(0, 3));
         // An empty line keeps whatever the bubble said before.
         if (engine::GameObject* text = TextObject(); text && !line.empty()) {
-            if (auto* label = text->GetComponent<engine::WorldText>()) label->text = line;
+            if (auto* label = text->GetComponent<engine::WorldText>()) {
+                label->text = line;
+                FitBubble(*bubble, *label);
+            }
         }
         co_await engine::WaitForSeconds{kShown};
         if (engine::GameObject* shown = talk.Get()) shown->SetActive(false);

@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class WorldText;
 }
 
 namespace world {
@@ -21,6 +22,8 @@ public:
     static constexpr float kExtraMax = 1.1f;
     /// Seconds a line stays up.
     static constexpr float kShown = 2.5f;
+    /// Room left and right of a line inside its bubble, screen pixels in all.
+    static constexpr float kBubblePadding = 56.0f;
 
     /// JSON: "korean_A", "korean_B", "korean_C", "english_A", "english_B", "english_C",
     /// "talk" (path of the bubble object below the villager).
@@ -41,6 +44,8 @@ public:
 
 private:
     engine::Task Chatter();
+    /// Makes the bubble's picture as wide as its line needs.
+    static void FitBubble(engine::GameObject& bubble, const engine::WorldText& label);
     std::string talkPath_;
 };
 

@@ -43,6 +43,9 @@ void VillageArt::Register(engine::AssetRegistry& assets) {
     assets.RegisterImage("Village/BossRaid", [](const std::string&) { return RaidGate(); });
     assets.RegisterImage("Village/GoldenTemple", [](const std::string&) { return GoldenTemple(); });
     assets.RegisterImage("Village/Bubble", [](const std::string&) { return Bubble(); });
+    assets.RegisterImage("Village/Bubble_*", [](const std::string& name) {
+        return Bubble(std::atoi(name.c_str() + std::string("Village/Bubble_").size()));
+    });
     assets.RegisterImage("Village/Npc_*", [](const std::string& name) {
         return Villager(std::atoi(name.c_str() + std::string("Village/Npc_").size()));
     });
@@ -191,11 +194,13 @@ engine::Image VillageArt::Villager(int look) {
     return image;
 }
 
-engine::Image VillageArt::Bubble() {
-    P p(440, 90);
-    p.RoundedRect(2, 2, 436, 66, 22, C(0xffffff, 0.95f));
-    p.Polygon({{200, 66}, {230, 66}, {208, 88}}, C(0xffffff, 0.95f));
-    p.RoundedRectOutline(2, 2, 436, 66, 22, 2, C(0x5a4a3a, 0.8f));
+engine::Image VillageArt::Bubble(int width) {
+    const int w = std::clamp(width, kBubbleMin, kBubbleMax);
+    const float middle = w * 0.5f;
+    P p(w, 90);
+    p.RoundedRect(2, 2, w - 4.0f, 66, 22, C(0xffffff, 0.95f));
+    p.Polygon({{middle - 15, 66}, {middle + 15, 66}, {middle - 7, 88}}, C(0xffffff, 0.95f));
+    p.RoundedRectOutline(2, 2, w - 4.0f, 66, 22, 2, C(0x5a4a3a, 0.8f));
     engine::Image image = p.Take();
     image.pixelsPerUnit = 100.0f;
     return image;

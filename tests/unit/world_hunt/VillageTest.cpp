@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/render/SpriteRenderer.h"
 #include "player/PlatformDetect.h"
 #include "world/Background.h"
 #include "world/CRaycast.h"
@@ -42,6 +43,14 @@ TEST_F(VillageTest, AVillagerSaysOneOfItsLinesThenFallsQuiet) {
     const std::string said = smith->TextObject()->GetComponent<engine::WorldText>()->text;
     const std::vector<std::string> lines{smith->english_A, smith->english_B, smith->english_C};
     EXPECT_NE(std::find(lines.begin(), lines.end(), said), lines.end()) << said;
+    // The bubble is as wide as the line and a margin (one bubble pixel is one screen pixel
+    // at the map camera's scale).
+    const std::string& bubble = smith->talk->GetComponent<engine::SpriteRenderer>()->sprite();
+    ASSERT_EQ(bubble.rfind("Village/Bubble_", 0), 0u) << bubble;
+    const int width = std::stoi(bubble.substr(std::string("Village/Bubble_").size()));
+    const float line = engine.renderer().MeasureText(said, 15).x;
+    EXPECT_GE(width, line + world::Npc::kBubblePadding) << said;
+    EXPECT_LT(width, line + world::Npc::kBubblePadding + 20) << said;
     Run(2.6);
     EXPECT_FALSE(smith->talk->activeSelf());
 }
