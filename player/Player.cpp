@@ -18,6 +18,7 @@
 #include "player/ProgressLog.h"
 #include "ui/PanelManager.h"
 #include "ui/Sfx.h"
+#include "world/GameAssets.h"
 
 namespace player {
 
@@ -174,6 +175,10 @@ void Player::LevelUp() {
     db->DataSaveSlot("Hp", db->Hp());
     db->DataSaveSlot("Mp", db->Mp());
     db->DataSaving();
+    // The scene may name its own template; otherwise the hunting ground's combat assets hold it.
+    if (!levelUp) {
+        if (const world::GameAssets* assets = world::GameAssets::Instance()) levelUp = assets->levelUpEffect;
+    }
     if (const engine::GameObject* effect = levelUp.Get()) {
         engine::GameObject* copy = engine::GameObject::Instantiate(*effect, gameObject().transform().position(), 0.0f,
                                                                    &gameObject());

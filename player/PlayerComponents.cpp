@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "player/JoyStick.h"
+#include "player/LevelUpEffect.h"
 #include "player/PlatformDetect.h"
 #include "player/Player.h"
 #include "player/PlayerArt.h"
@@ -22,6 +23,7 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<Player_Exp>("Player_Exp");
     registry.Register<Player_Foot>("Player_Foot");
     registry.Register<PlatformDetect>("PlatformDetect");
+    registry.Register<LevelUpEffect>("LevelUpEffect");
 }
 
 void RegisterPlayerAssets(engine::AssetRegistry& assets) { PlayerArt::Register(assets); }

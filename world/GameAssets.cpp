@@ -13,6 +13,7 @@ void GameAssets::Load(const engine::ContentReader& r) {
     deadlyName_ = r.GetString("pfDamagePopupDeadly", deadlyName_);
     blockName_ = r.GetString("pfDamagePopupBlock", blockName_);
     hitEffectName_ = r.GetString("hitEffect", hitEffectName_);
+    levelUpEffectName_ = r.GetString("levelUpEffect", levelUpEffectName_);
 }
 
 engine::GameObject* GameAssets::Child(const std::string& path) const {
@@ -39,6 +40,7 @@ void GameAssets::Awake() {
     if (!pfDamagePopupDeadly) pfDamagePopupDeadly = Child(deadlyName_);
     if (!pfDamagePopupBlock) pfDamagePopupBlock = Child(blockName_);
     if (!hitEffect) hitEffect = Child(hitEffectName_);
+    if (!levelUpEffect) levelUpEffect = Child(levelUpEffectName_);
 }
 
 }  // namespace world

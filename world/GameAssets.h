@@ -1,5 +1,6 @@
 #pragma once
-// Holds the templates of the floating damage numbers (and the character's hit effect).
+// Holds the templates of the floating damage numbers (and the character's hit and level-up
+// effects).
 // One live instance on the hunting grounds; copies of the popups are placed under it.
 #include <string>
 
@@ -16,7 +17,7 @@ namespace world {
 class GameAssets : public engine::ComponentOf<GameAssets>, public core::Singleton<GameAssets> {
 public:
     /// JSON: "pfDamagePopup", "pfDamagePopupCrit", "pfDamagePopupDeadly",
-    /// "pfDamagePopupBlock", "hitEffect" (child paths of this object).
+    /// "pfDamagePopupBlock", "hitEffect", "levelUpEffect" (child paths of this object).
     void Load(const engine::ContentReader& reader) override;
     /// Finds the templates among its children.
     void Awake() override;
@@ -27,6 +28,8 @@ public:
     engine::Ref<engine::GameObject> pfDamagePopupBlock;
     /// Template of the effect shown where a "MonsterAttack 1" hits the character.
     engine::Ref<engine::GameObject> hitEffect;
+    /// Template of the character's level-up burst (used when the scene names none).
+    engine::Ref<engine::GameObject> levelUpEffect;
 
 private:
     engine::GameObject* Child(const std::string& path) const;
@@ -35,6 +38,7 @@ private:
     std::string deadlyName_ = "pfDamagePopupDeadly";
     std::string blockName_ = "pfDamagePopupBlock";
     std::string hitEffectName_ = "HitEffect";
+    std::string levelUpEffectName_ = "LevelUpEffect";
 };
 
 }  // namespace world

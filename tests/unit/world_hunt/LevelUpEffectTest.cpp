@@ -1,0 +1,24 @@
+// The level-up burst on a hunting ground: a copy of the combat assets' template appears
+// on the character (its new-skill mark hidden), its label climbs, and it is gone soon after.
+#include "HuntFixture.h"
+
+TEST_F(HuntTest, ALevelUpShowsTheBurstOnTheCharacterForAMoment) {
+    EnterMap(108);
+    player::Player& character = *player::Player::Instance();
+    Record().SetExp(4);
+    Frames(1);
+    ASSERT_EQ(Record().Lv(), 2);
+    engine::GameObject* burst = character.levelUpTemp.Get();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->activeInHierarchy());
+    EXPECT_EQ(burst->parent(), &character.gameObject());
+    ASSERT_GT(burst->childCount(), 1);
+    EXPECT_FALSE(burst->GetChild(1)->activeSelf()) << "the new-skill mark waits for a new skill";
+    engine::GameObject* label = burst->FindChild("Label");
+    ASSERT_NE(label, nullptr);
+    const float start = label->transform().localPosition().y;
+    Run(0.5);
+    EXPECT_GT(label->transform().localPosition().y, start) << "the label climbs";
+    Run(1.5);
+    EXPECT_FALSE(character.levelUpTemp) << "the burst is gone after its lifetime";
+}
