@@ -24,8 +24,8 @@ void PlatformDetect::TeleportUp() {
     const engine::RaycastHit2D hit =
         engine::Engine::Current().physics().Raycast(origin, {0.0f, 1.0f}, kRayLength, engine::LayerBit(9));
     if (hit && hit.collider->gameObject().tag() == kPlatformTag) {
-        const engine::Vec2 floor = hit.collider->gameObject().transform().position();
-        Arrive(floor.x, floor.y + kStandHeight);
+        // Straight up: the ray found the floor right above, so the character keeps its x.
+        Arrive(origin.x, hit.collider->gameObject().transform().position().y + kStandHeight);
     } else {
         TooFar();
     }
@@ -37,9 +37,9 @@ void PlatformDetect::TeleportDown() {
         {p.x, p.y - kDownStart}, {0.0f, -1.0f}, kRayLength, engine::LayerBit(8) | engine::LayerBit(9));
     if (hit && hit.collider->gameObject().tag() == kPlatformTag) {
         const engine::GameObject& floorObject = hit.collider->gameObject();
-        const engine::Vec2 floor = floorObject.transform().position();
         const bool bottom = floorObject.name().find(kBottomName) != std::string::npos;
-        Arrive(floor.x, bottom ? kBottomY : floor.y + kStandHeight);
+        // Straight down onto the floor the ray found below, at the character's own x.
+        Arrive(p.x, bottom ? kBottomY : floorObject.transform().position().y + kStandHeight);
     } else {
         TooFar();
     }

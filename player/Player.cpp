@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/Time.h"
 #include "engine/content/ContentReader.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "flow/GameManager.h"
 #include "items/Items.h"
@@ -18,6 +19,7 @@
 #include "player/ProgressLog.h"
 #include "ui/PanelManager.h"
 #include "ui/Sfx.h"
+#include "world/Boss_HP.h"
 #include "world/GameAssets.h"
 
 namespace player {
@@ -208,6 +210,7 @@ void Player::Regenerate() {
 
 void Player::Death() {
     if (Player_Move* mover = Player_Move::Instance()) mover->Fallen();
+    if (world::Boss_HP* bar = world::Boss_HP::Find()) bar->Show(false);
     persistence::Database* db = persistence::Database::Instance();
     const flow::GameManager* game = flow::GameManager::Instance();
     const std::int32_t eventMap = game ? game->eventMap : 0;
@@ -245,6 +248,8 @@ void Player::PlayerImage() {
         const char* controller = boy ? kBoyController : kGirlController;
         if (anim->controller() != controller) anim->SetController(controller);
     }
+    if (engine::GameObject* trail = gameObject().FindChild(kDashEffect))
+        if (auto* particles = trail->GetComponent<engine::ParticleSystem>()) particles->sprite = boy ? kBoyDash : kGirlDash;
 }
 
 }  // namespace player

@@ -31,6 +31,10 @@ public:
     /// Animation sets of the boy and of the girl (content/animations/Controller/).
     static constexpr const char* kBoyController = "Controller/Player_B";
     static constexpr const char* kGirlController = "Controller/Player_G";
+    /// The dash trail's afterimage pictures, and the child that leaves the trail.
+    static constexpr const char* kBoyDash = "Material/Dash_B";
+    static constexpr const char* kGirlDash = "Material/Dash_G";
+    static constexpr const char* kDashEffect = "DashEffect";
     /// HP a dead character comes back with.
     static constexpr int kRecoverHp = 50;
     /// Seconds between two regeneration ticks.

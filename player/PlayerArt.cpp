@@ -1,6 +1,8 @@
 #include "player/PlayerArt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/assets/AssetRegistry.h"
@@ -147,7 +149,22 @@ engine::Image PlayerArt::Posed(bool boy, const std::string& pose) {
     return Draw(boy ? BoyLook() : GirlLook(), found ? *found : Pose{});
 }
 
+engine::Image PlayerArt::Afterimage(bool boy) {
+    engine::Image image = Posed(boy, "dash");
+    // Keep the shape and its soft edges, lose the detail: one pale colour.
+    const Color tint = boy ? Paint::Rgb(0xa8d8ff) : Paint::Rgb(0xffb8e4);
+    for (std::uint32_t& px : image.pixels) {
+        const std::uint32_t alpha = px >> 24;
+        if (alpha == 0) continue;
+        const auto channel = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        px = (alpha << 24) | (channel(tint.r) << 16) | (channel(tint.g) << 8) | channel(tint.b);
+    }
+    return image;
+}
+
 void PlayerArt::Register(engine::AssetRegistry& assets) {
+    assets.RegisterImage("Material/Dash_B", [](const std::string&) { return Afterimage(true); });
+    assets.RegisterImage("Material/Dash_G", [](const std::string&) { return Afterimage(false); });
     assets.RegisterImage("Player/Player_B", [](const std::string&) { return Boy(); });
     assets.RegisterImage("Player/Player_G", [](const std::string&) { return Girl(); });
     for (const char* pose : kPoseNames) {

@@ -13,7 +13,8 @@ namespace player {
 
 class PlayerArt {
 public:
-    /// Registers "Player/Player_B" (boy), "Player/Player_G" (girl) and their poses.
+    /// Registers "Player/Player_B" (boy), "Player/Player_G" (girl) and their poses, and the
+    /// dash trail's afterimages "Material/Dash_B" and "Material/Dash_G".
     static void Register(engine::AssetRegistry& assets);
 
     /// Pose names: "Player/Player_B_<pose>" and "Player/Player_G_<pose>" are registered.
@@ -24,6 +25,9 @@ public:
     static engine::Image Girl();
     /// The boy (`boy`) or girl in `pose` (the standing picture for an unknown name).
     static engine::Image Posed(bool boy, const std::string& pose);
+    /// The dash pose as a pale, glowing silhouette (pale blue for the boy, pink for the
+    /// girl), for the trail left behind by a dash.
+    static engine::Image Afterimage(bool boy);
 };
 
 }  // namespace player

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentReader.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "player/Player.h"
 #include "ui/Sfx.h"
 
@@ -211,7 +212,11 @@ void Player_Move::Dash() {
     if (engine::GameObject* effect = dashEffect.Get()) {
         engine::Transform& t = effect->transform();
         t.SetLocalScale({facing * std::abs(t.localScale().x), t.localScale().y});
-        effect->SetActive(true);
+        // The trail emits all the time, unseen; a dash makes its afterimages show and fade.
+        if (auto* trail = effect->GetComponent<engine::ParticleSystem>()) {
+            trail->startColor = kTrailShown;
+            trail->endColor = {kTrailShown.r, kTrailShown.g, kTrailShown.b, 0.0f};
+        }
     }
     isDashing = true;
     if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayDash();
@@ -232,7 +237,8 @@ void Player_Move::EndDash() {
             a->Play("Move", -1, 0.4f);
         }
     }
-    if (engine::GameObject* effect = dashEffect.Get()) effect->SetActive(false);
+    if (engine::GameObject* effect = dashEffect.Get())
+        if (auto* trail = effect->GetComponent<engine::ParticleSystem>()) trail->startColor = trail->endColor = kTrailHidden;
     if (engine::Rigidbody2D* body = rigidbody2D.Get()) {
         body->SetVelocity({});
         body->AddForce({Facing() * kDashAfterPush, 0.0f}, engine::ForceMode2D::Impulse);

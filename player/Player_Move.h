@@ -27,6 +27,9 @@ public:
     static constexpr float kFallOutY = -10.0f;
     /// Length of a swing when no "Attack_1" animation times it, seconds.
     static constexpr float kSwingSeconds = 0.5f;
+    /// The dash trail's particle colour during a dash (white at 40 %), and otherwise.
+    static constexpr engine::Color kTrailShown{1.0f, 1.0f, 1.0f, 0.4f};
+    static constexpr engine::Color kTrailHidden{1.0f, 1.0f, 1.0f, 0.0f};
 
     /// JSON: "weapon" (hit box path, "Weapon" by default), "foot" ("Foot"), "dashEffect"
     /// ("DashEffect"), "jumpPower" (7).

@@ -163,6 +163,9 @@ void ParticleSystem::DrawWorld(Renderer& renderer) {
     float spriteWidth = 0.0f;
     if (!sprite.empty()) spriteWidth = renderer.SpriteWorldSize(sprite).x;
     const Transform& t = transform();
+    // Pictures face the way the system's own x scale says; like sizes, they ignore the
+    // parents' scales (a trail under a character that faces left is turned on its own).
+    const float mirror = t.localScale().x < 0.0f ? -1.0f : 1.0f;
     for (const Particle& p : state_.particles) {
         const float k = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
         const float size = startSize + (endSize - startSize) * k;
@@ -171,7 +174,7 @@ void ParticleSystem::DrawWorld(Renderer& renderer) {
         const Vec2 at = worldSpace ? p.position : t.TransformPoint(p.position);
         if (!sprite.empty() && spriteWidth > 0.0f) {
             const float s = size / spriteWidth;
-            renderer.DrawSprite(sprite, at, {s, s}, 0.0f, c);
+            renderer.DrawSprite(sprite, at, {s * mirror, s}, 0.0f, c);
         } else {
             renderer.DrawWorldShape(shape, at, size, c);
         }

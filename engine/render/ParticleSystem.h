@@ -62,7 +62,8 @@ public:
     float startSize = 0.1f, endSize = 0.1f;
     Color startColor = Color::White(), endColor = Color::White();
     ParticleShape shape = ParticleShape::Square;
-    /// A named picture instead of the shape (its width becomes the particle size).
+    /// A named picture instead of the shape (its width becomes the particle size), mirrored
+    /// while the system's own x scale is negative.
     std::string sprite;
     /// World space: particles stay where they were emitted. Local: they move with the object.
     bool worldSpace = true;

@@ -221,6 +221,15 @@ TEST_F(PanelsOnDisk, MagicOnUniqueReplacesTheStoredOptions) {
     ASSERT_EQ(option->priceMagic, 40000);  // level 40: 2 x (3 x 5000 + 5000)
     magic->Magic();
     EXPECT_EQ(magic->lastResult, "success");
+    // The last scroll is gone and the detail panel with it; the magic panel stays on the
+    // same item, and another try is refused for want of a scroll.
+    engine.Step();
+    EXPECT_TRUE(magic->IsShown());
+    EXPECT_EQ(record->Coin(), 10000);
+    Coins(50000);
+    magic->Magic();
+    EXPECT_EQ(magic->lastNotices.back(), "notEnoughScroll");
+    Coins(10000);
 
     Reload();
     EXPECT_EQ(Numbers(), (std::vector<int>{0, 1201, 1201})) << "the last Magic Scroll is used up";

@@ -111,14 +111,23 @@ TEST_F(MovementTest, FallingBelowMinusTenComesBackAtZeroHeight) {
     EXPECT_FLOAT_EQ(X(m), 2.5f);
 }
 
-TEST_F(MovementTest, TeleportDownOntoTheBottomFloor) {
+TEST_F(MovementTest, TeleportsGoStraightUpAndDownOntoTheFloorsFound) {
     Floor("BottomGround", {0.0f, -3.5f}, 8);
-    Floor("Floor_1", {1.0f, 0.0f}, 9);
+    Floor("Floor_1", {-2.0f, 0.0f}, 9);
+    Floor("Floor_2", {3.0f, 2.6f}, 9);
     player::Player_Move& m = Character({1.0f, 1.3f});
     engine.Step();
+    player::PlatformDetect::Instance()->TeleportUp();
+    EXPECT_FLOAT_EQ(Y(m), 3.9f) << "on the floor above";
+    EXPECT_FLOAT_EQ(X(m), 1.0f) << "straight up: the character's own x, not the floor's middle";
+    engine.Step();
     player::PlatformDetect::Instance()->TeleportDown();
-    EXPECT_FLOAT_EQ(Y(m), -2.845f);
-    EXPECT_FLOAT_EQ(X(m), 0.0f) << "the floor's x";
+    EXPECT_FLOAT_EQ(Y(m), 1.3f) << "on the floor below";
+    EXPECT_FLOAT_EQ(X(m), 1.0f);
+    engine.Step();
+    player::PlatformDetect::Instance()->TeleportDown();
+    EXPECT_FLOAT_EQ(Y(m), -2.845f) << "the bottom floor's standing height";
+    EXPECT_FLOAT_EQ(X(m), 1.0f);
 }
 
 }  // namespace

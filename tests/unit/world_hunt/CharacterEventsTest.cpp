@@ -1,6 +1,9 @@
-// The level-up burst on a hunting ground: a copy of the combat assets' template appears
-// on the character (its new-skill mark hidden), its label climbs, and it is gone soon after.
+// What the character's level-ups and deaths show on a hunting ground: the level-up burst
+// (a copy of the combat assets' template on the character, its new-skill mark hidden, its
+// label climbing, gone soon after), and a death putting away the boss bar.
 #include "HuntFixture.h"
+
+#include "world/Boss_HP.h"
 
 TEST_F(HuntTest, ALevelUpShowsTheBurstOnTheCharacterForAMoment) {
     EnterMap(108);
@@ -21,4 +24,16 @@ TEST_F(HuntTest, ALevelUpShowsTheBurstOnTheCharacterForAMoment) {
     EXPECT_GT(label->transform().localPosition().y, start) << "the label climbs";
     Run(1.5);
     EXPECT_FALSE(character.levelUpTemp) << "the burst is gone after its lifetime";
+}
+
+TEST_F(HuntTest, ADeathPutsAwayTheBossBar) {
+    EnterMap(108);
+    world::Boss_HP* bar = world::Boss_HP::Find();
+    ASSERT_NE(bar, nullptr);
+    bar->Show(true);
+    Frames(1);
+    Record().SetHp(0);
+    Frames(1);
+    EXPECT_FALSE(player::Player::Instance()->life);
+    EXPECT_FALSE(bar->gameObject().activeSelf());
 }
