@@ -10,7 +10,7 @@ packages=(
   libbox2d-dev fonts-nanum fonts-dejavu-core
   libsqlite3-dev libsodium-dev nlohmann-json3-dev
   libcpp-httplib-dev libcli11-dev libpq-dev
-  libgtest-dev libgmock-dev libbenchmark-dev lld
+  libgtest-dev libgmock-dev libbenchmark-dev lld python3
 )
 missing=()
 for p in "${packages[@]}"; do
