@@ -1,5 +1,6 @@
 #include "player/PlayerComponents.h"
 
+#include "engine/Engine.h"
 #include "engine/content/ComponentRegistry.h"
 #include "player/JoyStick.h"
 #include "player/LevelUpEffect.h"
@@ -11,6 +12,7 @@
 #include "player/Player_Foot.h"
 #include "player/Player_HpMp.h"
 #include "player/Player_Move.h"
+#include "ui/StatusSources.h"
 
 namespace player {
 
@@ -24,6 +26,18 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<Player_Foot>("Player_Foot");
     registry.Register<PlatformDetect>("PlatformDetect");
     registry.Register<LevelUpEffect>("LevelUpEffect");
+    // The status bar's attack and defense labels read the live character's derived values.
+    if (engine::Engine::HasCurrent()) {
+        ui::StatusSources& sources = ui::StatusSources::Current();
+        sources.attack = []() -> std::int64_t {
+            const Player* p = Player::Instance();
+            return p ? p->attack : 0;
+        };
+        sources.defense = []() -> std::int64_t {
+            const Player* p = Player::Instance();
+            return p ? p->defense : 0;
+        };
+    }
 }
 
 void RegisterPlayerAssets(engine::AssetRegistry& assets) { PlayerArt::Register(assets); }

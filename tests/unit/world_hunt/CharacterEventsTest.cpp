@@ -1,8 +1,11 @@
 // What the character's level-ups and deaths show on a hunting ground: the level-up burst
 // (a copy of the combat assets' template on the character, its new-skill mark hidden, its
-// label climbing, gone soon after), and a death putting away the boss bar.
+// label climbing, gone soon after), a death putting away the boss bar, and the status
+// bar showing the character's attack and defense.
 #include "HuntFixture.h"
 
+#include "engine/ui/Text.h"
+#include "persistence/ItemDatabase.h"
 #include "world/Boss_HP.h"
 
 TEST_F(HuntTest, ALevelUpShowsTheBurstOnTheCharacterForAMoment) {
@@ -36,4 +39,24 @@ TEST_F(HuntTest, ADeathPutsAwayTheBossBar) {
     Frames(1);
     EXPECT_FALSE(player::Player::Instance()->life);
     EXPECT_FALSE(bar->gameObject().activeSelf());
+}
+
+TEST_F(HuntTest, TheStatusBarShowsTheCharactersAttackAndDefense) {
+    EnterMap(108, 50);
+    // A worn Wooden Sword gives the character an attack to show.
+    persistence::ItemDatabase& store = *persistence::ItemDatabase::Instance();
+    store.DataReset();
+    store._data = {0, 0, 0, 0, 0, 0, 1, 300, 0, 0, 0, 0, 0, 0, 0};
+    store.DatabaseSave();
+    Run(0.3);
+    const player::Player& character = *player::Player::Instance();
+    ASSERT_GT(character.attack, 0);
+    ASSERT_GT(character.defense, 0);
+    auto label = [](const char* name) {
+        engine::GameObject* o = engine::GameObject::Find(name);
+        const auto* text = o ? o->GetComponent<engine::ui::Text>() : nullptr;
+        return text ? text->text : std::string("(missing)");
+    };
+    EXPECT_EQ(label("AttackText"), " " + std::to_string(character.attack));
+    EXPECT_EQ(label("ArmorText"), " " + std::to_string(character.defense));
 }
