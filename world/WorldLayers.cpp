@@ -26,6 +26,8 @@ void ConfigureWorldLayers(engine::Physics2D& physics) {
     // Bodies that only stand on floors.
     OnlyWith(physics, kLayerMonsterRoot, {kLayerFloor, kLayerFloor2, kLayerFloor3});
     OnlyWith(physics, kLayerDropBody, {kLayerFloor, kLayerFloor2, kLayerFloor3});
+    // The character's sides only stop at walls.
+    OnlyWith(physics, kLayerPlayerSides, {kLayerWall});
     // The weapon only looks for monster bodies; pickups and attack objects only for the character.
     OnlyWith(physics, kLayerWeapon, {kLayerMonsterBody});
     OnlyWith(physics, kLayerItemPickup, {kLayerPlayer});

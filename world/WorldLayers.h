@@ -14,6 +14,11 @@ inline constexpr int kLayerFloor3 = 12;
 inline constexpr int kLayerPlayer = 10;
 /// The character's weapon hit box.
 inline constexpr int kLayerWeapon = 11;
+/// The map's walls (the default layer).
+inline constexpr int kLayerWall = 0;
+/// The character's sides: a solid box that meets only the walls, so the character stays on
+/// the map while its foot is off (rising through floors, jumping, dashing).
+inline constexpr int kLayerPlayerSides = 13;
 /// A monster's root body (collides with floors only).
 inline constexpr int kLayerMonsterRoot = 14;
 /// A monster's body trigger (first child of a monster).
