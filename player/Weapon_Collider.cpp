@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "ui/Sfx.h"
+#include "world/GameAssets.h"
 #include "world/Monster.h"
 #include "world/Monster_Body.h"
 #include "world/WorldLayers.h"
@@ -34,6 +35,23 @@ void Weapon_Collider::OnTriggerEnter2D(engine::Collider2D& other) {
     body->skillDamage = 100;
     body->Damage();
     if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayAttack();
+    Spark(bodyObject.transform().position(), s);
+}
+
+void Weapon_Collider::Spark(engine::Vec2 at, float side) {
+    const world::GameAssets* assets = world::GameAssets::Instance();
+    const engine::GameObject* templ = assets ? assets->hitSpark.Get() : nullptr;
+    if (!templ) return;
+    // Placed with the combat assets, so it stays where the blade struck while the monster
+    // is pushed away; it faces the way the blow went.
+    engine::GameObject* copy = engine::GameObject::Instantiate(*templ, at, 0.0f, &assets->gameObject());
+    if (!copy) return;
+    // Each part turns on its own scale (particles ignore their parents').
+    for (const auto& part : copy->children()) {
+        engine::Transform& t = part->transform();
+        t.SetLocalScale({side * std::fabs(t.localScale().x), t.localScale().y});
+    }
+    copy->SetActive(true);  // its TimedEffect removes it
 }
 
 }  // namespace player

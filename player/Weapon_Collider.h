@@ -1,8 +1,9 @@
 #pragma once
 // The sword's hit box (the character's "Weapon" child): on first contact with a monster
 // body it turns the monster toward the character, pushes an ordinary monster away and
-// lands a weapon hit.
+// lands a weapon hit, with a spark where the blade struck.
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace engine {
 class Collider2D;
@@ -16,6 +17,10 @@ public:
     static constexpr float kPush = 2.0f;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    /// A copy of the combat assets' hit spark at `at`, facing `side` (1 right, -1 left).
+    static void Spark(engine::Vec2 at, float side);
 };
 
 }  // namespace player

@@ -11,6 +11,7 @@
 #include "player/Weapon_Collider.h"
 #include "world/Boss_HP.h"
 #include "world/DamagePopup.h"
+#include "world/TimedEffect.h"
 #include "world/GameAssets.h"
 #include "world/Monster.h"
 #include "world/Monster_Attack.h"
@@ -74,6 +75,7 @@ void RegisterCombatComponents(engine::ComponentRegistry& registry) {
     registry.Register<Boss_HP>("Boss_HP");
     registry.Register<DamagePopup>("DamagePopup");
     registry.Register<GameAssets>("GameAssets");
+    registry.Register<TimedEffect>("TimedEffect");
     registry.Register<player::Weapon_Collider>("Weapon_Collider");
     if (engine::Engine::HasCurrent()) ConfigureWorldLayers(engine::Engine::Current().physics());
 }

@@ -14,6 +14,7 @@ void GameAssets::Load(const engine::ContentReader& r) {
     blockName_ = r.GetString("pfDamagePopupBlock", blockName_);
     hitEffectName_ = r.GetString("hitEffect", hitEffectName_);
     levelUpEffectName_ = r.GetString("levelUpEffect", levelUpEffectName_);
+    hitSparkName_ = r.GetString("hitSpark", hitSparkName_);
 }
 
 engine::GameObject* GameAssets::Child(const std::string& path) const {
@@ -41,6 +42,7 @@ void GameAssets::Awake() {
     if (!pfDamagePopupBlock) pfDamagePopupBlock = Child(blockName_);
     if (!hitEffect) hitEffect = Child(hitEffectName_);
     if (!levelUpEffect) levelUpEffect = Child(levelUpEffectName_);
+    if (!hitSpark) hitSpark = Child(hitSparkName_);
 }
 
 }  // namespace world

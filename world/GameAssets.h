@@ -17,7 +17,7 @@ namespace world {
 class GameAssets : public engine::ComponentOf<GameAssets>, public core::Singleton<GameAssets> {
 public:
     /// JSON: "pfDamagePopup", "pfDamagePopupCrit", "pfDamagePopupDeadly",
-    /// "pfDamagePopupBlock", "hitEffect", "levelUpEffect" (child paths of this object).
+    /// "pfDamagePopupBlock", "hitEffect", "levelUpEffect", "hitSpark" (child paths of this object).
     void Load(const engine::ContentReader& reader) override;
     /// Finds the templates among its children.
     void Awake() override;
@@ -30,6 +30,8 @@ public:
     engine::Ref<engine::GameObject> hitEffect;
     /// Template of the character's level-up burst (used when the scene names none).
     engine::Ref<engine::GameObject> levelUpEffect;
+    /// Template of the spark where the sword strikes a monster.
+    engine::Ref<engine::GameObject> hitSpark;
 
 private:
     engine::GameObject* Child(const std::string& path) const;
@@ -39,6 +41,7 @@ private:
     std::string blockName_ = "pfDamagePopupBlock";
     std::string hitEffectName_ = "HitEffect";
     std::string levelUpEffectName_ = "LevelUpEffect";
+    std::string hitSparkName_ = "HitSpark";
 };
 
 }  // namespace world

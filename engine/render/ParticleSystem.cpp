@@ -124,6 +124,9 @@ void ParticleSystem::Emit(int count) {
         const float direction = (angle + (Random01() - 0.5f) * spread) * kDegToRad;
         const float speed = RandomRange(speedMin, speedMax);
         p.velocity = {std::cos(direction) * speed, std::sin(direction) * speed};
+        // A system turned round by its own x scale throws to the other side (local ones
+        // are mirrored with their object when drawn).
+        if (worldSpace && transform().localScale().x < 0.0f) p.velocity.x = -p.velocity.x;
         p.lifetime = std::max(RandomRange(lifetimeMin, lifetimeMax), 0.001f);
         state_.particles.push_back(p);
     }

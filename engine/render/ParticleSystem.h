@@ -51,7 +51,8 @@ public:
     float lifetimeMin = 1.0f, lifetimeMax = 1.0f;
     /// Start speed in world units per second, drawn between the two.
     float speedMin = 1.0f, speedMax = 1.0f;
-    /// Direction of emission in degrees (0 right, 90 up) and the full spread around it.
+    /// Direction of emission in degrees (0 right, 90 up) and the full spread around it; a
+    /// world-space system whose own x scale is negative throws to the left instead.
     float angle = 90.0f;
     float spread = 360.0f;
     /// Particles start anywhere within this many world units of the object.

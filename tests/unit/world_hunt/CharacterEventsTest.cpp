@@ -1,11 +1,14 @@
 // What the character's level-ups and deaths show on a hunting ground: the level-up burst
 // (a copy of the combat assets' template on the character, its new-skill mark hidden, its
 // label climbing, gone soon after), a death putting away the boss bar, and the status
-// bar showing the character's attack and defense.
+// bar showing the character's attack and defense, and the spark of a sword hit.
 #include "HuntFixture.h"
 
 #include "engine/ui/Text.h"
 #include "persistence/ItemDatabase.h"
+#include "player/JoyStick.h"
+#include "world/Monster.h"
+#include "world/TimedEffect.h"
 #include "world/Boss_HP.h"
 
 TEST_F(HuntTest, ALevelUpShowsTheBurstOnTheCharacterForAMoment) {
@@ -59,4 +62,28 @@ TEST_F(HuntTest, TheStatusBarShowsTheCharactersAttackAndDefense) {
     };
     EXPECT_EQ(label("AttackText"), " " + std::to_string(character.attack));
     EXPECT_EQ(label("ArmorText"), " " + std::to_string(character.defense));
+}
+
+TEST_F(HuntTest, ASwordHitLeavesASparkThatGoesAway) {
+    EnterMap(108, 50);
+    player::Player::Instance()->Recover();  // the fixture's record starts with no HP
+    Run(1.0);                               // the spawners' first monsters have faded in
+    std::vector<world::Monster*> monsters = engine::GameObject::FindObjectsOfType<world::Monster>();
+    ASSERT_FALSE(monsters.empty());
+    const world::Monster& target = *monsters.front();
+    auto sparks = [] {
+        int n = 0;
+        for (const world::TimedEffect* e : engine::GameObject::FindObjectsOfType<world::TimedEffect>())
+            n += e->gameObject().name() == "HitSpark(Clone)";
+        return n;
+    };
+    // Right beside the monster, facing it, swing after swing until the blade lands.
+    PlaceCharacter({target.transform().position().x - 0.5f, -2.8f});
+    for (int i = 0; i < 120 && sparks() == 0; ++i) {
+        player::JoyStick::Instance()->AttackButton();
+        Frames(1);
+    }
+    ASSERT_EQ(sparks(), 1) << "one spark for the hit";
+    Run(1.0);
+    EXPECT_EQ(sparks(), 0) << "each spark removes itself";
 }
