@@ -212,10 +212,11 @@ void Player_Move::Dash() {
     if (engine::GameObject* effect = dashEffect.Get()) {
         engine::Transform& t = effect->transform();
         t.SetLocalScale({facing * std::abs(t.localScale().x), t.localScale().y});
-        // The trail emits all the time, unseen; a dash makes its afterimages show and fade.
+        // A dash makes the trail's afterimages show and fade.
         if (auto* trail = effect->GetComponent<engine::ParticleSystem>()) {
             trail->startColor = kTrailShown;
             trail->endColor = {kTrailShown.r, kTrailShown.g, kTrailShown.b, 0.0f};
+            trail->Play();
         }
     }
     isDashing = true;
@@ -238,7 +239,11 @@ void Player_Move::EndDash() {
         }
     }
     if (engine::GameObject* effect = dashEffect.Get())
-        if (auto* trail = effect->GetComponent<engine::ParticleSystem>()) trail->startColor = trail->endColor = kTrailHidden;
+        if (auto* trail = effect->GetComponent<engine::ParticleSystem>()) {
+            // Out of sight at once; nothing more is emitted until the next dash.
+            trail->startColor = trail->endColor = kTrailHidden;
+            trail->Stop();
+        }
     if (engine::Rigidbody2D* body = rigidbody2D.Get()) {
         body->SetVelocity({});
         body->AddForce({Facing() * kDashAfterPush, 0.0f}, engine::ForceMode2D::Impulse);

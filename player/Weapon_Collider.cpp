@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "ui/Sfx.h"
 #include "world/GameAssets.h"
 #include "world/Monster.h"
@@ -40,18 +41,18 @@ void Weapon_Collider::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void Weapon_Collider::Spark(engine::Vec2 at, float side) {
     const world::GameAssets* assets = world::GameAssets::Instance();
-    const engine::GameObject* templ = assets ? assets->hitSpark.Get() : nullptr;
-    if (!templ) return;
-    // Placed with the combat assets, so it stays where the blade struck while the monster
-    // is pushed away; it faces the way the blow went.
-    engine::GameObject* copy = engine::GameObject::Instantiate(*templ, at, 0.0f, &assets->gameObject());
-    if (!copy) return;
-    // Each part turns on its own scale (particles ignore their parents').
-    for (const auto& part : copy->children()) {
+    engine::GameObject* emitter = assets ? assets->hitSpark.Get() : nullptr;
+    if (!emitter) return;
+    // One emitter serves every hit: it jumps to the blow and throws its bursts there (the
+    // particles stay where they were thrown), facing the way the blow went.
+    emitter->transform().SetPosition(at);
+    for (const auto& part : emitter->children()) {
+        auto* particles = part->GetComponent<engine::ParticleSystem>();
+        if (!particles) continue;
         engine::Transform& t = part->transform();
         t.SetLocalScale({side * std::fabs(t.localScale().x), t.localScale().y});
+        particles->Emit(particles->burst);
     }
-    copy->SetActive(true);  // its TimedEffect removes it
 }
 
 }  // namespace player

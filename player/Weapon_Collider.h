@@ -19,7 +19,7 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
-    /// A copy of the combat assets' hit spark at `at`, facing `side` (1 right, -1 left).
+    /// The combat assets' hit spark bursts at `at`, facing `side` (1 right, -1 left).
     static void Spark(engine::Vec2 at, float side);
 };
 

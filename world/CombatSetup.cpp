@@ -11,7 +11,6 @@
 #include "player/Weapon_Collider.h"
 #include "world/Boss_HP.h"
 #include "world/DamagePopup.h"
-#include "world/TimedEffect.h"
 #include "world/GameAssets.h"
 #include "world/Monster.h"
 #include "world/Monster_Attack.h"
@@ -75,7 +74,6 @@ void RegisterCombatComponents(engine::ComponentRegistry& registry) {
     registry.Register<Boss_HP>("Boss_HP");
     registry.Register<DamagePopup>("DamagePopup");
     registry.Register<GameAssets>("GameAssets");
-    registry.Register<TimedEffect>("TimedEffect");
     registry.Register<player::Weapon_Collider>("Weapon_Collider");
     if (engine::Engine::HasCurrent()) ConfigureWorldLayers(engine::Engine::Current().physics());
 }

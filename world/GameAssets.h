@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::GameObject> hitEffect;
     /// Template of the character's level-up burst (used when the scene names none).
     engine::Ref<engine::GameObject> levelUpEffect;
-    /// Template of the spark where the sword strikes a monster.
+    /// The spark emitter the sword's hits burst from (moved to each blow).
     engine::Ref<engine::GameObject> hitSpark;
 
 private:

@@ -4,11 +4,12 @@
 // bar showing the character's attack and defense, and the spark of a sword hit.
 #include "HuntFixture.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "persistence/ItemDatabase.h"
 #include "player/JoyStick.h"
 #include "world/Monster.h"
-#include "world/TimedEffect.h"
+#include "world/GameAssets.h"
 #include "world/Boss_HP.h"
 
 TEST_F(HuntTest, ALevelUpShowsTheBurstOnTheCharacterForAMoment) {
@@ -64,26 +65,23 @@ TEST_F(HuntTest, TheStatusBarShowsTheCharactersAttackAndDefense) {
     EXPECT_EQ(label("ArmorText"), " " + std::to_string(character.defense));
 }
 
-TEST_F(HuntTest, ASwordHitLeavesASparkThatGoesAway) {
+TEST_F(HuntTest, ASwordHitThrowsSparksThatDieOut) {
     EnterMap(108, 50);
     player::Player::Instance()->Recover();  // the fixture's record starts with no HP
     Run(1.0);                               // the spawners' first monsters have faded in
     std::vector<world::Monster*> monsters = engine::GameObject::FindObjectsOfType<world::Monster>();
     ASSERT_FALSE(monsters.empty());
     const world::Monster& target = *monsters.front();
-    auto sparks = [] {
-        int n = 0;
-        for (const world::TimedEffect* e : engine::GameObject::FindObjectsOfType<world::TimedEffect>())
-            n += e->gameObject().name() == "HitSpark(Clone)";
-        return n;
-    };
+    const engine::ParticleSystem& shards =
+        *world::GameAssets::Instance()->hitSpark->FindChild("Shards")->GetComponent<engine::ParticleSystem>();
+    EXPECT_EQ(shards.particleCount(), 0);
     // Right beside the monster, facing it, swing after swing until the blade lands.
     PlaceCharacter({target.transform().position().x - 0.5f, -2.8f});
-    for (int i = 0; i < 120 && sparks() == 0; ++i) {
+    for (int i = 0; i < 120 && shards.particleCount() == 0; ++i) {
         player::JoyStick::Instance()->AttackButton();
         Frames(1);
     }
-    ASSERT_EQ(sparks(), 1) << "one spark for the hit";
+    ASSERT_EQ(shards.particleCount(), shards.burst) << "one burst for the hit";
     Run(1.0);
-    EXPECT_EQ(sparks(), 0) << "each spark removes itself";
+    EXPECT_EQ(shards.particleCount(), 0) << "the sparks die out";
 }
