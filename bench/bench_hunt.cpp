@@ -9,7 +9,9 @@
 // store commits and respawns all run inside the measured frames. Every frame lasts exactly
 // one fixed step of 0.02 s. The bare version rebuilds the engine's Box2D world body for
 // body (shapes, sensors, mass, the layer matrix as a contact filter) and steps it, walking
-// the monsters to and fro; the ratio of the two medians is printed at the end (budget: 2).
+// the monsters to and fro; the ratio of the two medians is printed at the end (budget: 2),
+// and again from a run that takes the two in turns, block by block, which holds up on a
+// machine whose speed drifts under other work.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -381,6 +383,39 @@ void BM_BareBox2DHunt(benchmark::State& state) {
         static_cast<double>(world.contactEvents()) / static_cast<double>(world.steps());
 }
 
+// The two measured side by side: blocks of game frames and blocks of bare steps take
+// turns, and the ratio is taken block by block, so that a machine slowing down or speeding
+// up under other work changes both sides of each ratio alike.
+void BM_PairedRatio(benchmark::State& state) {
+    constexpr int kBlock = 40;
+    HuntBench& ground = HuntBench::Get();
+    bench::BareWorld world(ground.copy());
+    for (int i = 0; i < 100; ++i) world.Step(kStep);
+    std::vector<double> ratios, ours, bare;
+    using Clock = std::chrono::steady_clock;
+    auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+    for (auto _ : state) {
+        const auto a = Clock::now();
+        for (int i = 0; i < kBlock; ++i) ground.Frame();
+        const auto b = Clock::now();
+        for (int i = 0; i < kBlock; ++i) world.Step(kStep);
+        const auto c = Clock::now();
+        const double frame = micros(b - a) / kBlock, step = micros(c - b) / kBlock;
+        ours.push_back(frame);
+        bare.push_back(step);
+        ratios.push_back(frame / step);
+    }
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["frame_us"] = median(ours);
+    state.counters["bare_us"] = median(bare);
+    state.counters["ratio"] = median(ratios);
+    state.SetLabel("blocks of " + std::to_string(kBlock) + " frames and " + std::to_string(kBlock) + " bare steps");
+}
+
 // Remembers each benchmark's median so that the ratio can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -390,6 +425,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
+            const bool measured = r.run_type == Run::RT_Iteration ||
+                                  (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median");
+            if (measured && r.run_name.function_name == "BM_PairedRatio" && r.counters.count("ratio"))
+                pairedRatio = r.counters.at("ratio").value;
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
                 medians[r.run_name.function_name] = r.GetAdjustedRealTime();
             else if (r.run_type == Run::RT_Iteration && !medians.count(r.run_name.function_name))
@@ -398,12 +437,14 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> medians;
+    double pairedRatio = 0.0;
 };
 
 }  // namespace
 
 BENCHMARK(BM_BareBox2DHunt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HuntFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PairedRatio)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -415,6 +456,8 @@ int main(int argc, char** argv) {
     if (ours != reporter.medians.end() && bare != reporter.medians.end() && bare->second > 0.0)
         std::printf("hunting-ground frame / bare Box2D step = %.2f (budget 2.00; frame budget 500 us)\n",
                     ours->second / bare->second);
+    if (reporter.pairedRatio > 0.0)
+        std::printf("side by side, block by block: frame / bare step = %.2f (budget 2.00)\n", reporter.pairedRatio);
     benchmark::Shutdown();
     return 0;
 }
