@@ -31,21 +31,40 @@ CoroutineHandle Scheduler::Start(Component& owner, Task task) {
 }
 
 void Scheduler::Stop(const CoroutineHandle& handle) {
-    if (auto e = handle.Lock()) e->stopped = true;
+    if (auto e = handle.Lock()) {
+        e->stopped = true;
+        sweepDue_ = true;
+    }
 }
 
 void Scheduler::StopAllOf(const Component& owner) {
     for (auto& e : entries_)
-        if (e->owner == &owner) e->stopped = true;
+        if (e->owner == &owner) {
+            e->stopped = true;
+            sweepDue_ = true;
+        }
 }
 
 bool Scheduler::Ready(const CoroutineEntry& e, WaitKind phase) const {
+    // The kind of wait first: each pass leaves most sequences alone, and the kind is at hand
+    // while the owner's handle is one more step away.
+    switch (phase) {
+        case WaitKind::FixedStep:
+            if (e.wait != WaitKind::FixedStep) return false;
+            break;
+        case WaitKind::EndOfFrame:
+            if (e.wait != WaitKind::EndOfFrame) return false;
+            break;
+        default:
+            if (e.wait == WaitKind::FixedStep || e.wait == WaitKind::EndOfFrame) return false;
+            break;
+    }
     if (e.stopped || !e.ownerHandle || !*e.ownerHandle) return false;
     switch (phase) {
         case WaitKind::FixedStep:
-            return e.wait == WaitKind::FixedStep && clock_.fixedStepCount > e.sinceFixed;
+            return clock_.fixedStepCount > e.sinceFixed;
         case WaitKind::EndOfFrame:
-            return e.wait == WaitKind::EndOfFrame;
+            return true;
         default:
             break;
     }
@@ -61,23 +80,23 @@ bool Scheduler::Ready(const CoroutineEntry& e, WaitKind phase) const {
 
 void Scheduler::Resume(CoroutineEntry& e) {
     e.leaf.resume();
-    if (e.root.done()) e.stopped = true;
+    if (e.root.done()) {
+        e.stopped = true;
+        sweepDue_ = true;
+    }
 }
 
 void Scheduler::Run(WaitKind phase) {
     if (entries_.empty()) return;
-    // Sequences started or re-armed during this pass wait for the next one. Plain pointers
-    // do: no entry leaves entries_ (and so none is freed) until the outermost pass ends.
-    // A nested pass (a sequence stepping the engine) makes its own list.
-    std::vector<CoroutineEntry*> nested;
-    std::vector<CoroutineEntry*>& snapshot = running_ == 0 ? snapshot_ : nested;
+    // Sequences started or re-armed during this pass wait for the next one: new ones are
+    // appended past `count`. No entry leaves entries_ until the outermost pass ends, so the
+    // positions stay valid even when the list grows.
     ++running_;
-    snapshot.clear();
-    for (const auto& e : entries_) snapshot.push_back(e.get());
-    for (CoroutineEntry* e : snapshot) {
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        CoroutineEntry* e = entries_[i].get();
         if (Ready(*e, phase)) Resume(*e);
     }
-    snapshot.clear();
     --running_;
     if (running_ == 0) Sweep();
 }
@@ -87,10 +106,13 @@ void Scheduler::RunFrame() { Run(WaitKind::Frame); }
 void Scheduler::RunEndOfFrame() { Run(WaitKind::EndOfFrame); }
 
 void Scheduler::Collect() {
+    sweepDue_ = true;
     if (running_ == 0) Sweep();
 }
 
 void Scheduler::Sweep() {
+    if (!sweepDue_) return;
+    sweepDue_ = false;
     bool any = false;
     for (auto& e : entries_) {
         if (!e->ownerHandle || !*e->ownerHandle) e->stopped = true;

@@ -48,7 +48,8 @@ private:
     const Clock& clock_;
     std::vector<std::shared_ptr<CoroutineEntry>> entries_;
     int running_ = 0;  // nesting depth of Run, so Sweep waits for the outermost
-    std::vector<CoroutineEntry*> snapshot_;  // the outermost pass's list, kept for its capacity
+    // Some sequence ended or was stopped since the last sweep (else a sweep has nothing to do).
+    bool sweepDue_ = false;
 };
 
 }  // namespace engine

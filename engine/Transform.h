@@ -38,6 +38,8 @@ public:
     /// Rises whenever this transform or an ancestor is changed by code, so that physics
     /// bodies know to follow a teleport.
     std::uint64_t ChangeStamp() const;
+    /// This transform's own stamp (rises when it alone is changed by code).
+    std::uint64_t OwnStamp() const { return stamp_; }
 
     GameObject& gameObject() const { return *owner_; }
     Transform* parent() const;

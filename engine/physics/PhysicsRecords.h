@@ -78,6 +78,11 @@ struct ColliderRecord {
     const GameObject* parent = nullptr;
     int layer = 0;
     FixtureGeometry geometry;
+    /// On a body: the newest stamp of the transforms from the collider's object up to the
+    /// body's object (not included) and the body's world scale, when the shape was last
+    /// placed. The body's own pose does not change the shape on it.
+    std::uint64_t onBodyStamp = 0;
+    Vec2 onBodyScale{0.0f, 0.0f};
     /// The contact hooks any component of the collider's object overrides, as counted at
     /// scene change number `receiverHooksAt` (a pair with no receiver is passed over).
     std::uint32_t receiverHooks = 0;

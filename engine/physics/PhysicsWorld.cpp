@@ -238,6 +238,7 @@ void PhysicsWorld::Attach(ColliderRecord& c) {
         const Transform& bt = rb->transform();
         ColliderShapes::Create(c, *r.body, ColliderShapes::Compute(*c.owner, bt.position(), bt.rotation()));
         c.attached = &r;
+        MovedOnBody(c, true);
         r.colliders.push_back(&c);
         ApplyMass(r);
         r.body->SetAwake(true);
@@ -306,6 +307,7 @@ void PhysicsWorld::FollowTransform(ColliderRecord& c) {
         return;
     }
     BodyRecord& r = *c.attached;
+    MovedOnBody(c, true);
     const Transform& bt = r.owner->transform();
     FixtureGeometry g = ColliderShapes::Compute(*c.owner, bt.position(), bt.rotation());
     if (!dirty && ColliderShapes::Same(g, c.geometry)) return;
@@ -314,6 +316,21 @@ void PhysicsWorld::FollowTransform(ColliderRecord& c) {
     // Setting the pose it already has refreshes the broad-phase boxes of the new shape.
     r.body->SetTransform(r.body->GetPosition(), r.body->GetAngle());
     r.body->SetAwake(true);
+}
+
+bool PhysicsWorld::MovedOnBody(ColliderRecord& c, bool remember) {
+    const GameObject* bodyObject = &c.attached->owner->gameObject();
+    std::uint64_t newest = 0;
+    const GameObject* o = &c.owner->gameObject();
+    for (; o && o != bodyObject; o = o->parent()) newest = std::max(newest, o->transform().OwnStamp());
+    if (!o) return true;  // no longer below its body
+    const Vec2 scale = bodyObject->transform().lossyScale();
+    const bool moved = newest != c.onBodyStamp || scale != c.onBodyScale;
+    if (remember) {
+        c.onBodyStamp = newest;
+        c.onBodyScale = scale;
+    }
+    return moved;
 }
 
 void PhysicsWorld::WakeOverlapping(b2Body& body) {
@@ -368,9 +385,10 @@ void PhysicsWorld::SyncTransforms() {
     }
     for (auto& c : colliders_) {
         if (c->pending) continue;
-        if (c->shapeDirty || c->owner->transform().ChangeStamp() != c->stamp ||
-            c->owner->gameObject().parent() != c->parent)
-            FollowTransform(*c);
+        // A collider on a body only needs placing again when its place on the body changed;
+        // one on its own hidden body follows every change of its transform.
+        const bool moved = c->attached ? MovedOnBody(*c) : c->owner->transform().ChangeStamp() != c->stamp;
+        if (c->shapeDirty || moved || c->owner->gameObject().parent() != c->parent) FollowTransform(*c);
         int layer = c->owner->gameObject().layer();
         if (layer != c->layer && !c->pending) {
             c->layer = layer;

@@ -75,6 +75,9 @@ private:
     void Attach(ColliderRecord& record);
     void Detach(ColliderRecord& record);
     void FollowTransform(ColliderRecord& record);
+    /// For a collider on a body: whether its place on the body may have changed since it
+    /// was last placed (or it is no longer below the body); `remember` stores the present.
+    static bool MovedOnBody(ColliderRecord& record, bool remember = false);
     static bool BelongsElsewhere(const ColliderRecord& record);
     void ApplyMass(BodyRecord& record);
     void AdoptColliders(BodyRecord& record);
