@@ -231,3 +231,33 @@ TEST_F(PhysicsTest, ReparentedColliderJoinsAndLeavesItsNewBody) {
         << "static again, where it was left";
     EXPECT_FALSE(sensor->IsTouching(*post->GetComponent<engine::Collider2D>()));
 }
+
+TEST_F(PhysicsTest, AChildColliderKeepsItsPlaceOnAMovingBodyAndFollowsChangesBelowIt) {
+    // The body walks by code (as monsters do); its child's shape is placed again only when
+    // something between them changes, or the body turns round by its scale.
+    physics().SetGravity({0, 0});
+    GameObject* walker = BoxBody("Walker", {0, 0});
+    GameObject* hand = GameObject::Create("Hand", walker);
+    hand->transform().SetLocalPosition({1.0f, 0.0f});
+    auto* box = hand->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({0.2f, 0.2f});
+    box->SetIsTrigger(true);
+    auto at = [&](engine::Vec2 p) {
+        return physics().OverlapPoint(p, engine::kAllLayers, engine::QueryTriggerInteraction::Collide) == box;
+    };
+    Steps(1);
+    EXPECT_TRUE(at({1.0f, 0.0f}));
+    for (int i = 1; i <= 5; ++i) {
+        walker->transform().SetPosition({0.5f * static_cast<float>(i), 0.0f});
+        Steps(1);
+    }
+    EXPECT_TRUE(at({3.5f, 0.0f})) << "carried along by the body";
+    hand->transform().SetLocalPosition({0.0f, 1.0f});
+    Steps(1);
+    EXPECT_TRUE(at({2.5f, 1.0f})) << "moved on the body";
+    EXPECT_FALSE(at({3.5f, 0.0f}));
+    hand->transform().SetLocalPosition({1.0f, 0.0f});
+    walker->transform().SetLocalScale({-1.0f, 1.0f});
+    Steps(1);
+    EXPECT_TRUE(at({1.5f, 0.0f})) << "the body turned round: the hand is on its other side";
+}
