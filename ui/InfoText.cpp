@@ -1,8 +1,11 @@
 #include "ui/InfoText.h"
 
+#include <algorithm>
+
 #include "core/NumberFormat.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "items/ItemGrade.h"
 #include "ui/InfoTexts.h"
@@ -57,6 +60,18 @@ std::string InfoText::Block() const {
 
 void InfoText::Text() {
     if (engine::ui::Text* field = Field()) field->text = Block();
+    FitBackdrop();
+}
+
+void InfoText::FitBackdrop() {
+    engine::GameObject* backdrop = gameObject().FindChild("Backdrop");
+    auto* rect = backdrop ? backdrop->GetComponent<engine::ui::RectTransform>() : nullptr;
+    const auto* area = GetComponent<engine::ui::RectTransform>();
+    if (!rect || !area) return;
+    const engine::ui::Text* field = Field();
+    const float line = static_cast<float>(field ? field->fontSize : 16) * kLineSpacing;
+    const float wanted = static_cast<float>(queue.size()) * line + kBackdropPadding;
+    rect->sizeDelta.y = std::min(wanted, area->sizeDelta.y);
 }
 
 }  // namespace ui

@@ -37,15 +37,23 @@ public:
     void Info(const std::string& key, std::int64_t amount);
     /// The text for `key` in the player's language; "" for a key not in the table.
     std::string Message(const std::string& key) const;
-    /// Rebuilds the displayed block from the queue.
+    /// Rebuilds the displayed block from the queue, and fits the backdrop to it.
     void Text();
 
     /// The displayed block (the text field's text).
     std::string Block() const;
 
 private:
+    /// Height of one line of the block, in font sizes.
+    static constexpr float kLineSpacing = 1.31f;
+    /// Room above and below the lines inside the backdrop, reference pixels in all.
+    static constexpr float kBackdropPadding = 12.0f;
+
     void Append(std::string line);
     engine::ui::Text* Field() const;
+    /// The child "Backdrop" (the panel behind the lines) grows from the bottom with the
+    /// lines shown, up to the whole area, so one line sits on a one-line strip.
+    void FitBackdrop();
 };
 
 }  // namespace ui

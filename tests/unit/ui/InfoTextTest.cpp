@@ -1,6 +1,7 @@
-// The information line: its welcome line, the three line forms, the 20-line window and
-// what it shows and dumps.
+// The information line: its welcome line, the three line forms, the 20-line window, what
+// it shows and dumps, and its backdrop fitting the lines.
 #include "NoticeFixture.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/InfoText.h"
 
@@ -95,4 +96,22 @@ TEST_F(InfoLine, TheDumpListsTheLinesNewestLast) {
     EXPECT_EQ(info[0], "welcome to Quorvale :)");
     EXPECT_EQ(info[1], "1,500 Get a coin");
     EXPECT_EQ(info[2], "Not enough mp");
+}
+
+TEST_F(InfoLine, TheBackdropGrowsWithTheLinesUpToTheWholeArea) {
+    auto height = [] {
+        engine::GameObject* backdrop = FindAny("Backdrop");
+        return backdrop ? backdrop->GetComponent<engine::ui::RectTransform>()->sizeDelta.y : -1.0f;
+    };
+    const float area = FindAny("InfoText")->GetComponent<engine::ui::RectTransform>()->sizeDelta.y;
+    const float one = height();
+    ASSERT_GT(one, 0.0f);
+    EXPECT_LT(one, area / 3.0f) << "the welcome line sits on a narrow strip";
+    line->Info("tooFar");
+    const float two = height();
+    line->Info("tooFar");
+    EXPECT_GT(two, one);
+    EXPECT_FLOAT_EQ(height() - two, two - one) << "each line adds the same height";
+    for (int i = 0; i < 30; ++i) line->Info("tooFar");
+    EXPECT_FLOAT_EQ(height(), area) << "never taller than the information line's area";
 }
