@@ -8,6 +8,7 @@
 #include "player/Player_Move.h"
 #include "ui/InfoText.h"
 #include "ui/Sfx.h"
+#include "world/GameAssets.h"
 
 namespace player {
 namespace {
@@ -49,7 +50,12 @@ void PlatformDetect::Arrive(float x, float y) {
     // The detector sits on the character.
     Player_Move* character = gameObject().GetComponentInParent<Player_Move>();
     if (!character) return;
-    character->gameObject().transform().SetPosition({x, y});
+    engine::Transform& t = character->gameObject().transform();
+    const world::GameAssets* assets = world::GameAssets::Instance();
+    engine::GameObject* puff = assets ? assets->teleportPuff.Get() : nullptr;
+    if (puff) world::GameAssets::Burst(*puff, t.position());
+    t.SetPosition({x, y});
+    if (puff) world::GameAssets::Burst(*puff, t.position());
     if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayDash();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/ParticleSystem.h"
 #include "ui/Sfx.h"
 #include "world/GameAssets.h"
 #include "world/Monster.h"
@@ -41,18 +40,7 @@ void Weapon_Collider::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void Weapon_Collider::Spark(engine::Vec2 at, float side) {
     const world::GameAssets* assets = world::GameAssets::Instance();
-    engine::GameObject* emitter = assets ? assets->hitSpark.Get() : nullptr;
-    if (!emitter) return;
-    // One emitter serves every hit: it jumps to the blow and throws its bursts there (the
-    // particles stay where they were thrown), facing the way the blow went.
-    emitter->transform().SetPosition(at);
-    for (const auto& part : emitter->children()) {
-        auto* particles = part->GetComponent<engine::ParticleSystem>();
-        if (!particles) continue;
-        engine::Transform& t = part->transform();
-        t.SetLocalScale({side * std::fabs(t.localScale().x), t.localScale().y});
-        particles->Emit(particles->burst);
-    }
+    if (engine::GameObject* emitter = assets ? assets->hitSpark.Get() : nullptr) world::GameAssets::Burst(*emitter, at, side);
 }
 
 }  // namespace player

@@ -1,9 +1,11 @@
 #include "world/GameAssets.h"
 
+#include <cmath>
 #include <functional>
 
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace world {
 
@@ -15,6 +17,7 @@ void GameAssets::Load(const engine::ContentReader& r) {
     hitEffectName_ = r.GetString("hitEffect", hitEffectName_);
     levelUpEffectName_ = r.GetString("levelUpEffect", levelUpEffectName_);
     hitSparkName_ = r.GetString("hitSpark", hitSparkName_);
+    teleportPuffName_ = r.GetString("teleportPuff", teleportPuffName_);
 }
 
 engine::GameObject* GameAssets::Child(const std::string& path) const {
@@ -43,6 +46,19 @@ void GameAssets::Awake() {
     if (!hitEffect) hitEffect = Child(hitEffectName_);
     if (!levelUpEffect) levelUpEffect = Child(levelUpEffectName_);
     if (!hitSpark) hitSpark = Child(hitSparkName_);
+    if (!teleportPuff) teleportPuff = Child(teleportPuffName_);
+}
+
+void GameAssets::Burst(engine::GameObject& emitter, engine::Vec2 at, float side) {
+    emitter.transform().SetPosition(at);
+    for (const auto& part : emitter.children()) {
+        auto* particles = part->GetComponent<engine::ParticleSystem>();
+        if (!particles) continue;
+        // Particle systems turn on their own x scale only (not their parents').
+        engine::Transform& t = part->transform();
+        t.SetLocalScale({side * std::fabs(t.localScale().x), t.localScale().y});
+        particles->Emit(particles->burst);
+    }
 }
 
 }  // namespace world

@@ -6,6 +6,7 @@
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace world {
 class GameAssets : public engine::ComponentOf<GameAssets>, public core::Singleton<GameAssets> {
 public:
     /// JSON: "pfDamagePopup", "pfDamagePopupCrit", "pfDamagePopupDeadly",
-    /// "pfDamagePopupBlock", "hitEffect", "levelUpEffect", "hitSpark" (child paths of this object).
+    /// "pfDamagePopupBlock", "hitEffect", "levelUpEffect", "hitSpark", "teleportPuff" (child paths of this object).
     void Load(const engine::ContentReader& reader) override;
     /// Finds the templates among its children.
     void Awake() override;
@@ -32,6 +33,13 @@ public:
     engine::Ref<engine::GameObject> levelUpEffect;
     /// The spark emitter the sword's hits burst from (moved to each blow).
     engine::Ref<engine::GameObject> hitSpark;
+    /// The puff left where the character teleports from and to.
+    engine::Ref<engine::GameObject> teleportPuff;
+
+    /// Moves `emitter` to `at` and lets each particle system among its children throw its
+    /// burst there, turned to `side` (1 right, -1 left). One emitter serves every burst:
+    /// the particles stay where they were thrown, and no object is made.
+    static void Burst(engine::GameObject& emitter, engine::Vec2 at, float side = 1.0f);
 
 private:
     engine::GameObject* Child(const std::string& path) const;
@@ -42,6 +50,7 @@ private:
     std::string hitEffectName_ = "HitEffect";
     std::string levelUpEffectName_ = "LevelUpEffect";
     std::string hitSparkName_ = "HitSpark";
+    std::string teleportPuffName_ = "TeleportPuff";
 };
 
 }  // namespace world
