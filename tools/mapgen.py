@@ -103,6 +103,7 @@ GROUND_TOP = GROUND_Y + GROUND_H / 2
 STAND_Y = -2.845
 FLOOR_H = 0.3
 STAND_ABOVE_FLOOR = 0.385          # the character's centre above the floor it stands on
+TELEPORT_RISE = 1.3                # a teleport's arrival above the floor object it found
 TIER = [GROUND_TOP + 1.3 * k for k in range(7)]
 GROUND_PIECE = 10.0                # width of one ground picture
 VIEW_MARGIN = 8.0                  # ground drawn beyond the walls, for the camera's sake
@@ -118,9 +119,16 @@ def r2(v):
 
 
 def floor(name, region, x, top, width, layer):
-    return {"name": name, "position": [r2(x), r2(top - FLOOR_H / 2)], "layer": layer, "tag": "Platform",
-            "components": [{"type": "SpriteRenderer", "sprite": "Map/Floor_%d_%d" % (region, round(width * 10)), "order": 1},
-                           {"type": "BoxCollider2D", "size": [r2(width), FLOOR_H]}]}
+    # A teleport puts the character 1.3 above the floor object it found, so the object sits
+    # 1.3 below where a character stands on it; its collider and picture are raised to the
+    # floor's true place.
+    y = top + STAND_ABOVE_FLOOR - TELEPORT_RISE
+    rise = r2(top - FLOOR_H / 2 - y)
+    return {"name": name, "position": [r2(x), r2(y)], "layer": layer, "tag": "Platform",
+            "components": [{"type": "BoxCollider2D", "size": [r2(width), FLOOR_H], "offset": [0, rise]}],
+            "children": [{"name": "Surface", "position": [0, rise],
+                          "components": [{"type": "SpriteRenderer",
+                                          "sprite": "Map/Floor_%d_%d" % (region, round(width * 10)), "order": 1}]}]}
 
 
 def ground(region, width):

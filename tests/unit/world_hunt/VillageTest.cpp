@@ -7,6 +7,7 @@
 #include "economy/InventoryPanel.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/render/SpriteRenderer.h"
@@ -124,7 +125,8 @@ TEST_F(VillageTest, ARunningJumpReachesTheFloorAbove) {
     // The first floor row: 1.3 above the ground, on the jump-only layer.
     engine::GameObject& step = Child("Floor_1");
     ASSERT_EQ(step.layer(), 12);
-    const float top = step.transform().position().y + 0.15f;
+    const engine::Rect box = step.GetComponent<engine::Collider2D>()->bounds();
+    const float top = box.y + box.h;
     PlaceCharacter({step.transform().position().x - 3.0f, -2.8f});
     Run(0.5);
     ASSERT_TRUE(Mover().stand);
@@ -156,7 +158,10 @@ TEST_F(VillageTest, TheTeleportUpReachesAFloorOnLayerNine) {
     Mover().gameObject().GetComponentInChildren<player::PlatformDetect>()->TeleportUp();
     Run(1.0);
     EXPECT_TRUE(Mover().stand);
-    EXPECT_NEAR(Mover().transform().position().y, high->transform().position().y + 0.15f + 0.4f, 0.1f);
+    const engine::Rect box = high->GetComponent<engine::Collider2D>()->bounds();
+    EXPECT_NEAR(Mover().transform().position().y, box.y + box.h + 0.385f, 0.02f) << "standing on it";
+    EXPECT_NEAR(Mover().transform().position().y, high->transform().position().y + 1.3f, 0.02f)
+        << "arrived where it stands: no drop after the teleport";
 }
 
 }  // namespace
