@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "world/Monster.h"
 #include "world/Monster_Body.h"
@@ -41,8 +43,28 @@ void Monster_Hp::Start() {
     if (localScale == 0.0f) localScale = 1.0f;
     localScale = std::fabs(localScale);
     gameObject().transform().SetLocalScale({1.0f / localScale, 1.0f / localScale});
+    TakeLayer();
     if (engine::GameObject* panel = monsterHpBarPanel.Get()) panel->SetActive(false);
     Reborn();
+}
+
+namespace {
+// The next bar layer to hand out; one count per engine, so every run deals them alike.
+struct BarLayers {
+    int next = 0;
+};
+}  // namespace
+
+void Monster_Hp::TakeLayer() {
+    engine::GameObject* panel = monsterHpBarPanel.Get();
+    if (!panel) return;
+    int& next = engine::Engine::Current().Service<BarLayers>().next;
+    const int raise = 3 * next;
+    next = (next + 1) % kBarLayers;
+    for (const auto& part : panel->children()) {
+        if (auto* picture = part->GetComponent<engine::SpriteRenderer>()) picture->sortingOrder += raise;
+        if (auto* label = part->GetComponent<engine::WorldText>()) label->sortingOrder += raise;
+    }
 }
 
 void Monster_Hp::Reborn() {

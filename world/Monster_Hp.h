@@ -17,10 +17,14 @@ class Monster_Hp : public engine::ComponentOf<Monster_Hp> {
 public:
     /// Width of the bar in world units (before the monster's scale is undone).
     static constexpr float kWidth = 0.9f;
+    /// Bars of monsters standing together would interleave their back, fill and label; each
+    /// bar takes the next of this many drawing layers, three orders apart, so one bar lies
+    /// whole over the other.
+    static constexpr int kBarLayers = 16;
 
     /// Fills the level label.
     void Awake() override;
-    /// Undoes the monster's scale, hides the bar and starts the refresh.
+    /// Undoes the monster's scale, takes a drawing layer, hides the bar and starts the refresh.
     void Start() override;
     /// Keeps the bar unmirrored while it shows.
     void Update() override;
@@ -39,6 +43,8 @@ public:
 
 private:
     engine::Task Refresh();
+    /// Raises the orders of the panel's pictures and label by this bar's layer.
+    void TakeLayer();
     engine::CoroutineHandle refresh_;
 };
 

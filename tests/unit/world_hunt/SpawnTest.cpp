@@ -1,9 +1,13 @@
 // A spawner's pool and its refill schedule on the real engine clock.
+#include <set>
 #include <vector>
 
 #include "HuntFixture.h"
 #include "engine/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "world/Monster.h"
+#include "world/Monster_Hp.h"
 #include "world/Spawn.h"
 
 namespace {
@@ -142,3 +146,22 @@ TEST_F(SpawnTest, TheRareMonsterComesOutAboutSevenRunsInTenThousandWithoutRaisin
 }
 
 }  // namespace
+
+TEST_F(HuntTest, MonstersStandingTogetherDrawTheirBarsOneOverTheOther) {
+    // Each bar draws its back, fill and label on a layer of its own, so two bars never mix.
+    EnterMap(108);
+    Run(1.0);
+    std::set<int> layers;
+    for (const world::Monster_Hp* bar : engine::GameObject::FindObjectsOfType<world::Monster_Hp>()) {
+        const engine::GameObject* panel = bar->monsterHpBarPanel.Get();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_GE(panel->childCount(), 3);
+        const int back = panel->GetChild(0)->GetComponent<engine::SpriteRenderer>()->sortingOrder;
+        const int fill = panel->GetChild(1)->GetComponent<engine::SpriteRenderer>()->sortingOrder;
+        const int label = panel->GetChild(2)->GetComponent<engine::WorldText>()->sortingOrder;
+        EXPECT_EQ(fill, back + 1);
+        EXPECT_EQ(label, back + 2);
+        layers.insert(back);
+    }
+    EXPECT_GE(layers.size(), 3u) << "the map's first monsters took different layers";
+}
