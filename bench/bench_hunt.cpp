@@ -226,12 +226,13 @@ private:
             if (name != "BottomGround" && name.rfind("Floor_", 0) != 0) continue;
             auto* box = child->GetComponent<engine::BoxCollider2D>();
             if (!box) continue;
-            const engine::Vec2 at = child->transform().position();
-            const float top = at.y + box->size().y / 2.0f + kSpawnAbove;
+            // The collider's own box: a floor's collider is raised above its object.
+            const engine::Rect b = box->bounds();
+            const float top = b.y + b.h + kSpawnAbove;
             if (name == "BottomGround") {
                 for (float x : {-0.4f, -0.1f, 0.25f}) places.push_back({x * box->size().x, top});
             } else {
-                places.push_back({at.x, top});
+                places.push_back({b.x + b.w / 2.0f, top});
             }
         }
         for (int k = 0; pooled < kPool && !places.empty() && !kinds.empty(); ++k) {
