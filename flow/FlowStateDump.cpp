@@ -179,9 +179,9 @@ void AddFlowSections(engine::StateDump& dump) {
     dump.AddSection("title", TitleSection);
     dump.AddSection("loading", LoadingSection);
     dump.AddSection("fade", FadeSection);
-    // The golden hash covers every section but the record's wall-clock stamps, which come
-    // from the clock of the machine the run happens on.
-    engine::StateHash::Install(dump, {"record.loginTime", "record.adTime", "record.cloudTime"});
+    // The golden hash covers every section but the record's wall-clock stamps and the network
+    // clock, which come from the clock of the machine the run happens on.
+    engine::StateHash::Install(dump, {"record.loginTime", "record.adTime", "record.cloudTime", "clock"});
     dump.AddSetter("store.", SetStore);
     dump.AddSetter("active.", SetActive);
     dump.AddSetter("eventMap", SetEventMap);

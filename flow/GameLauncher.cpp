@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "flow/GameSetup.h"
 #include "flow/StoreProblem.h"
+#include "online/TimeServerList.h"
 
 namespace flow {
 namespace {
@@ -30,6 +31,7 @@ struct LaunchOptions {
     std::optional<std::string> lang;
     std::optional<std::uint64_t> seed;
     std::string scene;
+    std::optional<std::string> timeServers;
 };
 
 engine::EngineMode ModeOf(const LaunchOptions& o) {
@@ -53,6 +55,9 @@ int RunGame(int argc, char** argv) {
     cli.add_flag("--dev", o.dev, "development mode (script 'set', development switches)");
     cli.add_flag("--verbose", o.verbose, "diagnostic log on stderr");
     cli.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles)");
+    cli.add_option("--time-servers", o.timeServers,
+                   "daytime servers of the clock, in order: host[:port],... ('local' is the game's own)")
+        ->type_name("LIST");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -68,6 +73,16 @@ int RunGame(int argc, char** argv) {
     if (!language.ok()) {
         std::cerr << "quorvale: " << language.error << "\n";
         return 2;
+    }
+
+    std::optional<online::TimeServerList> timeServers;
+    if (o.timeServers) {
+        std::string error;
+        timeServers = online::TimeServerList::FromText(*o.timeServers, error);
+        if (!timeServers) {
+            std::cerr << "quorvale: --time-servers: " << error << "\n";
+            return 2;
+        }
     }
 
     // A malformed script stops the run before anything happens.
@@ -107,6 +122,7 @@ int RunGame(int argc, char** argv) {
     settings.development = o.dev;
     settings.seed = o.seed ? *o.seed : std::random_device{}();
     settings.firstScene = o.scene;
+    settings.timeServers = std::move(timeServers);
     if (int failure = InstallGame(engine, settings); failure != 0) return failure;
 
     std::unique_ptr<engine::ScriptRunner> runner;

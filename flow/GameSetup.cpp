@@ -20,6 +20,8 @@
 #include "items/EnchantSetup.h"
 #include "items/ItemIcons.h"
 #include "items/ItemPanelSetup.h"
+#include "online/ClockService.h"
+#include "online/OnlineComponents.h"
 #include "online/Services.h"
 #include "persistence/DevelopmentMode.h"
 #include "persistence/PersistenceComponents.h"
@@ -109,6 +111,8 @@ void RegisterGame(engine::Engine& e) {
     items::AddItemPanelSections(dump);
     items::RegisterEnchantComponents(e.components());
     items::AddEnchantSections(dump);
+    online::RegisterOnlineComponents(e.components());
+    online::AddOnlineSections(dump);
     RegisterFlowAssets(e.assets());
     AddFlowSections(dump);
     RegisterSandboxAssets(e.assets());
@@ -125,6 +129,7 @@ int InstallGame(engine::Engine& e, const GameSettings& settings) {
     platform::PreferenceStore::OpenResult opened = OpenStore(dir);
     RegisterGame(e);
     online::InstallServices(e, dir);
+    online::ClockService::Install(e, dir, settings.timeServers);
     const std::string first = settings.firstScene.empty() ? kFirstScene : settings.firstScene;
     if (!e.scenes().Has(first)) {
         std::cerr << "quorvale: there is no scene named \"" << first << "\"\n";

@@ -1,10 +1,14 @@
 #pragma once
 // Everything the game adds to a fresh engine: its seeded random draws, development mode,
-// the open save store, its component types, picture and sound generators, scenes and the
-// sections of the automation state dump.
+// the open save store, the network clock's servers (with the game's own daytime listener),
+// its component types, picture and sound generators, scenes and the sections of the
+// automation state dump.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "online/TimeServerList.h"
 
 namespace engine {
 class Engine;
@@ -19,6 +23,8 @@ struct GameSettings {
     std::uint64_t seed = 0;
     /// Scene to start in; empty for the game's first scene.
     std::string firstScene;
+    /// Daytime servers given on the command line; nothing for the data folder's setting.
+    std::optional<online::TimeServerList> timeServers;
 };
 
 /// The scene the game starts in.
