@@ -1,9 +1,10 @@
 #pragma once
 // Reading the time out of a daytime server's reply. The reply is one line such as
 // "60734 25-02-28 23:59:59 00 0 0 0.0 UTC(NIST) *": the clock takes the 17 characters that
-// begin right after the first space (from the start when there is no space) and reads them
-// exactly as "yy-MM-dd HH:mm:ss" in UTC; whatever follows is ignored. A two-digit year from
-// 00 to 29 is 2000 to 2029, one from 30 to 99 is 1930 to 1999.
+// begin right after the first space and reads them exactly as "yy-MM-dd HH:mm:ss" in UTC;
+// whatever follows is ignored. A reply that begins with the date and time (no day number
+// in front) is read from its start. A two-digit year from 00 to 29 is 2000 to 2029, one
+// from 30 to 99 is 1930 to 1999.
 #include <optional>
 #include <string>
 #include <string_view>
