@@ -17,6 +17,8 @@ struct TimeServer::Worker {
     std::thread thread;
 };
 
+TimeServer::TimeServer() = default;
+
 TimeServer::TimeServer(const TimeServer& other)
     : ComponentOf(other),
       core::Singleton<TimeServer>(other),
@@ -163,8 +165,7 @@ void TimeServer::UseServers(std::vector<TimeServerAddress> servers) {
 void TimeServer::SetFixedTime(std::optional<core::DateTime> time) {
     StopWorker();
     if (!time) {
-        fixed_ = false;
-        if (isActiveAndEnabled()) StartWorker(false);
+        RunAttempts(1);
         return;
     }
     fixed_ = true;

@@ -49,7 +49,7 @@ public:
     };
     using TimeListener = std::function<void(core::DateTime)>;
 
-    TimeServer() = default;
+    TimeServer();
     /// A copy (Instantiate) has the same servers, timings and readings, and no worker yet.
     TimeServer(const TimeServer& other);
     ~TimeServer() override;
@@ -97,7 +97,7 @@ public:
     /// attempt at once.
     void UseServers(std::vector<TimeServerAddress> servers);
     /// Holds `ServerTime` at `time` with no server asked and `networkCount` 0, until called
-    /// with nothing, which lets the worker ask its servers again at once.
+    /// with nothing, which asks the servers again at once (as RunAttempts(1)).
     void SetFixedTime(std::optional<core::DateTime> time);
     bool fixed() const { return fixed_; }
     /// Waits until `attempts()` reaches `count` or `timeout` passes; true when reached.

@@ -31,6 +31,7 @@ struct TimeServerList {
         bool operator==(const Entry&) const = default;
     };
     std::vector<Entry> entries;
+    bool operator==(const TimeServerList&) const = default;
 
     /// The list when nothing is set: `local` alone.
     static TimeServerList Default();
