@@ -75,9 +75,10 @@ public:
     /// Whether the worker thread runs.
     bool workerRunning() const { return worker_ != nullptr; }
 
-    /// Registers the listener OnTimeUpdated (empty to remove), called with each new time on
-    /// the worker thread after `ServerTime` is set: it must hand anything for the game over
-    /// to the frame thread. The game registers none.
+    /// Registers the listener OnTimeUpdated (empty to remove), called with each new time after
+    /// `ServerTime` is set, on the thread that made the attempt (the worker's, or the caller's
+    /// of the development hooks below): it must hand anything for the game over to the frame
+    /// thread. The game registers none.
     void SetOnTimeUpdated(TimeListener listener);
 
     void Awake() override;
