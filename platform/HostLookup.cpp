@@ -74,17 +74,21 @@ std::string AddressText(const sockaddr* address, socklen_t length) {
     return "(unknown address family)";
 }
 
+HostLookupResult ReadNumericAddress(const std::string& host, std::uint16_t port) {
+    return Resolve(host, port, AI_NUMERICHOST);
+}
+
 HostLookupResult LookupHost(const std::string& host, std::uint16_t port, SteadyTime deadline, const StopSignal& stop) {
     if (host.empty()) return {NetResult::Failure("look up: no host name"), {}};
     // Numeric addresses need no lookup and never wait.
-    HostLookupResult numeric = Resolve(host, port, AI_NUMERICHOST);
+    HostLookupResult numeric = ReadNumericAddress(host, port);
     if (numeric.result.ok()) return numeric;
 
     auto pending = std::make_shared<PendingLookup>();
-    if (pending->finished.fd() < 0) return Resolve(host, port, AI_ADDRCONFIG);  // nothing to wait on: block
+    if (pending->finished.fd() < 0) return Resolve(host, port, 0);  // nothing to wait on: block
     try {
         std::thread([pending, host, port] {
-            HostLookupResult answer = Resolve(host, port, AI_ADDRCONFIG);
+            HostLookupResult answer = Resolve(host, port, 0);
             {
                 std::lock_guard lock(pending->mutex);
                 pending->answer = std::move(answer);

@@ -28,6 +28,10 @@ struct HostLookupResult {
     std::vector<ResolvedAddress> addresses;
 };
 
+/// Reads `host` as a numeric IPv4 or IPv6 address for TCP port `port`; never waits, and a
+/// name is a failure.
+HostLookupResult ReadNumericAddress(const std::string& host, std::uint16_t port);
+
 /// Looks up `host` (a name or a numeric IPv4 or IPv6 address) for TCP port `port`.
 HostLookupResult LookupHost(const std::string& host, std::uint16_t port, SteadyTime deadline, const StopSignal& stop);
 

@@ -37,9 +37,7 @@ void TcpListener::Close() {
 
 NetResult TcpListener::Open(const std::string& address, std::uint16_t port, TcpListener& out, int backlog) {
     out.Close();
-    // A numeric address resolves at once and never waits, so no stop signal is needed.
-    StopSignal never;
-    HostLookupResult found = LookupHost(address, port, kNoDeadline, never);
+    HostLookupResult found = ReadNumericAddress(address, port);
     if (!found.result.ok()) return NetResult::Failure("listen on " + address + ": not a numeric address");
     const ResolvedAddress& at = found.addresses.front();
     const int fd = ::socket(at.address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
