@@ -179,9 +179,11 @@ void AddFlowSections(engine::StateDump& dump) {
     dump.AddSection("title", TitleSection);
     dump.AddSection("loading", LoadingSection);
     dump.AddSection("fade", FadeSection);
-    // The golden hash covers every section but the record's wall-clock stamps and the network
-    // clock, which come from the clock of the machine the run happens on.
-    engine::StateHash::Install(dump, {"record.loginTime", "record.adTime", "record.cloudTime", "clock"});
+    // The golden hash covers every section but what comes from the machine the run happens
+    // on: the record's wall-clock stamps, the network clock, and the save's health (its
+    // folder, the times of its copies, the state of the disk).
+    engine::StateHash::Install(dump, {"record.loginTime", "record.adTime", "record.cloudTime", "clock", "storeProblem",
+                                      "saveWarning"});
     dump.AddSetter("store.", SetStore);
     dump.AddSetter("active.", SetActive);
     dump.AddSetter("eventMap", SetEventMap);

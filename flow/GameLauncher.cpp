@@ -1,5 +1,7 @@
 #include "flow/GameLauncher.h"
 
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -16,6 +18,8 @@
 #include "flow/GameSetup.h"
 #include "flow/StoreProblem.h"
 #include "online/TimeServerList.h"
+#include "platform/DataDirLock.h"
+#include "platform/PreferenceStore.h"
 
 namespace flow {
 namespace {
@@ -26,10 +30,10 @@ struct LaunchOptions {
     bool dev = false;
     bool verbose = false;
     bool fullscreen = false;
-    std::string dataDir;
+    std::optional<std::string> dataDir;
     std::string script;
     std::optional<std::string> lang;
-    std::optional<std::uint64_t> seed;
+    std::optional<std::string> seed;
     std::string scene;
     std::optional<std::string> timeServers;
 };
@@ -42,7 +46,20 @@ engine::EngineMode ModeOf(const LaunchOptions& o) {
 
 }  // namespace
 
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+    // from_chars alone would take a leading '-' for a signed type only, but checking the
+    // characters first keeps "+1", " 1" and "1e3" out as well.
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 int RunGame(int argc, char** argv) {
+    // A file-size limit turns into a failed write, which the save reports and retries,
+    // instead of a signal that ends the game with everything since the last save.
+    std::signal(SIGXFSZ, SIG_IGN);
     LaunchOptions o;
     CLI::App cli{"Quorvale, a side-scrolling action role-playing game"};
     cli.add_flag("--headless", o.headless, "no window and no sound; frames of exactly 1/60 s");
@@ -66,6 +83,19 @@ int RunGame(int argc, char** argv) {
     if (o.headless && o.offscreen) {
         std::cerr << "quorvale: choose one of --headless and --offscreen\n";
         return 2;
+    }
+    if (o.dataDir && o.dataDir->empty()) {
+        std::cerr << "quorvale: --data-dir needs a folder (it was given an empty name)\n";
+        return 2;
+    }
+    std::optional<std::uint64_t> seed;
+    if (o.seed) {
+        seed = ParseSeed(*o.seed);
+        if (!seed) {
+            std::cerr << "quorvale: --seed needs a whole number from 0 to 18446744073709551615, not \""
+                      << engine::EscapeControls(*o.seed) << "\"\n";
+            return 2;
+        }
     }
     engine::Log::SetVerbose(o.verbose);
 
@@ -96,6 +126,20 @@ int RunGame(int argc, char** argv) {
         script = std::move(parsed.script);
     }
 
+    // One game per save: a second copy on the same folder stops here, before any window.
+    const std::filesystem::path dataDir =
+        o.dataDir ? std::filesystem::path(*o.dataDir) : platform::PreferenceStore::DefaultDataDir();
+    auto lock = platform::DataDirLock::Acquire(dataDir, true);
+    if (lock.outcome == platform::DataDirLock::Outcome::HeldByOther) {
+        std::cerr << "quorvale: another copy of the game"
+                  << (lock.holder ? " (process " + std::to_string(lock.holder) + ")" : std::string())
+                  << " is already using the save in " << dataDir.string()
+                  << "; close it first, or start this one with another --data-dir\n";
+        return 4;
+    }
+    if (lock.outcome == platform::DataDirLock::Outcome::Unavailable)
+        engine::Log::Info("the save folder is not locked: " + lock.error);
+
     engine::EngineMode mode = ModeOf(o);
     if (mode == engine::EngineMode::Window && !engine::Renderer::DisplayAvailable()) {
         std::cerr << "quorvale: no display found; run with --headless (no window) or --offscreen "
@@ -118,9 +162,9 @@ int RunGame(int argc, char** argv) {
     engine::Engine& engine = *started;
 
     GameSettings settings;
-    settings.dataDir = o.dataDir;
+    settings.dataDir = dataDir;
     settings.development = o.dev;
-    settings.seed = o.seed ? *o.seed : std::random_device{}();
+    settings.seed = seed ? *seed : std::random_device{}();
     settings.firstScene = o.scene;
     settings.timeServers = std::move(timeServers);
     if (int failure = InstallGame(engine, settings); failure != 0) return failure;
@@ -131,10 +175,11 @@ int RunGame(int argc, char** argv) {
         runner->Attach();
     }
     engine.Run();
+    const bool saved = CloseSave(engine);
     if (runner && runner->exitCode() != 0) return runner->exitCode();
     // The player left without a usable save: say so to whoever started the game.
     if (StoreProblem::Unresolved()) return 3;
-    return 0;
+    return saved ? 0 : 5;
 }
 
 }  // namespace flow

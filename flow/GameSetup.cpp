@@ -26,11 +26,15 @@
 #include "persistence/DevelopmentMode.h"
 #include "persistence/PersistenceComponents.h"
 #include "persistence/PrefsService.h"
+#include "persistence/SaveWatch.h"
+#include "persistence/SaveSummary.h"
 #include "persistence/SaveStateDump.h"
 #include "platform/PreferenceStore.h"
 #include "player/PlayerComponents.h"
 #include "player/PlayerStateDump.h"
 #include "ui/NoticeComponents.h"
+#include "ui/SaveTexts.h"
+#include "ui/SaveWarning.h"
 #include "ui/SoundComponents.h"
 #include "ui/sound/SoundAssets.h"
 #include "world/CombatSetup.h"
@@ -66,18 +70,39 @@ void AddSandboxSection(engine::Engine& e) {
 // Opens the save. A damaged or unreadable store is explained (on stderr, and on screen by
 // the store-problem scene) and never replaced here.
 platform::PreferenceStore::OpenResult OpenStore(const std::filesystem::path& dir) {
-    platform::PreferenceStore::OpenResult opened = platform::PreferenceStore::Open(dir);
+    platform::PreferenceStore::OpenResult opened = platform::PreferenceStore::Open(dir, SaveOpenOptions());
     if (opened.status != platform::StoreOpenStatus::Ok) {
         std::cerr << "quorvale: " << opened.message << "\n";
-        if (!opened.backups.empty())
-            std::cerr << "quorvale: the newest good copy is " << opened.backups.front().string()
-                      << "; the game offers to restore it, or run: quorvale-store --data-dir " << dir.string()
-                      << " restore\n";
+        if (!opened.backups.empty() || !opened.keyCopy.empty())
+            std::cerr << "quorvale: the game offers to restore "
+                      << (opened.keyCopy.empty() ? "a backup" : "the key copy " + opened.keyCopy.string())
+                      << ", or run: quorvale-store --data-dir " << dir.string() << " restore\n";
     }
     return opened;
 }
 
 }  // namespace
+
+platform::PreferenceStore::OpenOptions SaveOpenOptions() {
+    platform::PreferenceStore::OpenOptions options;
+    options.holdsProgress = persistence::SaveSummary::HoldsProgress;
+    return options;
+}
+
+bool CloseSave(engine::Engine& e) {
+    platform::PreferenceStore* store = e.Service<persistence::PrefsService>().store.get();
+    if (!store) return true;
+    if (store->HasUnsavedChanges() && !store->Retry()) {
+        const platform::StoreError failure = store->saveFailure().value_or(platform::StoreError{});
+        std::cerr << "quorvale: " << ui::SaveTexts::LostAtExit(failure.fault, store->failingSince()).Get(e.options().language)
+                  << " (" << failure.message << ")\n";
+        return false;
+    }
+    // A clean exit keeps a copy of what was played, so the next start's copy is not the
+    // only one that has it.
+    store->TakeBackup();
+    return true;
+}
 
 void RegisterGame(engine::Engine& e) {
     AddEngineSections(e);
@@ -118,6 +143,9 @@ void RegisterGame(engine::Engine& e) {
     RegisterSandboxAssets(e.assets());
     RegisterScenes(e);
     AddSandboxSection(e);
+    e.components().Register<ui::SaveWarning>("SaveWarning");
+    ui::SaveWarning::AddSection(dump);
+    StoreProblem::AddSection(dump);
 }
 
 int InstallGame(engine::Engine& e, const GameSettings& settings) {
@@ -135,10 +163,11 @@ int InstallGame(engine::Engine& e, const GameSettings& settings) {
         std::cerr << "quorvale: there is no scene named \"" << first << "\"\n";
         return 2;
     }
+    persistence::SaveWatch::Install(e);
     if (opened.status != platform::StoreOpenStatus::Ok) {
         e.scenes().LoadSceneNow("StoreProblem");
         if (auto* screen = engine::GameObject::FindObjectOfType<StoreProblem>())
-            screen->Show({opened.status, opened.message, opened.backups, dir, first});
+            screen->Show(StoreProblem::Problem::From(opened, dir, first));
         return 0;
     }
     e.Service<persistence::PrefsService>().store = std::move(opened.store);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "online/TimeServerList.h"
+#include "platform/PreferenceStore.h"
 
 namespace engine {
 class Engine;
@@ -37,5 +38,14 @@ int InstallGame(engine::Engine& engine, const GameSettings& settings);
 
 /// Registers the game's component types, generators, scenes and state sections only (tests).
 void RegisterGame(engine::Engine& engine);
+
+/// How the game opens its save: the store's defaults plus the game's test for progress
+/// worth keeping (a character), so the newest copy with a character is never rotated out.
+platform::PreferenceStore::OpenOptions SaveOpenOptions();
+
+/// At the end of a run: one last try at saves that failed, then a backup of the save as it
+/// is now (skipped when nothing changed). Returns false when saved progress could not be
+/// written and is lost; that has then been said on stderr in the player's language.
+bool CloseSave(engine::Engine& engine);
 
 }  // namespace flow

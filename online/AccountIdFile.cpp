@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <ctime>
 #include <random>
 #include <system_error>
 
@@ -17,11 +17,49 @@ namespace {
 constexpr std::string_view kPrefix = "local-";
 constexpr std::size_t kHexDigits = 32;
 
-std::string ReadId(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string id;
-    if (in) std::getline(in, id);
-    return id;
+// The file's text (at most a few kilobytes; an id is one short line), or empty with `error`
+// set when it cannot be read.
+std::string ReadText(const std::filesystem::path& file, int& error) {
+    error = 0;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        error = errno;
+        return {};
+    }
+    std::string text(4096, '\0');
+    const ssize_t n = ::read(fd, text.data(), text.size());
+    if (n < 0) error = errno;
+    ::close(fd);
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return text;
+}
+
+// The one id of the valid form inside `text`, if exactly one is there (a file cut, padded
+// or with stray bytes around the id keeps it).
+std::string LegibleId(const std::string& text) {
+    std::string found;
+    for (std::size_t at = text.find(kPrefix); at != std::string::npos; at = text.find(kPrefix, at + 1)) {
+        const std::string candidate = text.substr(at, kPrefix.size() + kHexDigits);
+        if (!AccountIdFile::Valid(candidate)) continue;
+        if (!found.empty() && found != candidate) return {};
+        found = candidate;
+    }
+    return found;
+}
+
+// "account.id.damaged-20240501-140302" beside `file`, free.
+std::filesystem::path SetAsideName(const std::filesystem::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char stamp[32];
+    std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &parts);
+    const std::string base = file.string() + ".damaged-" + stamp;
+    std::filesystem::path name = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ec)); ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
 }
 
 /// Writes `id` into a new private file beside `file` and links it into place; false when
@@ -75,20 +113,38 @@ std::string AccountIdFile::MakeId() {
 std::string AccountIdFile::LoadOrCreate(const std::filesystem::path& dataDir, std::string* problem) {
     std::string why;
     const std::filesystem::path file = dataDir / kFileName;
-    std::string id = ReadId(file);
-    if (Valid(id)) return id;
+    int error = 0;
+    const std::string text = ReadText(file, error);
+    if (const std::string id = text.substr(0, text.find('\n')); Valid(id)) return id;
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        // Damaged or edited: set it aside rather than play under a malformed id.
-        std::filesystem::rename(file, dataDir / "account.id.damaged", ec);
-    } else {
+    if (error == ENOENT) {
         std::filesystem::create_directories(dataDir, ec);
+    } else if (error != 0) {
+        // A file that cannot be read is not damaged: it stays, and so does its id.
+        if (problem) *problem = "the account id file " + file.string() + " cannot be read (" + std::strerror(error) + ")";
+        return {};
+    } else {
+        // Damaged or edited: keep the old file for whoever looks into it, never overwrite it.
+        const std::filesystem::path aside = SetAsideName(file);
+        std::filesystem::rename(file, aside, ec);
+        if (ec) {
+            if (problem) *problem = "the account id file " + file.string() + " is damaged and cannot be set aside (" + ec.message() + ")";
+            return {};
+        }
+        const std::string legible = LegibleId(text);
+        const std::string id = legible.empty() ? MakeId() : legible;
+        if (CreateOnce(file, id, why)) {
+            if (problem)
+                *problem = "the account id file " + file.string() + " was damaged; it was kept as " + aside.string() +
+                           (legible.empty() ? " and a new id was made" : " and its id was written again");
+            return id;
+        }
     }
     const std::string fresh = MakeId();
     if (CreateOnce(file, fresh, why)) return fresh;
     // Another start may have won the race; its id is the one to use.
-    id = ReadId(file);
-    if (Valid(id)) return id;
+    const std::string raced = ReadText(file, error);
+    if (const std::string id = raced.substr(0, raced.find('\n')); Valid(id)) return id;
     if (problem) *problem = why.empty() ? "cannot read the account id" : why;
     return {};
 }

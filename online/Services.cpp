@@ -77,7 +77,7 @@ void Services::Install(engine::Engine& e, const std::filesystem::path& dataDir) 
     if (!account.signedIn) {
         std::string problem;
         account.userId = AccountIdFile::LoadOrCreate(dataDir, &problem);
-        if (account.userId.empty()) engine::Log::Warning("account: " + problem);
+        if (!problem.empty()) engine::Log::Warning("account: " + problem);
     }
 
     if (!installed.hooked) {

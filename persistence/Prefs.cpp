@@ -58,6 +58,16 @@ void Prefs::Save() {
     if (auto* s = Store()) s->Save();
 }
 
+std::optional<platform::StoreError> Prefs::SaveFailure() {
+    auto* s = Store();
+    return s ? s->saveFailure() : std::nullopt;
+}
+
+bool Prefs::HasUnsavedChanges() {
+    auto* s = Store();
+    return s && s->HasUnsavedChanges();
+}
+
 Prefs::AtomicGroup::AtomicGroup() {
     if (auto* s = Store()) group_.emplace(*s);
 }

@@ -37,6 +37,11 @@ public:
     /// AtomicGroup while one is open).
     static void Save();
 
+    /// Why saving fails at the moment; empty while it works (or no store is installed).
+    static std::optional<platform::StoreError> SaveFailure();
+    /// True while saved changes wait because their commit failed.
+    static bool HasUnsavedChanges();
+
     /// Makes everything written and saved during its life one atomic change of the store.
     /// Nestable; does nothing when no store is installed.
     class AtomicGroup {

@@ -12,15 +12,20 @@ namespace platform {
 
 namespace {
 
-// File layout: an 8-byte tag naming the format, then the sealing key, then the hashing key.
-constexpr char kMagic[8] = {'Q', 'V', 'D', 'K', 'E', 'Y', '0', '1'};
-constexpr std::size_t kFileBytes = sizeof(kMagic) + 32 + 32;
+// File layout: an 8-byte tag naming the format, the sealing key, the hashing key, and (from
+// the second format on) a BLAKE2b-256 digest of the bytes before it.
+constexpr char kMagic[8] = {'Q', 'V', 'D', 'K', 'E', 'Y', '0', '2'};
+constexpr char kLegacyMagic[8] = {'Q', 'V', 'D', 'K', 'E', 'Y', '0', '1'};
+constexpr std::size_t kKeyBytes = 32;
+constexpr std::size_t kDigestBytes = 32;
+constexpr std::size_t kLegacyFileBytes = sizeof(kMagic) + 2 * kKeyBytes;
+constexpr std::size_t kFileBytes = kLegacyFileBytes + kDigestBytes;
 
-static_assert(crypto_aead_xchacha20poly1305_ietf_KEYBYTES == 32);
-static_assert(crypto_generichash_KEYBYTES == 32);
+static_assert(crypto_aead_xchacha20poly1305_ietf_KEYBYTES == kKeyBytes);
+static_assert(crypto_generichash_KEYBYTES == kKeyBytes);
 static_assert(DeviceKeys::kNameHashBytes >= crypto_generichash_BYTES_MIN);
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText(int error) { return std::strerror(error); }
 
 // Closes a descriptor on every path out of a function.
 struct FileDescriptor {
@@ -28,6 +33,12 @@ struct FileDescriptor {
     ~FileDescriptor() {
         if (fd >= 0) ::close(fd);
     }
+};
+
+// Wipes a buffer of key material on every path out of a function.
+struct SecretBuffer {
+    unsigned char bytes[kFileBytes];
+    ~SecretBuffer() { sodium_memzero(bytes, sizeof(bytes)); }
 };
 
 bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
@@ -46,6 +57,31 @@ void SyncDirectory(const std::filesystem::path& dir) {
     if (d.fd >= 0) ::fsync(d.fd);
 }
 
+void Digest(const unsigned char* bytes, std::size_t size, unsigned char* out) {
+    crypto_generichash(out, kDigestBytes, bytes, size, nullptr, 0);
+}
+
+// A private temporary name beside `path`.
+std::filesystem::path TempBeside(const std::filesystem::path& path) {
+    unsigned char nonce[8];
+    randombytes_buf(nonce, sizeof(nonce));
+    char suffix[2 * sizeof(nonce) + 1];
+    sodium_bin2hex(suffix, sizeof(suffix), nonce, sizeof(nonce));
+    return path.string() + ".tmp-" + suffix;
+}
+
+// Writes `bytes` whole and synced into a new private file at `temp`; the errno on failure.
+int WriteTemp(const std::filesystem::path& temp, const unsigned char* bytes, std::size_t size) {
+    FileDescriptor f{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600)};
+    if (f.fd < 0) return errno;
+    if (!WriteAll(f.fd, bytes, size) || ::fsync(f.fd) != 0) {
+        const int error = errno ? errno : EIO;
+        ::unlink(temp.c_str());
+        return error;
+    }
+    return 0;
+}
+
 }  // namespace
 
 DeviceKeys::~DeviceKeys() {
@@ -56,18 +92,26 @@ DeviceKeys::~DeviceKeys() {
 DeviceKeys::LoadResult DeviceKeys::Load(const std::filesystem::path& path, bool mayCreate) {
     LoadResult result;
     if (sodium_init() < 0) {
+        result.state = FileState::Unreadable;
         result.error = "the cryptography library could not start";
         return result;
     }
     std::unique_ptr<DeviceKeys> keys(new DeviceKeys());
     randombytes_buf(keys->noncePrefix_.data(), keys->noncePrefix_.size());
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    struct stat st{};
+    const bool exists = ::lstat(path.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) {
+        result.state = FileState::Unreadable;
+        result.errorNumber = errno;
+        result.error = "the key file " + path.string() + " cannot be reached (" + ErrnoText(errno) + ")";
+        return result;
+    }
     if (!exists && mayCreate) {
         crypto_aead_xchacha20poly1305_ietf_keygen(keys->sealKey_.data());
         crypto_generichash_keygen(keys->hashKey_.data());
         bool lostRace = false;
-        if (auto error = CreateFile(path, *keys, lostRace)) {
+        if (auto error = CreateFile(path, *keys, lostRace, result.errorNumber)) {
+            result.state = FileState::Unreadable;
             result.error = *error;
             return result;
         }
@@ -78,72 +122,79 @@ DeviceKeys::LoadResult DeviceKeys::Load(const std::filesystem::path& path, bool 
         }
         // Another process wrote its key file first: fall through and use that one.
     } else if (!exists) {
+        result.state = FileState::Missing;
         result.error = "the key file " + path.string() + " is missing";
         return result;
     }
-    if (auto error = ReadFile(path, *keys)) {
-        result.error = *error;
-        return result;
-    }
-    result.keys = std::move(keys);
+    ReadFile(path, *keys, result);
+    if (result.state == FileState::Ok || result.state == FileState::Legacy) result.keys = std::move(keys);
     return result;
 }
 
-std::optional<std::string> DeviceKeys::ReadFile(const std::filesystem::path& path, DeviceKeys& keys) {
+void DeviceKeys::ReadFile(const std::filesystem::path& path, DeviceKeys& keys, LoadResult& result) {
+    const auto fail = [&](FileState state, std::string error, int errorNumber = 0) {
+        result.state = state;
+        result.errorNumber = errorNumber;
+        result.error = std::move(error);
+    };
     FileDescriptor f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)};
-    if (f.fd < 0) return "the key file " + path.string() + " cannot be read (" + ErrnoText() + ")";
+    if (f.fd < 0) {
+        const int error = errno;
+        // O_NOFOLLOW refuses a link with ELOOP: a key file is never a link.
+        if (error == ELOOP) return fail(FileState::Damaged, "the key file " + path.string() + " is not a file");
+        return fail(FileState::Unreadable, "the key file " + path.string() + " cannot be read (" + ErrnoText(error) + ")",
+                    error);
+    }
     struct stat st{};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return "the key file " + path.string() + " is not a file";
-    if (static_cast<std::size_t>(st.st_size) != kFileBytes)
-        return "the key file " + path.string() + " has the wrong size (it is damaged)";
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return fail(FileState::Damaged, "the key file " + path.string() + " is not a file");
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size != kFileBytes && size != kLegacyFileBytes)
+        return fail(FileState::Damaged, "the key file " + path.string() + " has the wrong size (it is damaged)");
     // The key must stay private to this user even if something loosened its mode.
     if ((st.st_mode & 077) != 0) ::fchmod(f.fd, 0600);
-    unsigned char buffer[kFileBytes];
+    SecretBuffer buffer;
     std::size_t got = 0;
-    while (got < kFileBytes) {
-        const ssize_t n = ::read(f.fd, buffer + got, kFileBytes - got);
+    while (got < size) {
+        const ssize_t n = ::read(f.fd, buffer.bytes + got, size - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0)
+            return fail(FileState::Unreadable, "the key file " + path.string() + " cannot be read (" + ErrnoText(errno) + ")",
+                        errno);
+        if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
-    if (got != kFileBytes || std::memcmp(buffer, kMagic, sizeof(kMagic)) != 0) {
-        sodium_memzero(buffer, sizeof(buffer));
-        return "the key file " + path.string() + " is not a key file of this game (it is damaged)";
+    const bool legacy = size == kLegacyFileBytes;
+    if (got != size || std::memcmp(buffer.bytes, legacy ? kLegacyMagic : kMagic, sizeof(kMagic)) != 0)
+        return fail(FileState::Damaged, "the key file " + path.string() + " is not a key file of this game (it is damaged)");
+    if (!legacy) {
+        unsigned char digest[kDigestBytes];
+        Digest(buffer.bytes, kLegacyFileBytes, digest);
+        const bool whole = sodium_memcmp(digest, buffer.bytes + kLegacyFileBytes, kDigestBytes) == 0;
+        if (!whole) return fail(FileState::Damaged, "the key file " + path.string() + " fails its own check (it is damaged)");
     }
-    std::memcpy(keys.sealKey_.data(), buffer + sizeof(kMagic), 32);
-    std::memcpy(keys.hashKey_.data(), buffer + sizeof(kMagic) + 32, 32);
-    sodium_memzero(buffer, sizeof(buffer));
-    return std::nullopt;
+    std::memcpy(keys.sealKey_.data(), buffer.bytes + sizeof(kMagic), kKeyBytes);
+    std::memcpy(keys.hashKey_.data(), buffer.bytes + sizeof(kMagic) + kKeyBytes, kKeyBytes);
+    result.state = legacy ? FileState::Legacy : FileState::Ok;
+}
+
+void DeviceKeys::Serialise(unsigned char* out) const {
+    std::memcpy(out, kMagic, sizeof(kMagic));
+    std::memcpy(out + sizeof(kMagic), sealKey_.data(), kKeyBytes);
+    std::memcpy(out + sizeof(kMagic) + kKeyBytes, hashKey_.data(), kKeyBytes);
+    Digest(out, kLegacyFileBytes, out + kLegacyFileBytes);
 }
 
 std::optional<std::string> DeviceKeys::CreateFile(const std::filesystem::path& path, const DeviceKeys& keys,
-                                                  bool& lostRace) {
+                                                  bool& lostRace, int& errorNumber) {
     // Written whole under a private temporary name, then linked into place: a reader never
     // sees half a key file, and link() refuses to replace one that appeared meanwhile.
-    unsigned char nonce[8];
-    randombytes_buf(nonce, sizeof(nonce));
-    char suffix[2 * sizeof(nonce) + 1];
-    sodium_bin2hex(suffix, sizeof(suffix), nonce, sizeof(nonce));
-    const std::filesystem::path temp = path.string() + ".tmp-" + suffix;
-
-    unsigned char buffer[kFileBytes];
-    std::memcpy(buffer, kMagic, sizeof(kMagic));
-    std::memcpy(buffer + sizeof(kMagic), keys.sealKey_.data(), 32);
-    std::memcpy(buffer + sizeof(kMagic) + 32, keys.hashKey_.data(), 32);
-    bool written = false;
-    {
-        FileDescriptor f{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600)};
-        if (f.fd < 0) {
-            sodium_memzero(buffer, sizeof(buffer));
-            return "the key file " + path.string() + " cannot be created (" + ErrnoText() + ")";
-        }
-        written = WriteAll(f.fd, buffer, sizeof(buffer)) && ::fsync(f.fd) == 0;
-    }
-    sodium_memzero(buffer, sizeof(buffer));
-    if (!written) {
-        const std::string error = ErrnoText();
-        ::unlink(temp.c_str());
-        return "the key file " + path.string() + " cannot be written (" + error + ")";
+    const std::filesystem::path temp = TempBeside(path);
+    SecretBuffer buffer;
+    keys.Serialise(buffer.bytes);
+    if (const int error = WriteTemp(temp, buffer.bytes, kFileBytes)) {
+        errorNumber = error;
+        return "the key file " + path.string() + " cannot be created (" + ErrnoText(error) + ")";
     }
     const int linked = ::link(temp.c_str(), path.c_str());
     const int linkErrno = errno;
@@ -153,10 +204,39 @@ std::optional<std::string> DeviceKeys::CreateFile(const std::filesystem::path& p
             lostRace = true;
             return std::nullopt;
         }
-        return "the key file " + path.string() + " cannot be created (" + std::strerror(linkErrno) + ")";
+        errorNumber = linkErrno;
+        return "the key file " + path.string() + " cannot be created (" + ErrnoText(linkErrno) + ")";
     }
     SyncDirectory(path.parent_path());
     return std::nullopt;
+}
+
+std::optional<std::string> DeviceKeys::WriteFile(const std::filesystem::path& path) const {
+    const std::filesystem::path temp = TempBeside(path);
+    SecretBuffer buffer;
+    Serialise(buffer.bytes);
+    if (const int error = WriteTemp(temp, buffer.bytes, kFileBytes))
+        return "the key file " + path.string() + " cannot be written (" + ErrnoText(error) + ")";
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return "the key file " + path.string() + " cannot be put in place (" + ErrnoText(error) + ")";
+    }
+    SyncDirectory(path.parent_path());
+    return std::nullopt;
+}
+
+bool DeviceKeys::SameKeys(const DeviceKeys& other) const {
+    return sodium_memcmp(sealKey_.data(), other.sealKey_.data(), kKeyBytes) == 0 &&
+           sodium_memcmp(hashKey_.data(), other.hashKey_.data(), kKeyBytes) == 0;
+}
+
+std::unique_ptr<DeviceKeys> DeviceKeys::Clone() const {
+    std::unique_ptr<DeviceKeys> copy(new DeviceKeys());
+    copy->sealKey_ = sealKey_;
+    copy->hashKey_ = hashKey_;
+    randombytes_buf(copy->noncePrefix_.data(), copy->noncePrefix_.size());
+    return copy;
 }
 
 DeviceKeys::NameHash DeviceKeys::HashName(std::string_view name) const {

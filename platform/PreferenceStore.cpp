@@ -5,10 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <system_error>
 
@@ -16,6 +14,7 @@
 #include "platform/SqliteDatabase.h"
 #include "platform/StoreBackups.h"
 #include "platform/StoreFile.h"
+#include "platform/StoreOpener.h"
 #include "platform/WalCheckpointer.h"
 
 namespace platform {
@@ -24,23 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// How long a commit waits for another connection that is writing, in milliseconds. Only a
-// second program on the same save can make it wait at all.
-constexpr int kBusyTimeoutMs = 1000;
-
 void StderrLog(std::string_view line) {
     std::fprintf(stderr, "quorvale store: %.*s\n", static_cast<int>(line.size()), line.data());
-}
-
-bool MakePrivateDirectory(const fs::path& dir, std::string& error) {
-    std::error_code ec;
-    if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
-        error = std::strerror(errno);
-        return false;
-    }
-    ::chmod(dir.c_str(), 0700);
-    return true;
 }
 
 }  // namespace
@@ -50,6 +34,7 @@ bool MakePrivateDirectory(const fs::path& dir, std::string& error) {
 // a save costs one row write, and no write lock is held between saves.
 struct PreferenceStore::Impl {
     fs::path path;
+    fs::path dataDir;
     LogSink log;
     // The checkpoint thread logs too: the sink is swapped and called under this lock. Declared
     // before the file and the thread so it outlives both.
@@ -57,6 +42,12 @@ struct PreferenceStore::Impl {
     bool readOnly = false;
     std::unique_ptr<StoreFile> file;
     std::unique_ptr<WalCheckpointer> checkpointer;
+    PreferenceStore* owner = nullptr;
+    std::function<bool(PreferenceStore&)> holdsProgress;
+    // False until a backup holds the progress the game asked to protect; a commit since the
+    // last look makes the next BackUpNewProgress() look.
+    bool progressBackedUp = true;
+    bool progressCheckDue = false;
 
     StoreFile::Changes pending;
     bool pendingClearAll = false;
@@ -68,6 +59,11 @@ struct PreferenceStore::Impl {
     bool groupStartClearAll = false;
     bool reportedReadOnly = false;
 
+    // Set while commits fail: what failed, since when, and that a save waits for Retry().
+    std::optional<StoreError> failure;
+    std::chrono::system_clock::time_point failingSince;
+    bool saveWaiting = false;
+
     ~Impl();
     void Log(std::string_view line) const {
         std::lock_guard lock(logMutex);
@@ -76,6 +72,7 @@ struct PreferenceStore::Impl {
     std::optional<PreferenceValue> Read(std::string_view key);
     bool MayWrite();
     void Change(std::string_view key, std::optional<PreferenceValue> value);
+    void RequestCommit();
     void Commit();
     void BeginGroup();
     void EndGroup(bool exceptional);
@@ -118,11 +115,32 @@ void PreferenceStore::Impl::Change(std::string_view key, std::optional<Preferenc
         pending.emplace(std::string(key), std::move(value));
 }
 
+void PreferenceStore::Impl::RequestCommit() {
+    // While commits fail, a save only joins what waits; the retries are spaced by the caller.
+    if (failure) {
+        saveWaiting = true;
+        return;
+    }
+    Commit();
+}
+
 void PreferenceStore::Impl::Commit() {
     if (readOnly) return;
-    if (!file->Commit(pending, pendingClearAll)) return;  // logged; stays pending
+    if (!file->Commit(pending, pendingClearAll)) {
+        // Logged by the file; the changes stay pending for the next attempt.
+        if (!failure) failingSince = std::chrono::system_clock::now();
+        failure = file->lastError();
+        saveWaiting = true;
+        return;
+    }
+    if (failure) Log("saving works again; everything that waited is saved");
     pending.clear();
     pendingClearAll = false;
+    failure.reset();
+    saveWaiting = false;
+    // Whether this commit made the store worth keeping is asked at BackUpNewProgress(),
+    // once the caller's group of commits is complete.
+    if (!progressBackedUp && holdsProgress) progressCheckDue = true;
 }
 
 void PreferenceStore::Impl::BeginGroup() {
@@ -142,20 +160,28 @@ void PreferenceStore::Impl::EndGroup(bool exceptional) {
         pendingClearAll = groupStartClearAll;
         Log("a group of changes did not finish; none of it was saved");
     } else if (saveRequested) {
-        Commit();
+        RequestCommit();
     }
     groupStartPending.clear();
     groupFailed = false;
     saveRequested = false;
 }
 
-PreferenceStore::PreferenceStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+PreferenceStore::PreferenceStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) { impl_->owner = this; }
 PreferenceStore::~PreferenceStore() = default;
 
 PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& dataDir) { return Open(dataDir, OpenOptions{}); }
 
 PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& dataDir, const OpenOptions& options) {
-    return OpenStore(dataDir, options, true);
+    return OpenStore(dataDir, options, true, false);
+}
+
+PreferenceStore::OpenResult PreferenceStore::StartNew(const fs::path& dataDir) {
+    return StartNew(dataDir, OpenOptions{});
+}
+
+PreferenceStore::OpenResult PreferenceStore::StartNew(const fs::path& dataDir, const OpenOptions& options) {
+    return OpenStore(dataDir, options, true, true);
 }
 
 PreferenceStore::OpenResult PreferenceStore::RestoreBackup(const fs::path& dataDir, const fs::path& backup) {
@@ -165,28 +191,84 @@ PreferenceStore::OpenResult PreferenceStore::RestoreBackup(const fs::path& dataD
 PreferenceStore::OpenResult PreferenceStore::RestoreBackup(const fs::path& dataDir, const fs::path& backup,
                                                            const OpenOptions& options) {
     OpenResult result;
-    auto keys = DeviceKeys::Load(dataDir / kKeyFileName, false);
-    if (!keys.keys) {
+    const fs::path storePath = dataDir / kStoreFileName;
+    const fs::path keyPath = dataDir / kKeyFileName;
+    // The key that opens what will be the store: the key file's, or the key copy's.
+    bool keyFromCopy = false;
+    std::unique_ptr<DeviceKeys> keys;
+    {
+        auto target = SqliteDatabase::Open(backup.empty() ? storePath : backup, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+        if (target.db) keys = StoreOpener::KeysFor(dataDir, *target.db, &keyFromCopy);
+    }
+    if (!backup.empty()) {
+        const bool good = keys && StoreBackups::IsGood(backup, [&keys](SqliteDatabase& db) {
+                              return StoreFile::KeyOpens(db, *keys);
+                          });
+        if (!good) {
+            result.status = StoreOpenStatus::Corrupt;
+            result.fault = StoreFault::SaveDamaged;
+            result.file = backup;
+            result.message = "The backup " + backup.string() +
+                             " is damaged too, or does not open with this save's key, so nothing was changed.";
+            for (auto& path : StoreOpener::GoodBackups(dataDir))
+                if (path != backup) result.backups.push_back(path);
+            return result;
+        }
+    } else if (!keys) {
         result.status = StoreOpenStatus::Unopenable;
-        result.message = "The backup cannot be used: " + keys.error + ".";
+        result.fault = StoreFault::WrongKey;
+        result.file = keyPath;
+        result.message = "Neither the key file " + keyPath.string() + " nor its copy opens the save, so nothing was changed.";
         return result;
     }
-    const auto belongs = [&keys](SqliteDatabase& db) { return StoreFile::KeyOpens(db, *keys.keys); };
-    if (!StoreBackups::IsGood(backup, belongs)) {
-        result.status = StoreOpenStatus::Corrupt;
-        result.message = "The backup " + backup.string() + " is damaged too, so nothing was changed.";
-        for (auto& path : StoreBackups::ListGood(dataDir, belongs))
-            if (path != backup) result.backups.push_back(path);
-        return result;
+    if (keyFromCopy) {
+        // The bad key file is kept for study; the copy, proved just now, takes its place.
+        std::error_code ec;
+        std::optional<std::string> error;
+        if (fs::exists(fs::symlink_status(keyPath, ec))) error = StoreBackups::SetAside(keyPath);
+        if (!error) error = keys->WriteFile(keyPath);
+        if (error) {
+            result.status = StoreOpenStatus::Unopenable;
+            result.fault = StoreFault::ReadOnly;
+            result.file = keyPath;
+            result.message = "The key file could not be put back (" + *error + "); nothing else was changed.";
+            return result;
+        }
     }
-    if (auto error = StoreBackups::ReplaceStore(dataDir / kStoreFileName, backup)) {
-        result.status = StoreOpenStatus::Unopenable;
-        result.message = "The backup could not be put in place (" + *error + "); nothing was changed.";
-        return result;
+    if (!backup.empty()) {
+        if (auto error = StoreBackups::ReplaceStore(storePath, backup)) {
+            result.status = StoreOpenStatus::Unopenable;
+            result.fault = StoreFault::ReadOnly;
+            result.file = storePath;
+            result.message = "The backup could not be put in place (" + *error + "); nothing was changed.";
+            return result;
+        }
     }
     // The store is a backup now: another generation of it would only push the oldest good
     // copy out.
-    return OpenStore(dataDir, options, false);
+    return OpenStore(dataDir, options, false, false);
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenCopy(const fs::path& dataDir, const fs::path& copy) {
+    std::unique_ptr<DeviceKeys> keys;
+    {
+        auto db = SqliteDatabase::Open(copy, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+        if (!db.db) return nullptr;
+        keys = StoreOpener::KeysFor(dataDir, *db.db);
+    }
+    return keys ? OpenFileReadOnly(copy, std::move(keys)) : nullptr;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenFileReadOnly(const fs::path& file, std::unique_ptr<DeviceKeys> keys) {
+    auto opened = SqliteDatabase::Open(file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    if (!opened.db || !StoreFile::KeyOpens(*opened.db, *keys)) return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->path = file;
+    impl->readOnly = true;
+    impl->log = [](std::string_view) {};
+    impl->file = std::make_unique<StoreFile>(std::move(opened.db), std::move(keys), [](std::string_view) {});
+    if (!impl->file->valid()) return nullptr;
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(impl)));
 }
 
 fs::path PreferenceStore::DefaultDataDir() {
@@ -206,109 +288,52 @@ fs::path PreferenceStore::DefaultDataDir() {
 }
 
 PreferenceStore::OpenResult PreferenceStore::OpenStore(const fs::path& dataDir, const OpenOptions& options,
-                                                       bool takeBackup) {
+                                                       bool takeBackup, bool startNew) {
     OpenResult result;
-    const auto fail = [&result](StoreOpenStatus status, std::string message) {
-        result.status = status;
-        result.message = std::move(message);
-        result.store.reset();
-        return std::move(result);
-    };
-    const bool mayCreate = options.createIfMissing && !options.readOnly;
-    std::error_code ec;
-
-    const auto dirStatus = fs::status(dataDir, ec);
-    if (!fs::exists(dirStatus)) {
-        if (!mayCreate) return fail(StoreOpenStatus::Unopenable, "There is no save in " + dataDir.string() + ".");
-        std::string error;
-        if (!MakePrivateDirectory(dataDir, error))
-            return fail(StoreOpenStatus::Unopenable,
-                        "The save folder " + dataDir.string() + " cannot be created (" + error + ").");
-    } else if (!fs::is_directory(dirStatus)) {
-        return fail(StoreOpenStatus::Unopenable,
-                    dataDir.string() + " is not a folder, so the save cannot be kept there.");
-    }
-
-    const fs::path dbPath = dataDir / kStoreFileName;
-    const fs::path keyPath = dataDir / kKeyFileName;
-    const auto dbStatus = fs::status(dbPath, ec);
-    const bool dbExists = fs::exists(dbStatus);
-    if (dbExists && !fs::is_regular_file(dbStatus))
-        return fail(StoreOpenStatus::Unopenable, "The save file " + dbPath.string() +
-                                                     " is not a file (something else has its name), so it cannot"
-                                                     " be opened. Move it away to start a new save.");
-    if (!dbExists && !mayCreate)
-        return fail(StoreOpenStatus::Unopenable, "There is no save in " + dataDir.string() + ".");
-    // Until its first checkpoint a new save lives wholly in its log, so both files count.
-    const auto sizeOf = [&ec](const fs::path& p) { return fs::exists(p, ec) ? fs::file_size(p, ec) : 0; };
-    const bool dbHasData = dbExists && (sizeOf(dbPath) > 0 || sizeOf(fs::path(dbPath.string() + "-wal")) > 0);
-
-    // A save that exists without its key is never given a new key: that would make every
-    // value in it unreadable for good.
-    auto loaded = DeviceKeys::Load(keyPath, mayCreate && !dbHasData);
-    if (!loaded.keys) {
-        if (dbHasData && !fs::exists(fs::symlink_status(keyPath, ec)))
-            return fail(StoreOpenStatus::Unopenable,
-                        "The save's key file " + keyPath.string() + " is missing, so the save " + dbPath.string() +
-                            " cannot be read. Put the key file back, or move the save away to start a new one.");
-        return fail(StoreOpenStatus::Unopenable, "The save cannot be opened: " + loaded.error + ".");
-    }
-    std::unique_ptr<DeviceKeys> keys = std::move(loaded.keys);
-    const auto belongs = [&keys](SqliteDatabase& db) { return StoreFile::KeyOpens(db, *keys); };
-
-    const int flags = (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                      SQLITE_OPEN_NOMUTEX;
-    auto opened = SqliteDatabase::Open(dbPath, flags);
-    if (!opened.db)
-        return fail(StoreOpenStatus::Unopenable,
-                    "The save file " + dbPath.string() + " cannot be opened (" + opened.error + ").");
-    std::unique_ptr<SqliteDatabase> db = std::move(opened.db);
-    if (!dbExists) ::chmod(dbPath.c_str(), 0600);
-    sqlite3_busy_timeout(db->handle(), kBusyTimeoutMs);
-
-    // Checked before anything is written to the file, so a damaged save stays as it was.
-    const auto check = StoreBackups::Check(*db);
-    if (check.health != StoreBackups::Health::Ok) {
-        db.reset();
-        if (check.health == StoreBackups::Health::Unreadable)
-            return fail(StoreOpenStatus::Unopenable,
-                        "The save file " + dbPath.string() + " cannot be read (" + check.detail + ").");
-        result.backups = StoreBackups::ListGood(dataDir, belongs);
-        if (check.health == StoreBackups::Health::NotADatabase)
-            return fail(StoreOpenStatus::Unopenable, "The save file " + dbPath.string() +
-                                                         " is not a save file this game can read (it may be damaged"
-                                                         " or replaced by another file). It was left as it is.");
-        return fail(StoreOpenStatus::Corrupt,
-                    "The save file " + dbPath.string() + " is damaged, so it was not used; it is left as it is. " +
-                        (result.backups.empty()
-                             ? std::string("No good backup of it exists; move it away to start a new save.")
-                             : std::string("A backup from an earlier start can take its place (the damaged file "
-                                           "is then kept aside).")));
-    }
-
-    if (!options.readOnly) {
-        db->Exec("PRAGMA journal_mode=WAL");
-        db->Exec("PRAGMA synchronous=NORMAL");
-    }
-    if (auto error = StoreFile::PrepareFile(*db, *keys, options.readOnly, dbPath.string(), keyPath.string()))
-        return fail(StoreOpenStatus::Unopenable, *error);
+    StoreOpener::Request request;
+    request.dataDir = dataDir;
+    request.mayCreate = options.createIfMissing && !options.readOnly;
+    request.readOnly = options.readOnly;
+    request.startNew = startNew;
+    StoreOpener::Opened opened = StoreOpener::Open(request, result);
+    if (!opened.db) return result;
 
     auto impl = std::make_unique<Impl>();
-    impl->path = dbPath;
+    impl->path = dataDir / kStoreFileName;
+    impl->dataDir = dataDir;
     impl->log = options.log;
     impl->readOnly = options.readOnly;
-    if (takeBackup && !options.readOnly) {
-        if (auto error = StoreBackups::Take(*db, dataDir)) impl->Log("no backup was taken at start-up: " + *error);
-    }
+    impl->holdsProgress = options.holdsProgress;
     Impl* raw = impl.get();
-    impl->file = std::make_unique<StoreFile>(std::move(db), std::move(keys),
-                                             [raw](std::string_view line) { raw->Log(line); });
-    if (!impl->file->valid())
-        return fail(StoreOpenStatus::Unopenable,
-                    "The save file " + dbPath.string() + " cannot be used (" + impl->file->db().ErrorMessage() + ").");
+    const auto log = [raw](std::string_view line) { raw->Log(line); };
+    if (!options.readOnly) {
+        const fs::path keyPath = dataDir / kKeyFileName;
+        // The save has just proved the key file: a file of the first format is rewritten with
+        // its own check, and a copy kept with the backups lets a damaged key file be put back.
+        if (opened.legacyKeyFile) {
+            if (auto error = opened.keys->WriteFile(keyPath)) log("the key file was not brought up to date: " + *error);
+        }
+        const fs::path copy = StoreBackups::KeyCopyPath(dataDir);
+        auto copied = DeviceKeys::Load(copy, false);
+        if (!copied.keys || copied.state != DeviceKeys::FileState::Ok || !copied.keys->SameKeys(*opened.keys)) {
+            std::error_code ec;
+            fs::create_directory(copy.parent_path(), ec);
+            ::chmod(copy.parent_path().c_str(), 0700);
+            if (auto error = opened.keys->WriteFile(copy)) log("the key file was not copied: " + *error);
+        }
+    }
+    impl->file = std::make_unique<StoreFile>(std::move(opened.db), std::move(opened.keys), log);
+    if (!impl->file->valid()) {
+        result.status = StoreOpenStatus::Unopenable;
+        result.fault = StoreFault::IoError;
+        result.file = impl->path;
+        result.message = "The save file " + impl->path.string() + " cannot be used (" +
+                         impl->file->db().ErrorMessage() + ").";
+        return result;
+    }
     if (!options.readOnly) {
         // Checkpoints run on their own thread; the frame connection never checkpoints itself.
-        impl->checkpointer = WalCheckpointer::Start(dbPath, [raw](std::string_view line) { raw->Log(line); });
+        impl->checkpointer = WalCheckpointer::Start(impl->path, log);
         if (impl->checkpointer) {
             impl->checkpointer->Attach(impl->file->db().handle());
             // Commits need no sync of their own: a commit is in the log once written, which a
@@ -322,6 +347,11 @@ PreferenceStore::OpenResult PreferenceStore::OpenStore(const fs::path& dataDir, 
         }
     }
     result.store.reset(new PreferenceStore(std::move(impl)));
+    PreferenceStore& store = *result.store;
+    if (takeBackup && !options.readOnly) store.TakeBackup();
+    // A store that already holds progress has it in the copy just taken (or in the one it
+    // was restored from); one that does not is watched until it does.
+    if (options.holdsProgress && !options.readOnly) store.impl_->progressBackedUp = options.holdsProgress(store);
     return result;
 }
 
@@ -348,6 +378,20 @@ std::string PreferenceStore::GetString(std::string_view key, std::string fallbac
 
 bool PreferenceStore::HasKey(std::string_view key) { return impl_->Read(key).has_value(); }
 
+StoredState PreferenceStore::Find(std::string_view key, PreferenceValue* value) {
+    std::optional<PreferenceValue> found;
+    StoreFile::ReadOutcome outcome = StoreFile::ReadOutcome::Missing;
+    if (const auto it = impl_->pending.find(key); it != impl_->pending.end()) {
+        found = it->second;
+        outcome = found ? StoreFile::ReadOutcome::Found : StoreFile::ReadOutcome::Missing;
+    } else if (!impl_->pendingClearAll) {
+        found = impl_->file->Read(key, &outcome);
+    }
+    if (found && value) *value = std::move(*found);
+    if (outcome == StoreFile::ReadOutcome::Found) return StoredState::Stored;
+    return outcome == StoreFile::ReadOutcome::Missing ? StoredState::Missing : StoredState::DoesNotOpen;
+}
+
 void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { impl_->Change(key, value); }
 void PreferenceStore::SetFloat(std::string_view key, float value) { impl_->Change(key, value); }
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
@@ -366,7 +410,53 @@ void PreferenceStore::Save() {
         impl_->saveRequested = true;
         return;
     }
+    impl_->RequestCommit();
+}
+
+const std::optional<StoreError>& PreferenceStore::saveFailure() const { return impl_->failure; }
+
+std::chrono::system_clock::time_point PreferenceStore::failingSince() const { return impl_->failingSince; }
+
+bool PreferenceStore::HasUnsavedChanges() const { return impl_->failure && impl_->saveWaiting; }
+
+bool PreferenceStore::Retry() {
+    if (impl_->groupDepth > 0 || !impl_->saveWaiting) return !impl_->saveWaiting;
     impl_->Commit();
+    return !impl_->saveWaiting;
+}
+
+bool PreferenceStore::TakeBackup() {
+    if (impl_->readOnly) return false;
+    StoreFile& file = *impl_->file;
+    const fs::path& dataDir = impl_->dataDir;
+    // A start or exit that changed nothing adds no generation: it would only push an older,
+    // different copy out.
+    const fs::path newest = StoreBackups::BackupPath(dataDir, 1);
+    std::error_code ec;
+    if (fs::exists(newest, ec)) {
+        auto copy = OpenFileReadOnly(newest, file.keys().Clone());
+        if (copy && copy->impl_->file->ReadAll() == file.ReadAll()) return true;
+    }
+    StoreBackups::ProgressTest holds;
+    if (impl_->holdsProgress) {
+        holds = [this, &file](const fs::path& path) {
+            auto copy = OpenFileReadOnly(path, file.keys().Clone());
+            return copy && impl_->holdsProgress(*copy);
+        };
+    }
+    if (auto error = StoreBackups::Take(file.db(), dataDir, holds)) {
+        impl_->Log("no backup was taken: " + *error);
+        return false;
+    }
+    return true;
+}
+
+void PreferenceStore::BackUpNewProgress() {
+    if (!impl_->progressCheckDue) return;
+    impl_->progressCheckDue = false;
+    if (!impl_->holdsProgress || !impl_->holdsProgress(*this)) return;
+    impl_->progressBackedUp = true;
+    TakeBackup();
 }
 
 PreferenceStore::AtomicGroup::AtomicGroup(PreferenceStore& store) : store_(store) { store_.impl_->BeginGroup(); }

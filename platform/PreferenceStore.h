@@ -3,7 +3,9 @@
 // one SQLite file of the data directory. Key names are hashed with a keyed BLAKE2b and
 // values sealed with XChaCha20-Poly1305 under a random per-device key kept in a 0600
 // file beside the store. Writes stay pending until Save(), which commits them as one
-// transaction; reads see pending writes at once.
+// transaction; reads see pending writes at once. A commit that fails keeps its changes
+// pending and says why until a retry succeeds.
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -15,7 +17,11 @@
 #include <variant>
 #include <vector>
 
+#include "platform/StoreFault.h"
+
 namespace platform {
+
+class DeviceKeys;
 
 /// One stored value as the store keeps it.
 using PreferenceValue = std::variant<std::int32_t, float, std::string>;
@@ -23,9 +29,13 @@ using PreferenceValue = std::variant<std::int32_t, float, std::string>;
 /// Outcome of opening the store, for the start-up screen to explain in plain words.
 enum class StoreOpenStatus {
     Ok,          ///< opened and passed the integrity check
-    Corrupt,     ///< the file exists but failed the integrity check; not used, backups offered
-    Unopenable,  ///< the file or its key cannot be opened at all (permissions, not a database, ...)
+    Corrupt,     ///< the save file itself cannot be used (damaged, missing or empty, not a save):
+                 ///< left as it is; good backups, if any, are offered to take its place
+    Unopenable,  ///< something around it stops it (its key, the folder, permissions, the disk)
 };
+
+/// Whether a key is stored, for callers that must not confuse a damaged value with none.
+enum class StoredState { Stored, Missing, DoesNotOpen };
 
 /// Owns the store file, its key file and the background checkpoints; frame thread only.
 class PreferenceStore {
@@ -46,25 +56,50 @@ public:
         bool readOnly = false;
         /// Where log lines go; empty means stderr.
         LogSink log;
+        /// The game's test for progress worth keeping (a store or a copy of it holding a
+        /// character). With it, rotation keeps the newest copy that passes apart from the
+        /// rolling ones, and BackUpNewProgress() copies the store once it first passes.
+        std::function<bool(PreferenceStore&)> holdsProgress;
     };
 
     struct OpenResult {
         StoreOpenStatus status = StoreOpenStatus::Ok;
+        StoreFault fault = StoreFault::None;     ///< what is wrong when not Ok
         std::unique_ptr<PreferenceStore> store;  ///< set only when status is Ok
-        std::string message;                     ///< plain-words explanation when not Ok
-        std::vector<std::filesystem::path> backups;  ///< good copies, newest first
+        std::string message;                     ///< plain-words English explanation when not Ok
+        std::filesystem::path file;              ///< the file or folder at fault
+        std::vector<std::filesystem::path> backups;  ///< good copies, newest first, the kept copy last
+        /// A copy of the key file that opens the save, offered when the key file is at fault;
+        /// RestoreBackup puts it back.
+        std::filesystem::path keyCopy;
+        /// True for a missing or empty save with no good copy: StartNew may make a new save
+        /// (with the key file that is there), if the player asks for it.
+        bool mayStartNew = false;
     };
 
-    /// Opens (creating when absent) the store in `dataDir`, made 0700 if new. On success a
-    /// backup generation is taken (three kept, rolling).
+    /// Opens the store in `dataDir`, creating a new one (folder 0700) only where nothing of a
+    /// save exists: a key file or backups without a usable prefs.db are refused, never replaced.
+    /// On success a backup generation is taken (three kept, rolling, a copy identical to the
+    /// newest skipped) and the key file is kept proved, in the current format, and copied
+    /// beside the backups.
     static OpenResult Open(const std::filesystem::path& dataDir);
     static OpenResult Open(const std::filesystem::path& dataDir, const OpenOptions& options);
-    /// Replaces a damaged store with a backup the player chose, then opens it. The damaged
-    /// file is kept aside as prefs.damaged-<UTC time>.db; a backup that fails its own check
-    /// is refused (Corrupt, with the remaining good backups) and nothing is moved.
+    /// Puts back what the player chose, then opens the store: the key copy when the key file
+    /// is at fault (the bad key file kept aside as device.damaged-<UTC time>.key), and the
+    /// `backup` (empty: none) in place of a damaged, missing or foreign save file (kept aside
+    /// as prefs.damaged-<UTC time>.db). A backup that fails its own check is refused (Corrupt,
+    /// with the remaining good backups) and nothing is moved.
     static OpenResult RestoreBackup(const std::filesystem::path& dataDir, const std::filesystem::path& backup);
     static OpenResult RestoreBackup(const std::filesystem::path& dataDir, const std::filesystem::path& backup,
                                     const OpenOptions& options);
+    /// Makes a new, empty save where Open found a missing or empty save file with no good copy
+    /// (mayStartNew), keeping the key file that is there; the player's explicit choice only.
+    static OpenResult StartNew(const std::filesystem::path& dataDir);
+    static OpenResult StartNew(const std::filesystem::path& dataDir, const OpenOptions& options);
+    /// Opens a copy of the save (a backup) read-only with the key of `dataDir`, or with the key
+    /// copy when the key file does not open it. Null when neither does.
+    static std::unique_ptr<PreferenceStore> OpenCopy(const std::filesystem::path& dataDir,
+                                                     const std::filesystem::path& copy);
     /// `$XDG_DATA_HOME/quorvale`, or `~/.local/share/quorvale`.
     static std::filesystem::path DefaultDataDir();
 
@@ -83,6 +118,8 @@ public:
     std::string GetString(std::string_view key, std::string fallback = "");
     /// True when `key` holds a value that opens (of any type).
     bool HasKey(std::string_view key);
+    /// Whether `key` is stored, and its value when it opens.
+    StoredState Find(std::string_view key, PreferenceValue* value = nullptr);
 
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
@@ -90,9 +127,27 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
     /// Commits every pending write as one transaction. Inside an atomic group the commit
-    /// waits for the end of the outermost group.
+    /// waits for the end of the outermost group. While commits are failing it only adds to
+    /// what waits: Retry() makes the next attempt.
     void Save();
 
+    /// Why the last commit failed; empty while commits succeed.
+    const std::optional<StoreError>& saveFailure() const;
+    /// When the current run of failed commits began (system clock).
+    std::chrono::system_clock::time_point failingSince() const;
+    /// True while saved changes wait because their commit failed.
+    bool HasUnsavedChanges() const;
+    /// Tries again to commit what a failed commit left waiting. True when nothing waits any
+    /// more (the failure is then cleared).
+    bool Retry();
+    /// Takes a backup generation now (at a clean exit, say), unless the store is read-only or
+    /// the newest copy already holds the same keys and values. False when it failed (logged).
+    bool TakeBackup();
+    /// Takes a backup when commits since the last call made the store hold progress (the
+    /// OpenOptions test) for the first time: a new player's first character is then copied
+    /// at once instead of at the next start. Cheap when there is nothing to do; the game
+    /// calls it once per frame, after a frame's changes are complete.
+    void BackUpNewProgress();
     /// Groups several writes and saves into one atomic change of the store file: nothing of
     /// it is visible in the file until the group ends and commits. Nestable. A Save() inside
     /// is held until the outermost group ends, which then commits once; a group without a
@@ -119,7 +174,10 @@ public:
 private:
     struct Impl;
     explicit PreferenceStore(std::unique_ptr<Impl> impl);
-    static OpenResult OpenStore(const std::filesystem::path& dataDir, const OpenOptions& options, bool takeBackup);
+    static OpenResult OpenStore(const std::filesystem::path& dataDir, const OpenOptions& options, bool takeBackup,
+                                bool startNew);
+    static std::unique_ptr<PreferenceStore> OpenFileReadOnly(const std::filesystem::path& file,
+                                                             std::unique_ptr<DeviceKeys> keys);
     std::unique_ptr<Impl> impl_;
 };
 

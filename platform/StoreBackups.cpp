@@ -44,7 +44,9 @@ StoreBackups::CheckResult StoreBackups::Check(SqliteDatabase& db) {
     std::string first = db.QueryText("PRAGMA integrity_check", &rc);
     if (rc == SQLITE_NOTADB) return {Health::NotADatabase, db.ErrorMessage()};
     if (rc == SQLITE_CORRUPT) return {Health::Damaged, db.ErrorMessage()};
-    if (rc != SQLITE_OK) return {Health::Unreadable, db.ErrorMessage()};
+    if (rc != SQLITE_OK)
+        return {Health::Unreadable, db.ErrorMessage(), sqlite3_extended_errcode(db.handle()),
+                sqlite3_system_errno(db.handle())};
     if (first != "ok") return {Health::Damaged, first};
     return {};
 }
@@ -53,7 +55,20 @@ fs::path StoreBackups::BackupPath(const fs::path& dataDir, int generation) {
     return dataDir / "backups" / ("prefs." + std::to_string(generation) + ".db");
 }
 
-std::optional<std::string> StoreBackups::Take(SqliteDatabase& source, const fs::path& dataDir) {
+fs::path StoreBackups::KeepPath(const fs::path& dataDir) { return dataDir / "backups" / "prefs.keep.db"; }
+
+fs::path StoreBackups::KeyCopyPath(const fs::path& dataDir) { return dataDir / "backups" / "device.key"; }
+
+bool StoreBackups::AnyExist(const fs::path& dataDir) {
+    std::error_code ec;
+    const auto there = [&ec](const fs::path& p) { return fs::exists(fs::symlink_status(p, ec)); };
+    for (int generation = 1; generation <= kGenerations; ++generation)
+        if (there(BackupPath(dataDir, generation))) return true;
+    return there(KeepPath(dataDir)) || there(KeyCopyPath(dataDir));
+}
+
+std::optional<std::string> StoreBackups::Take(SqliteDatabase& source, const fs::path& dataDir,
+                                              const ProgressTest& holdsProgress) {
     const fs::path dir = dataDir / "backups";
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
@@ -90,6 +105,18 @@ std::optional<std::string> StoreBackups::Take(SqliteDatabase& source, const fs::
         fs::remove(temp, ec);
         return "the backup copy cannot be written to disk";
     }
+    // The oldest generation rolls out now. If it is the newest copy that holds progress, it
+    // stays as the kept copy: a run of starts that saved nothing worth having (or a save
+    // that lost its progress) never pushes the last good one out.
+    const fs::path oldest = BackupPath(dataDir, kGenerations);
+    if (holdsProgress && fs::exists(oldest, ec) && holdsProgress(oldest)) {
+        bool newerHolds = holdsProgress(temp);
+        for (int generation = 1; !newerHolds && generation < kGenerations; ++generation) {
+            const fs::path newer = BackupPath(dataDir, generation);
+            newerHolds = fs::exists(newer, ec) && holdsProgress(newer);
+        }
+        if (!newerHolds) fs::rename(oldest, KeepPath(dataDir), ec);
+    }
     for (int generation = kGenerations - 1; generation >= 1; --generation) {
         const fs::path from = BackupPath(dataDir, generation);
         if (fs::exists(from, ec)) fs::rename(from, BackupPath(dataDir, generation + 1), ec);
@@ -116,7 +143,21 @@ std::vector<fs::path> StoreBackups::ListGood(const fs::path& dataDir,
         const fs::path path = BackupPath(dataDir, generation);
         if (IsGood(path, belongs)) good.push_back(path);
     }
+    if (IsGood(KeepPath(dataDir), belongs)) good.push_back(KeepPath(dataDir));
     return good;
+}
+
+std::optional<std::string> StoreBackups::SetAside(const fs::path& path, fs::path* setAside) {
+    std::error_code ec;
+    const std::string base = path.stem().string() + ".damaged-" + FileTimeStamp();
+    const std::string extension = path.extension().string();
+    fs::path target = path.parent_path() / (base + extension);
+    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
+        target = path.parent_path() / (base + "-" + std::to_string(n) + extension);
+    fs::rename(path, target, ec);
+    if (ec) return "the file " + path.string() + " cannot be moved aside: " + ec.message();
+    if (setAside) *setAside = target;
+    return std::nullopt;
 }
 
 std::optional<std::string> StoreBackups::ReplaceStore(const fs::path& storePath, const fs::path& backup) {

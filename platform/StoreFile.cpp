@@ -1,5 +1,6 @@
 #include "platform/StoreFile.h"
 
+#include <sodium.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -18,8 +19,10 @@ constexpr const char* kStoreSchema =
     " value BLOB NOT NULL) WITHOUT ROWID;"
     "CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;";
 
-// What the key check row holds once sealed: proof that the key file is the key of this file.
+// What the key check row holds once sealed: proof that the sealing key is the key of this file.
 constexpr std::string_view kKeyCheckText = "quorvale device key";
+// The key proof row holds this text's hash under the hashing key, sealed: proof of both keys.
+constexpr std::string_view kKeyProofText = "quorvale device key proof";
 
 // Associated data of each seal: what the sealed bytes are, and for rows, which row they are.
 std::vector<unsigned char> Bound(std::string_view domain, std::span<const unsigned char> id = {}) {
@@ -30,6 +33,7 @@ std::vector<unsigned char> Bound(std::string_view domain, std::span<const unsign
 std::vector<unsigned char> NameAd(const DeviceKeys::NameHash& id) { return Bound("quorvale.prefs.v1/name:", id); }
 std::vector<unsigned char> ValueAd(const DeviceKeys::NameHash& id) { return Bound("quorvale.prefs.v1/value:", id); }
 std::vector<unsigned char> KeyCheckAd() { return Bound("quorvale.prefs.v1/keycheck"); }
+std::vector<unsigned char> KeyProofAd() { return Bound("quorvale.prefs.v1/keyproof"); }
 
 std::span<const unsigned char> Bytes(std::string_view text) {
     return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
@@ -83,35 +87,88 @@ int CountTables(SqliteDatabase& db, bool oursOnly) {
 
 }  // namespace
 
-std::optional<std::string> StoreFile::PrepareFile(SqliteDatabase& db, DeviceKeys& keys, bool readOnly,
-                                                  const std::string& fileName, const std::string& keyFileName) {
-    if (CountTables(db, true) != 2) {
+std::optional<StoreError> StoreFile::PrepareFile(SqliteDatabase& db, DeviceKeys& keys, bool readOnly,
+                                                 const std::string& fileName, const std::string& keyFileName) {
+    const auto writeError = [&db, &fileName](const char* what) {
+        const int code = sqlite3_extended_errcode(db.handle());
+        const std::string error = db.ErrorMessage();
+        const StoreFault fault = StoreFaultFromSqlite(code, sqlite3_system_errno(db.handle()));
+        if (db.InTransaction()) db.Exec("ROLLBACK");
+        return StoreError{fault, "The save file " + fileName + " " + what + " (" + std::string(StoreFaultWords(fault)) +
+                                     ": " + error + ")."};
+    };
+    const int ours = CountTables(db, true);
+    if (ours < 0) {
+        const StoreFault fault = StoreFaultFromSqlite(sqlite3_extended_errcode(db.handle()), sqlite3_system_errno(db.handle()));
+        return StoreError{fault, "The save file " + fileName + " cannot be read (" + db.ErrorMessage() + ")."};
+    }
+    if (ours != 2) {
         // Only an empty file is made into a store; anything else belongs to someone else.
         if (readOnly || CountTables(db, false) != 0)
-            return "The file " + fileName + " is not a save file of this game. It was left as it is.";
+            return StoreError{StoreFault::NotASave,
+                              "The file " + fileName + " is not a save file of this game. It was left as it is."};
         const std::vector<unsigned char> check = keys.Seal(Bytes(kKeyCheckText), KeyCheckAd());
+        const auto proofText = keys.HashName(kKeyProofText);
+        const std::vector<unsigned char> proof = keys.Seal(proofText, KeyProofAd());
         const bool made = db.Exec("BEGIN IMMEDIATE") == SQLITE_OK && db.Exec(kStoreSchema) == SQLITE_OK &&
                           InsertMeta(db, "format", {}, kFormat) && InsertMeta(db, "keycheck", check, 0) &&
-                          db.Exec("COMMIT") == SQLITE_OK;
-        if (!made) {
-            const std::string error = db.ErrorMessage();
-            if (db.InTransaction()) db.Exec("ROLLBACK");
-            return "The save file " + fileName + " cannot be written (" + error + ").";
-        }
+                          InsertMeta(db, "keyproof", proof, 0) && db.Exec("COMMIT") == SQLITE_OK;
+        if (!made) return writeError("cannot be written");
     }
     if (MetaInt(db, "format") > kFormat)
-        return "The save file " + fileName + " was made by a newer version of the game.";
+        return StoreError{StoreFault::NewerFormat,
+                          "The save file " + fileName + " was made by a newer version of the game."};
     if (!KeyOpens(db, keys))
-        return "The key file " + keyFileName + " does not belong to the save " + fileName +
-               ", so its values cannot be read. Put the right key file back, or move both away to start a new save.";
+        return StoreError{StoreFault::WrongKey,
+                          "The key file " + keyFileName + " does not belong to the save " + fileName +
+                              " (it is damaged or another save's key), so its values cannot be read. Put the right"
+                              " key file back, or move both away to start a new save."};
+    if (readOnly) return std::nullopt;
+    // One real write before play: a read-only file, folder or disk, or a full disk, shows
+    // itself here. The same commit adds the proof of both keys to a file of an older game.
+    const bool proved = MetaBlob(db, "keyproof").has_value();
+    bool ok = db.Exec("BEGIN IMMEDIATE") == SQLITE_OK;
+    if (ok) {
+        auto stmt = db.Prepare("INSERT OR REPLACE INTO meta(name, value) VALUES('opened', strftime('%s','now'))");
+        ok = stmt.valid() && stmt.Step() == SQLITE_DONE;
+        stmt.Reset();
+    }
+    if (ok && !proved) {
+        const auto proofText = keys.HashName(kKeyProofText);
+        ok = InsertMeta(db, "keyproof", keys.Seal(proofText, KeyProofAd()), 0);
+    }
+    if (!ok || db.Exec("COMMIT") != SQLITE_OK) return writeError("cannot be written");
     return std::nullopt;
 }
 
 bool StoreFile::KeyOpens(SqliteDatabase& db, const DeviceKeys& keys) {
-    const auto sealed = MetaBlob(db, "keycheck");
-    if (!sealed) return true;
-    const auto plain = keys.Unseal(*sealed, KeyCheckAd());
-    return plain && std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()) == kKeyCheckText;
+    if (const auto sealed = MetaBlob(db, "keycheck")) {
+        const auto plain = keys.Unseal(*sealed, KeyCheckAd());
+        if (!plain || std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()) != kKeyCheckText)
+            return false;
+    }
+    if (const auto sealed = MetaBlob(db, "keyproof")) {
+        const auto plain = keys.Unseal(*sealed, KeyProofAd());
+        const auto expected = keys.HashName(kKeyProofText);
+        return plain && plain->size() == expected.size() &&
+               sodium_memcmp(plain->data(), expected.data(), expected.size()) == 0;
+    }
+    // A file without the proof: every row's id is the keyed hash of its sealed name, so a
+    // hashing key that is not this file's gives other ids for the names it opens.
+    auto stmt = db.Prepare("SELECT id, name FROM prefs LIMIT 16");
+    if (!stmt.valid()) return true;
+    bool matches = true;
+    while (matches && stmt.Step() == SQLITE_ROW) {
+        const auto idBytes = stmt.ColumnBlob(0);
+        DeviceKeys::NameHash id{};
+        if (idBytes.size() != id.size()) continue;
+        std::copy(idBytes.begin(), idBytes.end(), id.begin());
+        const auto name = keys.Unseal(stmt.ColumnBlob(1), NameAd(id));
+        if (!name) continue;  // one damaged row proves nothing either way
+        matches = keys.HashName(std::string_view(reinterpret_cast<const char*>(name->data()), name->size())) == id;
+    }
+    stmt.Reset();
+    return matches;
 }
 
 StoreFile::StoreFile(std::unique_ptr<SqliteDatabase> db, std::unique_ptr<DeviceKeys> keys, LogSink log)
@@ -138,22 +195,29 @@ void StoreFile::ReportRow(const DeviceKeys::NameHash& id, std::string_view key) 
              "\" does not open (edited, damaged or sealed with another key); its default is used");
 }
 
-std::optional<PreferenceValue> StoreFile::Read(std::string_view key) {
+std::optional<PreferenceValue> StoreFile::Read(std::string_view key, ReadOutcome* outcome) {
+    ReadOutcome found = ReadOutcome::Found;
     const auto id = keys_->HashName(key);
     select_.BindBlob(1, id);
     const int rc = select_.Step();
     std::vector<unsigned char> sealed;
     if (rc == SQLITE_ROW) sealed = select_.ColumnBlob(0);
     select_.Reset();
-    if (rc == SQLITE_DONE) return std::nullopt;
-    if (rc != SQLITE_ROW) {
-        log_("reading \"" + std::string(key) + "\" failed: " + db_->ErrorMessage());
-        return std::nullopt;
-    }
-    const auto plain = keys_->Unseal(sealed, ValueAd(id));
     std::optional<PreferenceValue> value;
-    if (plain) value = ValueCodec::Decode(*plain);
-    if (!value) ReportRow(id, key);
+    if (rc == SQLITE_DONE) {
+        found = ReadOutcome::Missing;
+    } else if (rc != SQLITE_ROW) {
+        found = ReadOutcome::Failed;
+        log_("reading \"" + std::string(key) + "\" failed: " + db_->ErrorMessage());
+    } else {
+        const auto plain = keys_->Unseal(sealed, ValueAd(id));
+        if (plain) value = ValueCodec::Decode(*plain);
+        if (!value) {
+            found = ReadOutcome::DoesNotOpen;
+            ReportRow(id, key);
+        }
+    }
+    if (outcome) *outcome = found;
     return value;
 }
 
@@ -221,9 +285,16 @@ bool StoreFile::DeleteRow(std::string_view key) {
     return true;
 }
 
+void StoreFile::NoteFailure(std::string_view what) {
+    const int code = sqlite3_extended_errcode(db_->handle());
+    lastError_.fault = StoreFaultFromSqlite(code, sqlite3_system_errno(db_->handle()));
+    lastError_.message = std::string(what) + " (" + db_->ErrorMessage() + ")";
+}
+
 bool StoreFile::Commit(const Changes& changes, bool clearAll) {
     if (changes.empty() && !clearAll) return true;
     if (db_->Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
+        NoteFailure("saving failed");
         log_("saving failed (" + db_->ErrorMessage() + "); the changes stay pending until the next save");
         return false;
     }
@@ -231,7 +302,10 @@ bool StoreFile::Commit(const Changes& changes, bool clearAll) {
     if (clearAll) {
         ok = eraseAll_.Step() == SQLITE_DONE;
         eraseAll_.Reset();
-        if (!ok) log_("deleting every key failed: " + db_->ErrorMessage());
+        if (!ok) {
+            NoteFailure("deleting every key failed");
+            log_("deleting every key failed: " + db_->ErrorMessage());
+        }
         reported_.clear();
     }
     for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
@@ -239,9 +313,13 @@ bool StoreFile::Commit(const Changes& changes, bool clearAll) {
             ok = WriteRow(it->first, *it->second, !clearAll);
         else if (!clearAll)
             ok = DeleteRow(it->first);
+        if (!ok) NoteFailure("writing \"" + it->first + "\" failed");
     }
     if (ok && db_->Exec("COMMIT") == SQLITE_OK) return true;
-    if (ok) log_("saving failed (" + db_->ErrorMessage() + "); the changes stay pending until the next save");
+    if (ok) {
+        NoteFailure("saving failed");
+        log_("saving failed (" + db_->ErrorMessage() + "); the changes stay pending until the next save");
+    }
     if (db_->InTransaction()) db_->Exec("ROLLBACK");
     return false;
 }

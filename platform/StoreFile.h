@@ -16,6 +16,7 @@
 #include "platform/DeviceKeys.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SqliteDatabase.h"
+#include "platform/StoreFault.h"
 
 namespace platform {
 
@@ -25,12 +26,17 @@ public:
     /// Changes waiting for a commit: a new value, or empty for a deleted key.
     using Changes = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
 
-    /// Makes the tables of a new, empty file (and its key check); checks an existing one was
-    /// made by this game, in a format it knows, with this device's key. Returns the plain-
-    /// words reason when the file cannot be used.
-    static std::optional<std::string> PrepareFile(SqliteDatabase& db, DeviceKeys& keys, bool readOnly,
-                                                  const std::string& fileName, const std::string& keyFileName);
-    /// True when `db` holds no key check or one that opens with `keys` (backups use it too).
+    /// Makes the tables of a new, empty file (and its key checks); checks an existing one was
+    /// made by this game, in a format it knows, with this device's key. Unless `readOnly`, it
+    /// then writes one small row (so a file, folder or disk that cannot take a write is found
+    /// now, not after an hour of play) and adds the proof of both keys to a file that lacks it.
+    /// Returns why the file cannot be used.
+    static std::optional<StoreError> PrepareFile(SqliteDatabase& db, DeviceKeys& keys, bool readOnly,
+                                                 const std::string& fileName, const std::string& keyFileName);
+    /// True when `keys` are this file's keys. A file holds two sealed checks: one that opens
+    /// only with the sealing key, and a proof that holds the hashing key's hash of a fixed
+    /// text, so a change to either key is caught. A file of an older game has only the first
+    /// (or none); then the names of a few rows are hashed again and must give their row ids.
     static bool KeyOpens(SqliteDatabase& db, const DeviceKeys& keys);
 
     /// Takes over a connection that passed PrepareFile. `log` must stay callable.
@@ -38,20 +44,28 @@ public:
     /// False when the statements could not be prepared (see db().ErrorMessage()).
     bool valid() const;
 
-    /// The value of `key`, or empty when it is missing or its row does not open (logged once).
-    std::optional<PreferenceValue> Read(std::string_view key);
+    /// What a read found.
+    enum class ReadOutcome { Found, Missing, DoesNotOpen, Failed };
+    /// The value of `key`, or empty when it is missing or its row does not open (logged once);
+    /// `outcome`, when given, tells which.
+    std::optional<PreferenceValue> Read(std::string_view key, ReadOutcome* outcome = nullptr);
     /// Every row that opens, by key name.
     std::map<std::string, PreferenceValue> ReadAll();
     /// Writes `changes` (after deleting every row first when `clearAll`) in one transaction.
-    /// On failure nothing is written, the reason is logged, and false is returned.
+    /// On failure nothing is written, the reason is logged and kept (lastError), and false
+    /// is returned.
     bool Commit(const Changes& changes, bool clearAll);
+    /// Why the last failed commit failed.
+    const StoreError& lastError() const { return lastError_; }
 
     SqliteDatabase& db() { return *db_; }
+    const DeviceKeys& keys() const { return *keys_; }
 
 private:
     void ReportRow(const DeviceKeys::NameHash& id, std::string_view key);
     bool WriteRow(std::string_view key, const PreferenceValue& value, bool mayExist);
     bool DeleteRow(std::string_view key);
+    void NoteFailure(std::string_view what);
 
     std::unique_ptr<SqliteDatabase> db_;
     std::unique_ptr<DeviceKeys> keys_;
@@ -64,6 +78,7 @@ private:
     SqliteDatabase::Statement selectAll_;
     // Rows already reported as not opening, so a value read every frame is logged once.
     std::set<DeviceKeys::NameHash> reported_;
+    StoreError lastError_;
 };
 
 }  // namespace platform

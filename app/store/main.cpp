@@ -1,14 +1,19 @@
-// quorvale-store: prints the local save decrypted, for support and tests. It opens the store
-// read-only, so it never changes the save, never takes a backup and never creates one.
+// quorvale-store: prints the local save decrypted, for support and tests, and puts a backup
+// back when the save cannot be used. dump and get open the store read-only, so they never
+// change the save, never take a backup and work beside a running game.
 //
 //   quorvale-store [--data-dir DIR] dump      every key: key<TAB>type<TAB>value, sorted by key
 //   quorvale-store [--data-dir DIR] get KEY   the value of KEY alone
 //   quorvale-store [--data-dir DIR] restore [BACKUP]
-//                                             puts a good backup (default: the newest) in
-//                                             place of a damaged save; the only command
-//                                             that writes, and only when asked
+//                                             when the save cannot be used (damaged, missing,
+//                                             emptied, not a save, its key file damaged or
+//                                             lost): puts back the key copy and/or a good
+//                                             backup (default: the newest that holds a
+//                                             character); the only command that writes
 //
-// Exit codes: 0 done, 1 the key is not stored, 2 no save, or one that cannot be read.
+// Exit codes: 0 done, 1 the key is not stored, 2 a bad command line or no usable save,
+// 3 the key is stored but its value does not open (damaged), 4 the game is running on
+// this save (restore only).
 // In keys and texts a backslash, tab, newline and carriage return print as \\ \t \n \r, so
 // every entry stays on one line.
 #include <CLI/CLI.hpp>
@@ -19,12 +24,16 @@
 #include <string>
 #include <variant>
 
+#include "persistence/SaveSummary.h"
+#include "platform/DataDirLock.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
 
 constexpr int kExitMissingKey = 1;
 constexpr int kExitNoStore = 2;
+constexpr int kExitDoesNotOpen = 3;
+constexpr int kExitLocked = 4;
 
 std::string Escaped(std::string_view text) {
     std::string out;
@@ -60,8 +69,39 @@ std::string ValueText(const platform::PreferenceValue& value) {
     return Escaped(std::get<std::string>(value));
 }
 
-// Restores only a save that failed its check; a healthy save is never replaced.
+// "taken 2024-05-01 14:03, 1 character (Lv 2)" or "..., no character".
+std::string CopyText(const persistence::SaveCopy& copy) {
+    std::string text = copy.taken.empty() ? std::string("time unknown") : "taken " + copy.taken;
+    if (!copy.opens) return text + ", cannot be looked into";
+    const auto& levels = copy.summary.levels;
+    if (levels.empty()) return text + ", no character";
+    text += ", " + std::to_string(levels.size()) + (levels.size() == 1 ? " character (" : " characters (");
+    for (std::size_t i = 0; i < levels.size(); ++i) text += (i ? ", Lv " : "Lv ") + std::to_string(levels[i]);
+    return text + ")";
+}
+
+void PrintProblem(const std::string& dataDir, const platform::PreferenceStore::OpenResult& opened) {
+    std::cerr << "quorvale-store: " << opened.message << '\n';
+    if (!opened.keyCopy.empty())
+        std::cerr << "quorvale-store: the key copy " << opened.keyCopy.string()
+                  << " opens the save; run: quorvale-store --data-dir " << dataDir << " restore\n";
+    if (!opened.backups.empty()) {
+        std::cerr << "quorvale-store: good backups, newest first:\n";
+        for (const auto& copy : persistence::SaveCopy::Describe(dataDir, opened.backups))
+            std::cerr << "  " << copy.path.string() << "  (" << CopyText(copy) << ")\n";
+    }
+}
+
+// Restores only a save that cannot be used; a healthy save is never replaced.
 int Restore(const std::string& dataDir, std::string backup) {
+    // Never under a running game: it would go on writing into the file being replaced.
+    auto lock = platform::DataDirLock::Acquire(dataDir, false);
+    if (lock.outcome == platform::DataDirLock::Outcome::HeldByOther) {
+        std::cerr << "quorvale-store: the game is running on the save in " << dataDir
+                  << (lock.holder ? " (process " + std::to_string(lock.holder) + ")" : std::string())
+                  << "; quit it before restoring\n";
+        return kExitLocked;
+    }
     platform::PreferenceStore::OpenOptions check;
     check.readOnly = true;
     check.createIfMissing = false;
@@ -70,19 +110,28 @@ int Restore(const std::string& dataDir, std::string backup) {
         std::cerr << "quorvale-store: the save in " << dataDir << " is healthy; nothing to restore\n";
         return 0;
     }
-    if (backup.empty()) {
+    const bool storeAtFault = opened.status == platform::StoreOpenStatus::Corrupt;
+    if (!storeAtFault && opened.keyCopy.empty()) {
+        std::cerr << "quorvale-store: " << opened.message << "\nquorvale-store: restoring a backup does not mend this\n";
+        return kExitNoStore;
+    }
+    if (storeAtFault && backup.empty()) {
         if (opened.backups.empty()) {
             std::cerr << "quorvale-store: " << opened.message << "\nquorvale-store: there is no good backup to restore\n";
             return kExitNoStore;
         }
-        backup = opened.backups.front().string();
+        const auto copies = persistence::SaveCopy::Describe(dataDir, opened.backups);
+        backup = copies[persistence::SaveCopy::Recommended(copies)].path.string();
     }
-    auto restored = platform::PreferenceStore::RestoreBackup(dataDir, backup);
+    const std::vector<persistence::SaveCopy> chosen =
+        backup.empty() ? std::vector<persistence::SaveCopy>{} : persistence::SaveCopy::Describe(dataDir, {backup});
+    auto restored = platform::PreferenceStore::RestoreBackup(dataDir, storeAtFault ? backup : std::string());
     if (!restored.store) {
         std::cerr << "quorvale-store: " << restored.message << '\n';
         return kExitNoStore;
     }
-    std::cout << "restored " << backup << '\n';
+    if (!opened.keyCopy.empty()) std::cout << "restored the key file from " << opened.keyCopy.string() << '\n';
+    if (storeAtFault) std::cout << "restored " << backup << " (" << CopyText(chosen.front()) << ")\n";
     return 0;
 }
 
@@ -97,10 +146,23 @@ int main(int argc, char** argv) {
     auto* get = app.add_subcommand("get", "print the value of one key (exit 1 when it is not stored)");
     std::string key;
     get->add_option("KEY", key, "the key, e.g. 0_lv")->required();
-    auto* restore = app.add_subcommand("restore", "replace a damaged save with a good backup (the damaged file is kept)");
+    auto* restore = app.add_subcommand("restore", "put a good backup in place of a save that cannot be used");
     std::string backup;
-    restore->add_option("BACKUP", backup, "the backup file (default: the newest good one)");
-    CLI11_PARSE(app, argc, argv);
+    restore->add_option("BACKUP", backup, "the backup file (default: the newest good one that holds a character)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        // Every refusal is one clear line and exit code 2, whatever the parser's own code.
+        std::cerr << "quorvale-store: " << Escaped(e.what()) << " (commands: dump, get KEY, restore [BACKUP];"
+                  << " see --help)\n";
+        return kExitNoStore;
+    }
+    if (dataDir.empty()) {
+        std::cerr << "quorvale-store: --data-dir needs a folder\n";
+        return kExitNoStore;
+    }
 
     if (*restore) return Restore(dataDir, backup);
 
@@ -112,11 +174,7 @@ int main(int argc, char** argv) {
     };
     auto opened = platform::PreferenceStore::Open(dataDir, options);
     if (!opened.store) {
-        std::cerr << "quorvale-store: " << opened.message << '\n';
-        if (!opened.backups.empty()) {
-            std::cerr << "quorvale-store: good backups, newest first:\n";
-            for (const auto& backup : opened.backups) std::cerr << "  " << backup.string() << '\n';
-        }
+        PrintProblem(dataDir, opened);
         return kExitNoStore;
     }
     auto& store = *opened.store;
@@ -127,13 +185,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (*get) {
-        // Dump decides whether the key exists and of which type it is, so `get` needs no
-        // guess at the type.
-        for (const auto& [name, value] : store.Dump()) {
-            if (name == key) {
-                std::cout << ValueText(value) << '\n';
-                return 0;
-            }
+        platform::PreferenceValue value;
+        switch (store.Find(key, &value)) {
+            case platform::StoredState::Stored: std::cout << ValueText(value) << '\n'; return 0;
+            case platform::StoredState::DoesNotOpen:
+                std::cerr << "quorvale-store: \"" << Escaped(key) << "\" is stored in " << dataDir
+                          << " but its value does not open (it is damaged)\n";
+                return kExitDoesNotOpen;
+            case platform::StoredState::Missing: break;
         }
         std::cerr << "quorvale-store: \"" << Escaped(key) << "\" is not stored in " << dataDir << '\n';
         return kExitMissingKey;

@@ -56,6 +56,27 @@ const char* kOperators[] = {"==", "!=", "<=", ">=", "<", ">", "contains"};
 
 }  // namespace
 
+std::string EscapeControls(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 nlohmann::json ParseScriptValue(const std::string& text) {
     nlohmann::json v = nlohmann::json::parse(text, nullptr, false);
     if (v.is_discarded()) return text;
@@ -69,9 +90,13 @@ ScriptParse ParseScript(const std::string& text, const std::string& file, bool a
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
+    // Messages quote the line's words, which may hold anything: shown escaped.
     auto fail = [&](const std::string& message) {
-        result.errors.push_back(file + ":" + std::to_string(lineNo) + ": " + message);
+        result.errors.push_back(EscapeControls(file) + ":" + std::to_string(lineNo) + ": " + EscapeControls(message));
     };
+    // A byte-order mark that an editor put in front of the first line is not part of it.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (std::string_view(text).starts_with(kByteOrderMark)) in.seekg(static_cast<std::streamoff>(kByteOrderMark.size()));
     while (std::getline(in, raw)) {
         ++lineNo;
         std::string line = Trim(StripComment(raw));
@@ -151,7 +176,7 @@ ScriptParse LoadScript(const std::string& file, bool allowSet) {
     std::ifstream in(file);
     if (!in) {
         ScriptParse r;
-        r.errors.push_back(file + ": cannot open the script");
+        r.errors.push_back(EscapeControls(file) + ": cannot open the script");
         return r;
     }
     std::stringstream text;

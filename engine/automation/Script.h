@@ -10,6 +10,7 @@
 // VALUE is a JSON literal (12, true, "Map"); a bare word reads as a text.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -47,5 +48,8 @@ ScriptParse ParseScript(const std::string& text, const std::string& file, bool a
 ScriptParse LoadScript(const std::string& file, bool allowSet);
 /// A value as scripts write it: a JSON literal, else the bare text.
 nlohmann::json ParseScriptValue(const std::string& text);
+/// `text` safe to print on one line of a terminal: control characters (and DEL) are shown
+/// as \t, \r or \xNN instead of being written raw.
+std::string EscapeControls(std::string_view text);
 
 }  // namespace engine

@@ -21,7 +21,7 @@ void ScriptRunner::Attach() {
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
     ++failures_;
-    out_ << script_.file << ":" << c.line << ": " << message << "\n";
+    out_ << EscapeControls(script_.file) << ":" << c.line << ": " << EscapeControls(message) << "\n";
 }
 
 void ScriptRunner::OnFrameStart() {

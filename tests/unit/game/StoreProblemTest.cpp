@@ -88,7 +88,9 @@ TEST(StoreProblemScreen, UnopenableSaveOffersOnlyToQuit) {
     const fs::path dir = SaveOnDisk::MakeTempDir("quorvale-problem");
     ASSERT_FALSE(dir.empty());
     PlayTwoSessions(dir);
-    fs::remove(dir / "device.key");  // the save's key is gone: its values cannot be read
+    // The save's key is gone, and so is its copy: the values cannot be read.
+    fs::remove(dir / "device.key");
+    fs::remove(dir / "backups" / "device.key");
     {
         engine::Engine engine{engine::EngineOptions{}};
         flow::GameSettings settings;

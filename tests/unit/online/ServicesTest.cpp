@@ -94,11 +94,42 @@ TEST_F(ServicesTest, TheLocalAccountIdIsPrivateAndStable) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(online::AccountIdFile::LoadOrCreate(dir), first);
     EXPECT_NE(online::AccountIdFile::MakeId(), first);
-    // A damaged id file is set aside and replaced by a fresh valid id.
-    { std::ofstream(dir / online::AccountIdFile::kFileName) << "../../etc\n"; }
-    const std::string fresh = online::AccountIdFile::LoadOrCreate(dir);
-    EXPECT_TRUE(online::AccountIdFile::Valid(fresh));
-    EXPECT_TRUE(std::filesystem::exists(dir / "account.id.damaged"));
+}
+
+// A damaged id file is never replaced without a word: an id still legible in it is kept,
+// otherwise the file is set aside (each under its own name) and the caller is told.
+TEST_F(ServicesTest, ADamagedAccountIdFileIsReportedAndKept) {
+    const std::filesystem::path file = dir / online::AccountIdFile::kFileName;
+    std::filesystem::create_directories(dir);
+    const std::string id = online::AccountIdFile::MakeId();
+    const auto setAside = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.path().filename().string().starts_with("account.id.damaged-")) names.push_back(entry.path());
+        return names;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool keepsId;
+    };
+    const Case cases[] = {
+        {"padded and with stray bytes", "\xef\xbb\xbf  " + id + "\r\n\x01", true},
+        {"cut short", id.substr(0, 20), false},
+        {"another text", "../../etc\n", false},
+    };
+    std::size_t kept = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        { std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text; }
+        std::string problem;
+        const std::string loaded = online::AccountIdFile::LoadOrCreate(dir, &problem);
+        EXPECT_TRUE(online::AccountIdFile::Valid(loaded)) << loaded;
+        EXPECT_EQ(loaded == id, c.keepsId);
+        EXPECT_NE(problem.find("was damaged; it was kept as"), std::string::npos) << problem;
+        EXPECT_EQ(setAside().size(), ++kept) << "each damaged file keeps its own name";
+        EXPECT_EQ(online::AccountIdFile::LoadOrCreate(dir, &problem), loaded) << "the file is whole again";
+    }
 }
 
 TEST_F(ServicesTest, EachLevelUpLogsOneAnalyticsLine) {

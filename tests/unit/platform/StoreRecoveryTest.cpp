@@ -55,7 +55,7 @@ TEST(StoreBackupRotation, EachStartKeepsTheThreeNewestCopies) {
     TempDir dir;
     for (int gen = 1; gen <= 5; ++gen) PlaySession(dir.data(), gen);
     EXPECT_EQ(FilesIn(dir.data() / "backups"),
-              (std::vector<fs::path>{"prefs.1.db", "prefs.2.db", "prefs.3.db"}));
+              (std::vector<fs::path>{"device.key", "prefs.1.db", "prefs.2.db", "prefs.3.db"}));
     // A start copies what the previous session saved: newest first.
     EXPECT_EQ(GenerationIn(dir, Backup(dir, 1)), 4);
     EXPECT_EQ(GenerationIn(dir, Backup(dir, 2)), 3);
@@ -127,10 +127,13 @@ TEST(StoreDamage, DamagedBackupIsRefusedAndNothingMoves) {
 }
 
 // Each case spoils a healthy data directory in one way; the store must refuse it in plain
-// words and leave the files as they were.
+// words, name the fault and the file, and leave the files as they were.
 struct Unopenable {
     const char* name;
     void (*spoil)(const TempDir& dir);
+    StoreOpenStatus status;
+    platform::StoreFault fault;
+    const char* file;      // the file named as at fault, inside the data folder
     const char* mentions;  // a word the message must contain
 };
 
@@ -140,11 +143,12 @@ const Unopenable kUnopenable[] = {
          fs::remove(d.store());
          fs::create_directory(d.store());
      },
-     "not a file"},
+     StoreOpenStatus::Corrupt, platform::StoreFault::NotASave, "prefs.db", "not a file"},
     {"store is garbage",
-     [](const TempDir& d) { WriteFileBytes(d.store(), std::vector<unsigned char>(8192, 0xc3)); }, "not a save file"},
+     [](const TempDir& d) { WriteFileBytes(d.store(), std::vector<unsigned char>(8192, 0xc3)); },
+     StoreOpenStatus::Corrupt, platform::StoreFault::NotASave, "prefs.db", "not a save file"},
     {"key file is missing", [](const TempDir& d) { fs::remove(d.data() / PreferenceStore::kKeyFileName); },
-     "missing"},
+     StoreOpenStatus::Unopenable, platform::StoreFault::KeyMissing, "device.key", "missing"},
     {"key file of another device",
      [](const TempDir& d) {
          TempDir other;
@@ -152,9 +156,10 @@ const Unopenable kUnopenable[] = {
          fs::copy_file(other.data() / PreferenceStore::kKeyFileName, d.data() / PreferenceStore::kKeyFileName,
                        fs::copy_options::overwrite_existing);
      },
-     "does not belong"},
+     StoreOpenStatus::Unopenable, platform::StoreFault::WrongKey, "device.key", "does not belong"},
     {"key file cut short",
-     [](const TempDir& d) { WriteFileBytes(d.data() / PreferenceStore::kKeyFileName, {1, 2, 3}); }, "damaged"},
+     [](const TempDir& d) { WriteFileBytes(d.data() / PreferenceStore::kKeyFileName, {1, 2, 3}); },
+     StoreOpenStatus::Unopenable, platform::StoreFault::KeyDamaged, "device.key", "damaged"},
 };
 
 TEST(StoreUnopenable, RefusedInPlainWordsAndLeftUntouched) {
@@ -168,7 +173,9 @@ TEST(StoreUnopenable, RefusedInPlainWordsAndLeftUntouched) {
         const auto storeBytes = storeIsFile ? ReadFileBytes(dir.store()) : std::vector<unsigned char>{};
 
         auto result = PreferenceStore::Open(dir.data());
-        EXPECT_EQ(result.status, StoreOpenStatus::Unopenable);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.fault, c.fault) << platform::StoreFaultName(result.fault);
+        EXPECT_EQ(result.file, dir.data() / c.file);
         EXPECT_FALSE(result.store);
         EXPECT_NE(result.message.find(c.mentions), std::string::npos) << result.message;
         EXPECT_EQ(FilesIn(dir.data()), before);
