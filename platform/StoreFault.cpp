@@ -1,6 +1,9 @@
 #include "platform/StoreFault.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -62,6 +65,20 @@ StoreFault StoreFaultFromSqlite(int code, int systemErrno) {
         }
         default: return StoreFault::IoError;
     }
+}
+
+StoreFault RefineWriteFault(StoreFault fault, const std::string& folder) {
+    if (fault != StoreFault::IoError) return fault;
+    struct statvfs disk{};
+    if (::statvfs(folder.c_str(), &disk) == 0) {
+        if (disk.f_flag & ST_RDONLY) return StoreFault::ReadOnly;
+        if (disk.f_bavail == 0) return StoreFault::DiskFull;
+    }
+    if (::access(folder.c_str(), W_OK) != 0) return StoreFault::ReadOnly;
+    // A limit on the size of files this process may write stops writes as a full disk does.
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return StoreFault::DiskFull;
+    return fault;
 }
 
 std::string_view StoreFaultWords(StoreFault fault) {

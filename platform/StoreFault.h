@@ -41,6 +41,11 @@ StoreFault StoreFaultFromErrno(int error);
 /// operating-system error number SQLite saw (sqlite3_system_errno).
 StoreFault StoreFaultFromSqlite(int code, int systemErrno);
 
+/// A write that failed with no better name than IoError (SQLite does not always keep the
+/// system's error number) looked at again through the folder that holds the file: a disk
+/// with no room left, a file-size limit in force, or a folder that cannot be written.
+StoreFault RefineWriteFault(StoreFault fault, const std::string& folder);
+
 /// Short English words for a fault ("the disk is full"), for logs and the support tool.
 std::string_view StoreFaultWords(StoreFault fault);
 

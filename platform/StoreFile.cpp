@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/ValueCodec.h"
 
@@ -92,7 +93,8 @@ std::optional<StoreError> StoreFile::PrepareFile(SqliteDatabase& db, DeviceKeys&
     const auto writeError = [&db, &fileName](const char* what) {
         const int code = sqlite3_extended_errcode(db.handle());
         const std::string error = db.ErrorMessage();
-        const StoreFault fault = StoreFaultFromSqlite(code, sqlite3_system_errno(db.handle()));
+        const StoreFault fault = RefineWriteFault(StoreFaultFromSqlite(code, sqlite3_system_errno(db.handle())),
+                                                  std::filesystem::path(fileName).parent_path().string());
         if (db.InTransaction()) db.Exec("ROLLBACK");
         return StoreError{fault, "The save file " + fileName + " " + what + " (" + std::string(StoreFaultWords(fault)) +
                                      ": " + error + ")."};
@@ -287,7 +289,10 @@ bool StoreFile::DeleteRow(std::string_view key) {
 
 void StoreFile::NoteFailure(std::string_view what) {
     const int code = sqlite3_extended_errcode(db_->handle());
-    lastError_.fault = StoreFaultFromSqlite(code, sqlite3_system_errno(db_->handle()));
+    const StoreFault fault = StoreFaultFromSqlite(code, sqlite3_system_errno(db_->handle()));
+    const char* file = sqlite3_db_filename(db_->handle(), "main");
+    const std::string folder = file && *file ? std::filesystem::path(file).parent_path().string() : std::string(".");
+    lastError_.fault = RefineWriteFault(fault, folder);
     lastError_.message = std::string(what) + " (" + db_->ErrorMessage() + ")";
 }
 

@@ -136,6 +136,9 @@ StoreOpener::Opened StoreOpener::Open(const Request& request, PreferenceStore::O
                     "The save file " + dbPath.string() + " cannot be reached (" + std::strerror(db.error) + ").");
     // Until its first checkpoint a new save lives wholly in its log, so both files count.
     const bool dbHasData = db.exists && (!db.regular || db.size > 0 || wal.size > 0);
+    if (db.exists && db.regular && ::access(dbPath.c_str(), R_OK) != 0)
+        return fail(StoreOpenStatus::Unopenable, StoreFaultFromErrno(errno), dbPath,
+                    "The save file " + dbPath.string() + " cannot be read (" + std::strerror(errno) + ").");
     if (db.exists && !db.regular)
         return replaceable(StoreFault::NotASave, "The save file " + dbPath.string() +
                                                      " is not a file (something else has its name), so it cannot be"
@@ -206,7 +209,7 @@ StoreOpener::Opened StoreOpener::Open(const Request& request, PreferenceStore::O
         case StoreBackups::Health::Unreadable: {
             const StoreFault fault = StoreFaultFromSqlite(check.code, check.systemErrno);
             return fail(StoreOpenStatus::Unopenable, fault, dbPath,
-                        "The save file " + dbPath.string() + " cannot be read (" + Words(fault) + ": " + check.detail +
+                        "The save file " + dbPath.string() + " cannot be used: " + Words(fault) + " (" + check.detail +
                             ").");
         }
         case StoreBackups::Health::NotADatabase:

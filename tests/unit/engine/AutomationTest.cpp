@@ -42,6 +42,22 @@ TEST(ScriptParse, BadLinesAreNamedWithFileAndLine) {
     }
 }
 
+TEST(ScriptParse, AByteOrderMarkIsNotPartOfTheFirstLine) {
+    auto r = engine::ParseScript("\xEF\xBB\xBFwait 1\nframes 2\n", "s.txt", false);
+    ASSERT_TRUE(r.script) << (r.errors.empty() ? "" : r.errors[0]);
+    ASSERT_EQ(r.script->commands.size(), 2u);
+    EXPECT_EQ(r.script->commands[0].kind, engine::ScriptCommand::Kind::Wait);
+    // Only at the very start: anywhere else the bytes are the line's own.
+    EXPECT_FALSE(engine::ParseScript("wait 1\n\xEF\xBB\xBFframes 2\n", "s.txt", false).script);
+}
+
+TEST(ScriptParse, ControlCharactersInABadLineAreShownEscaped) {
+    auto r = engine::ParseScript("tap A\njump\x1b[2J\x07\x7f\tnow\n", "s\x01.txt", false);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0], "s\\x01.txt:2: unknown command \"jump\\x1b[2J\\x07\\x7f\"");
+    EXPECT_EQ(engine::EscapeControls("a\tb\rc\x01\xc3\xa9"), "a\\tb\\rc\\x01\xc3\xa9") << "UTF-8 text stays as it is";
+}
+
 TEST(StateDumpPaths, LookupAndCompare) {
     json dump = {{"scene", "Map"}, {"record", {{"lv", 3}, {"exp", "12"}}},
                  {"items", json::array({{{"text", "0,0,"}}, {{"text", "1,2,"}}})}, {"info", json::array({"a", "b"})}};

@@ -40,16 +40,7 @@ int GenerationIn(const TempDir& dir, const fs::path& file) {
     return store ? store->GetInt("gen", -1) : -2;
 }
 
-std::vector<fs::path> FilesIn(const fs::path& dir) {
-    std::vector<fs::path> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-fs::path Backup(const TempDir& dir, int generation) {
-    return dir.data() / "backups" / ("prefs." + std::to_string(generation) + ".db");
-}
+fs::path Backup(const TempDir& dir, int generation) { return store_test::Backup(dir.data(), generation); }
 
 TEST(StoreBackupRotation, EachStartKeepsTheThreeNewestCopies) {
     TempDir dir;

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -112,8 +113,24 @@ public:
         sqlite3_finalize(stmt);
     }
 
+    /// Runs SQL that takes no parameters.
+    void Exec(const char* sql) { EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+
 private:
     sqlite3* db_ = nullptr;
 };
+
+/// Files and folders directly in `dir`, sorted by name.
+inline std::vector<fs::path> FilesIn(const fs::path& dir) {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// Backup generation `generation` of the save in `data`.
+inline fs::path Backup(const fs::path& data, int generation) {
+    return data / "backups" / ("prefs." + std::to_string(generation) + ".db");
+}
 
 }  // namespace store_test
