@@ -127,8 +127,11 @@ int RunGame(int argc, char** argv) {
     }
 
     // One game per save: a second copy on the same folder stops here, before any window.
-    const std::filesystem::path dataDir =
-        o.dataDir ? std::filesystem::path(*o.dataDir) : platform::PreferenceStore::DefaultDataDir();
+    // Absolute, so that every message names the folder whatever the working directory was.
+    std::error_code ec;
+    const std::filesystem::path given = o.dataDir ? std::filesystem::path(*o.dataDir) : platform::PreferenceStore::DefaultDataDir();
+    const std::filesystem::path absolute = std::filesystem::absolute(given, ec);
+    const std::filesystem::path dataDir = ec ? given : absolute.lexically_normal();
     auto lock = platform::DataDirLock::Acquire(dataDir, true);
     if (lock.outcome == platform::DataDirLock::Outcome::HeldByOther) {
         std::cerr << "quorvale: another copy of the game"

@@ -243,4 +243,62 @@ StoreOpener::Opened StoreOpener::Open(const Request& request, PreferenceStore::O
     return result;
 }
 
+std::optional<PreferenceStore::OpenResult> StoreOpener::PutBack(const fs::path& dataDir, const fs::path& backup) {
+    PreferenceStore::OpenResult result;
+    const fs::path storePath = dataDir / PreferenceStore::kStoreFileName;
+    const fs::path keyPath = dataDir / PreferenceStore::kKeyFileName;
+    // The key that opens what will be the store: the key file's, or the key copy's.
+    bool keyFromCopy = false;
+    std::unique_ptr<DeviceKeys> keys;
+    {
+        auto target = SqliteDatabase::Open(backup.empty() ? storePath : backup, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+        if (target.db) keys = KeysFor(dataDir, *target.db, &keyFromCopy);
+    }
+    if (!backup.empty()) {
+        const bool good = keys && StoreBackups::IsGood(backup, [&keys](SqliteDatabase& db) {
+                              return StoreFile::KeyOpens(db, *keys);
+                          });
+        if (!good) {
+            result.status = StoreOpenStatus::Corrupt;
+            result.fault = StoreFault::SaveDamaged;
+            result.file = backup;
+            result.message = "The backup " + backup.string() +
+                             " is damaged too, or does not open with this save's key, so nothing was changed.";
+            for (auto& path : GoodBackups(dataDir))
+                if (path != backup) result.backups.push_back(path);
+            return result;
+        }
+    } else if (!keys) {
+        result.status = StoreOpenStatus::Unopenable;
+        result.fault = StoreFault::WrongKey;
+        result.file = keyPath;
+        result.message = "Neither the key file " + keyPath.string() + " nor its copy opens the save, so nothing was changed.";
+        return result;
+    }
+    if (keyFromCopy) {
+        // The bad key file is kept for study; the copy, proved just now, takes its place.
+        std::error_code ec;
+        std::optional<std::string> error;
+        if (fs::exists(fs::symlink_status(keyPath, ec))) error = StoreBackups::SetAside(keyPath);
+        if (!error) error = keys->WriteFile(keyPath);
+        if (error) {
+            result.status = StoreOpenStatus::Unopenable;
+            result.fault = StoreFault::ReadOnly;
+            result.file = keyPath;
+            result.message = "The key file could not be put back (" + *error + "); nothing else was changed.";
+            return result;
+        }
+    }
+    if (!backup.empty()) {
+        if (auto error = StoreBackups::ReplaceStore(storePath, backup)) {
+            result.status = StoreOpenStatus::Unopenable;
+            result.fault = StoreFault::ReadOnly;
+            result.file = storePath;
+            result.message = "The backup could not be put in place (" + *error + "); nothing was changed.";
+            return result;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace platform

@@ -1,40 +1,17 @@
 // The support tool, run as a player's helpdesk would run it: its output lines, its exit codes,
 // and that it leaves the save exactly as it found it.
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-
+#include "RunProgram.h"
 #include "StoreTestSupport.h"
+#include "persistence/SaveSummary.h"
 
 namespace store_test {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-};
+using run_program::Quoted;
 
-fs::path ToolPath() { return fs::path(QUORVALE_TEST_BINARY_DIR) / "app" / "quorvale-store"; }
+fs::path ToolPath() { return run_program::Program("app/quorvale-store"); }
 
-std::string Quoted(const std::string& text) {
-    std::string out = "'";
-    for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-ToolRun RunTool(const std::string& args) {
-    ToolRun run;
-    const std::string command = Quoted(ToolPath().string()) + " " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+run_program::Run RunTool(const std::string& args) { return run_program::RunProgram(ToolPath(), args); }
 
 class StoreTool : public ::testing::Test {
 protected:
@@ -116,6 +93,96 @@ TEST_F(StoreTool, RestorePutsTheNewestGoodCopyInPlaceOnlyForADamagedSave) {
     EXPECT_EQ(after.exitCode, 0);
     // The newest backup was taken when the second session opened, holding the first's save.
     EXPECT_EQ(after.out, "1\n");
+}
+
+// A save with a level-2 character, opened twice so that its backups hold it.
+void SaveWithACharacter(const fs::path& data) {
+    PreferenceStore::OpenOptions options;
+    options.holdsProgress = persistence::SaveSummary::HoldsProgress;
+    {
+        auto store = OpenOk(data, options);
+        store->SetInt("characterslot_0", 1);
+        store->SetInt("0_lv", 2);
+        store->Save();
+        store->BackUpNewProgress();
+    }
+    auto store = OpenOk(data, options);
+    store->SetInt("coin", 10);
+    store->Save();
+}
+
+TEST_F(StoreTool, RestoreCoversADeletedOrEmptiedSave) {
+    for (const bool deleted : {true, false}) {
+        SCOPED_TRACE(deleted ? "deleted" : "emptied");
+        TempDir fresh;
+        SaveWithACharacter(fresh.data());
+        if (deleted)
+            fs::remove(fresh.store());
+        else
+            WriteFileBytes(fresh.store(), {});
+        const std::string data = "--data-dir " + Quoted(fresh.data().string());
+        const auto refused = RunTool(data + " get 0_lv");
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_NE(refused.err.find("no new save was made"), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("1 character (Lv 2)"), std::string::npos) << "the copies are named: " << refused.err;
+
+        const auto run = RunTool(data + " restore");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("restored " + Backup(fresh.data(), 1).string()), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("1 character (Lv 2)"), std::string::npos) << run.out;
+        EXPECT_EQ(RunTool(data + " get 0_lv").out, "2\n");
+    }
+}
+
+TEST_F(StoreTool, ADamagedKeyIsReportedAsSuchNeverAsNotStored) {
+    SaveWithACharacter(dir.data());
+    const fs::path key = dir.data() / PreferenceStore::kKeyFileName;
+    auto bytes = ReadFileBytes(key);
+    bytes[40] ^= 0x01;
+    WriteFileBytes(key, bytes);
+    for (const char* command : {" get 0_lv", " dump"}) {
+        SCOPED_TRACE(command);
+        const auto run = RunTool(DataArg() + command);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("fails its own check (it is damaged)"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("not stored"), std::string::npos) << run.err;
+    }
+    const auto restored = RunTool(DataArg() + " restore");
+    EXPECT_EQ(restored.exitCode, 0) << restored.err;
+    EXPECT_NE(restored.out.find("restored the key file"), std::string::npos) << restored.out;
+    EXPECT_EQ(RunTool(DataArg() + " get 0_lv").out, "2\n");
+}
+
+TEST_F(StoreTool, AStoredValueThatDoesNotOpenIsNotCalledMissing) {
+    {
+        auto store = OpenOk(dir.data());
+        store->SetInt("0_lv", 2);
+        store->Save();
+    }
+    {
+        RawFile raw(dir.store());
+        auto values = raw.Values();
+        ASSERT_EQ(values.size(), 1u);
+        auto torn = values[0];
+        torn.back() ^= 0x01;
+        raw.ReplaceValue(values[0], torn);
+    }
+    const auto run = RunTool(DataArg() + " get 0_lv");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.err.find("does not open (it is damaged)"), std::string::npos) << run.err;
+    EXPECT_EQ(RunTool(DataArg() + " get 0_hp").exitCode, 1) << "a key never stored is still missing";
+}
+
+TEST_F(StoreTool, BadCommandLinesAreRefusedWithExitTwoAndOneLine) {
+    for (const char* args : {"frobnicate", "", "get", "get a b", "--data-dir", "--data-dir '' dump"}) {
+        SCOPED_TRACE(args);
+        const auto run = RunTool(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("quorvale-store: ", 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
 }
 
 }  // namespace
