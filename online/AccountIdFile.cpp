@@ -7,9 +7,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <ctime>
 #include <random>
 #include <system_error>
+
+#include "platform/StoreBackups.h"
 
 namespace online {
 namespace {
@@ -45,21 +46,6 @@ std::string LegibleId(const std::string& text) {
         found = candidate;
     }
     return found;
-}
-
-// "account.id.damaged-20240501-140302" beside `file`, free.
-std::filesystem::path SetAsideName(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char stamp[32];
-    std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &parts);
-    const std::string base = file.string() + ".damaged-" + stamp;
-    std::filesystem::path name = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ec)); ++n)
-        name = base + "-" + std::to_string(n);
-    return name;
 }
 
 /// Writes `id` into a new private file beside `file` and links it into place; false when
@@ -125,10 +111,9 @@ std::string AccountIdFile::LoadOrCreate(const std::filesystem::path& dataDir, st
         return {};
     } else {
         // Damaged or edited: keep the old file for whoever looks into it, never overwrite it.
-        const std::filesystem::path aside = SetAsideName(file);
-        std::filesystem::rename(file, aside, ec);
-        if (ec) {
-            if (problem) *problem = "the account id file " + file.string() + " is damaged and cannot be set aside (" + ec.message() + ")";
+        std::filesystem::path aside;
+        if (auto error = platform::StoreBackups::SetAside(file, &aside)) {
+            if (problem) *problem = "the account id file " + file.string() + " is damaged and " + *error;
             return {};
         }
         const std::string legible = LegibleId(text);

@@ -4,7 +4,7 @@
 // private temporary file, synced, then linked into place only if no id exists yet, so two
 // starts racing each other agree on one id and a crash never leaves a half-written id. A
 // damaged file is never silently replaced: an id still legible in it is kept, and otherwise
-// the file is set aside under a new name (account.id.damaged-<UTC time>) before a new id is
+// the file is set aside under a new name (account.damaged-<UTC time>.id) before a new id is
 // made, and the caller is told.
 #include <filesystem>
 #include <string>

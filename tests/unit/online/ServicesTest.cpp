@@ -105,7 +105,7 @@ TEST_F(ServicesTest, ADamagedAccountIdFileIsReportedAndKept) {
     const auto setAside = [this] {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(dir))
-            if (entry.path().filename().string().starts_with("account.id.damaged-")) names.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("account.damaged-")) names.push_back(entry.path());
         return names;
     };
     struct Case {
