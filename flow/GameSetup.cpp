@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/automation/StateDump.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/content/ComponentRegistry.h"
 #include "economy/EconomyComponents.h"
 #include "flow/FlowComponents.h"
 #include "flow/FlowStateDump.h"

@@ -48,7 +48,7 @@ TEST(ScriptParse, AByteOrderMarkIsNotPartOfTheFirstLine) {
     ASSERT_EQ(r.script->commands.size(), 2u);
     EXPECT_EQ(r.script->commands[0].kind, engine::ScriptCommand::Kind::Wait);
     // Only at the very start: anywhere else the bytes are the line's own.
-    EXPECT_FALSE(engine::ParseScript("wait 1\n\xEF\xBB\xBFframes 2\n", "s.txt", false).script);
+    EXPECT_FALSE(engine::ParseScript("wait 1\n\xEF\xBB\xBF" "frames 2\n", "s.txt", false).script);
 }
 
 TEST(ScriptParse, ControlCharactersInABadLineAreShownEscaped) {
