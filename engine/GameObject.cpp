@@ -1,9 +1,12 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/content/Link.h"
+#include "engine/content/LinkCopies.h"
 
 namespace engine {
 
@@ -50,11 +53,34 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Sc
     return copy;
 }
 
+void GameObject::RetargetLinks(const GameObject& original, GameObject& copy, const std::vector<LinkBase*>& links) {
+    std::unordered_map<const Object*, Object*> copies;
+    auto pair = [&copies](auto& self, const GameObject& from, GameObject& to) -> void {
+        copies[&from] = &to;
+        for (std::size_t i = 0; i < from.components_.size() && i < to.components_.size(); ++i)
+            copies[from.components_[i].get()] = to.components_[i].get();
+        for (std::size_t i = 0; i < from.children_.size() && i < to.children_.size(); ++i)
+            self(self, *from.children_[i], *to.children_[i]);
+    };
+    pair(pair, original, copy);
+    for (LinkBase* link : links) {
+        auto it = copies.find(link->target_.Get());
+        if (it != copies.end()) link->Retarget(it->second);
+    }
+}
+
 GameObject* GameObject::Instantiate(const GameObject& original, std::optional<Vec2> position, float rotation,
                                     GameObject* parent) {
     SceneManager& scenes = Engine::Current().scenes();
     Scene* scene = parent ? parent->scene_ : (scenes.building() ? scenes.building() : &scenes.active());
+    // Links copied with the components may point into the original tree; they are pointed at
+    // the copy's own objects once the whole copy exists.
+    std::vector<LinkBase*> copiedLinks;
+    LinkCopies& noting = Engine::Current().Service<LinkCopies>();
+    std::vector<LinkBase*>* outer = noting.Begin(copiedLinks);
     std::unique_ptr<GameObject> copy = CloneTree(original, scene);
+    noting.End(outer);
+    if (!copiedLinks.empty()) RetargetLinks(original, *copy, copiedLinks);
     copy->name_ = original.name_ + "(Clone)";
     GameObject* raw = copy.get();
     if (parent) {

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Component;
+class LinkBase;
 class Scene;
 
 class GameObject : public Object {
@@ -118,6 +119,9 @@ private:
     GameObject(std::string name, Scene* scene);
 
     static std::unique_ptr<GameObject> CloneTree(const GameObject& original, Scene* scene);
+    /// Points the links copied into `copy` that target objects or components of `original`
+    /// at their copies.
+    static void RetargetLinks(const GameObject& original, GameObject& copy, const std::vector<LinkBase*>& links);
     void SetSceneRecursive(Scene* scene);
     /// Recomputes activeInHierarchy for this object and, where it changed, its children.
     void RefreshActiveInHierarchy();

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "engine/Log.h"
+#include "engine/content/Link.h"
+#include "engine/content/LinkResolver.h"
 
 namespace engine {
 
@@ -128,11 +130,33 @@ std::vector<int> ContentReader::GetInts(const std::string& key) const {
                          "whole numbers");
 }
 
+void ContentReader::GetLink(const std::string& key, LinkBase& link) const {
+    const json* v = Find(key);
+    if (v && !v->is_string()) errors_->Add(file_, PathOf(key), "expected a text naming an object");
+    SetLink(PathOf(key), v && v->is_string() ? v->get<std::string>() : link.text(), link);
+}
+
+void ContentReader::SetLink(const std::string& path, const std::string& text, LinkBase& link) const {
+    link.text_ = text;
+    link.target_.Reset();
+    if (links_ && owner_) links_->Add(link, *owner_, file_, path);
+}
+
+ContentReader ContentReader::ForObject(GameObject& owner, LinkResolver& links) const {
+    ContentReader out = *this;
+    out.owner_ = &owner;
+    out.links_ = &links;
+    return out;
+}
+
 ContentReader ContentReader::Child(const std::string& key) const {
     static const json kEmpty = json::object();
     const json* v = Find(key);
     if (v && !v->is_object()) errors_->Add(file_, PathOf(key), "expected an object");
-    return ContentReader(v && v->is_object() ? *v : kEmpty, file_, PathOf(key), *errors_);
+    ContentReader out(v && v->is_object() ? *v : kEmpty, file_, PathOf(key), *errors_);
+    out.links_ = links_;
+    out.owner_ = owner_;
+    return out;
 }
 
 std::vector<ContentReader> ContentReader::Array(const std::string& key) const {
@@ -143,8 +167,11 @@ std::vector<ContentReader> ContentReader::Array(const std::string& key) const {
         errors_->Add(file_, PathOf(key), "expected a list");
         return out;
     }
-    for (std::size_t i = 0; i < v->size(); ++i)
+    for (std::size_t i = 0; i < v->size(); ++i) {
         out.emplace_back((*v)[i], file_, PathOf(key) + "/" + std::to_string(i), *errors_);
+        out.back().links_ = links_;
+        out.back().owner_ = owner_;
+    }
     return out;
 }
 

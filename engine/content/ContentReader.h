@@ -14,6 +14,10 @@
 
 namespace engine {
 
+class GameObject;
+class LinkBase;
+class LinkResolver;
+
 /// Problems found while reading content, each naming its file and JSON path.
 class ContentErrors {
 public:
@@ -45,6 +49,28 @@ public:
     std::vector<float> GetFloats(const std::string& key) const;
     std::vector<int> GetInts(const std::string& key) const;
 
+    /// Reads the link `key` into `link` (see Link.h); a missing key keeps the link's default
+    /// text. It is resolved with the rest of the tree being built; outside a build (a
+    /// reader not made by SceneLoader) the link stays unresolved.
+    void GetLink(const std::string& key, LinkBase& link) const;
+    /// Reads a list of links; `links` gets one per element.
+    template <class L>
+    void GetLinks(const std::string& key, std::vector<L>& links) const {
+        if (!Has(key)) {
+            // The defaults the component was made with.
+            for (std::size_t i = 0; i < links.size(); ++i)
+                SetLink(PathOf(key) + "/" + std::to_string(i), links[i].text(), links[i]);
+            Accept(key);
+            return;
+        }
+        const std::vector<std::string> texts = GetStrings(key);
+        links.assign(texts.size(), L{});
+        for (std::size_t i = 0; i < texts.size(); ++i) SetLink(PathOf(key) + "/" + std::to_string(i), texts[i], links[i]);
+    }
+    /// This reader, with the links it reads held by components of `owner` and resolved by
+    /// `links`; readers made from it (Child, Array) keep both.
+    ContentReader ForObject(GameObject& owner, LinkResolver& links) const;
+
     /// Reader of an object-valued key (an empty object when missing).
     ContentReader Child(const std::string& key) const;
     /// Readers of the elements of an array-valued key.
@@ -62,12 +88,15 @@ public:
 private:
     const nlohmann::json* Find(const std::string& key) const;
     std::string PathOf(const std::string& key) const;
+    void SetLink(const std::string& path, const std::string& text, LinkBase& link) const;
 
     const nlohmann::json& node_;
     std::string file_;
     std::string path_;
     ContentErrors* errors_;
     std::shared_ptr<std::set<std::string>> used_;
+    LinkResolver* links_ = nullptr;
+    GameObject* owner_ = nullptr;
 };
 
 /// Reads a JSON file; a missing or malformed file is reported and yields null.

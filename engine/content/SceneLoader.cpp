@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentReader.h"
+#include "engine/content/LinkResolver.h"
 
 namespace engine {
 
@@ -23,11 +24,32 @@ void SceneLoader::BuildScene(Scene& scene, const std::string& file, ContentError
     ContentReader reader(doc, file, "", errors);
     reader.Accept("name");
     (void)scene;
-    for (const ContentReader& object : reader.Array("objects")) BuildObject(object, nullptr, errors);
+    // Every root is built hidden; links are resolved once the whole scene is there, and only
+    // then does anything awaken.
+    LinkResolver links;
+    std::vector<std::pair<Ref<GameObject>, bool>> roots;
+    for (const ContentReader& object : reader.Array("objects")) {
+        bool active = true;
+        GameObject* root = BuildTree(object, nullptr, errors, links, active);
+        roots.emplace_back(root, active);
+    }
+    links.Resolve(errors);
+    for (auto& [root, active] : roots)
+        if (GameObject* o = root.Get()) o->SetActive(active);
     reader.ReportUnused();
 }
 
 GameObject* SceneLoader::BuildObject(const ContentReader& r, GameObject* parent, ContentErrors& errors) {
+    LinkResolver links;
+    bool active = true;
+    GameObject* object = BuildTree(r, parent, errors, links, active);
+    links.Resolve(errors);
+    object->SetActive(active);
+    return object;
+}
+
+GameObject* SceneLoader::BuildTree(const ContentReader& r, GameObject* parent, ContentErrors& errors,
+                                   LinkResolver& links, bool& active) {
     GameObject* object = GameObject::Create(r.GetString("name", "GameObject"), parent);
     // Built inactive and activated last, so that components awaken with the whole tree in place.
     object->SetActive(false);
@@ -38,7 +60,7 @@ GameObject* SceneLoader::BuildObject(const ContentReader& r, GameObject* parent,
     object->transform().SetLocalPosition(r.GetVec2("position"));
     object->transform().SetLocalRotation(r.GetFloat("rotation"));
     object->transform().SetLocalScale(r.GetVec2("scale", {1, 1}));
-    bool active = r.GetBool("active", true);
+    active = r.GetBool("active", true);
 
     const ComponentRegistry& registry = Engine::Current().components();
     for (const ContentReader& c : r.Array("components")) {
@@ -48,21 +70,25 @@ GameObject* SceneLoader::BuildObject(const ContentReader& r, GameObject* parent,
             c.Error("unknown component type \"" + type + "\"");
             continue;
         }
-        component->Load(c);
+        component->Load(c.ForObject(*object, links));
         c.ReportUnused();
         object->Attach(std::move(component));
     }
-    for (const ContentReader& child : r.Array("children")) BuildObject(child, object, errors);
+    auto buildChild = [&](const ContentReader& child) {
+        bool childActive = true;
+        GameObject* built = BuildTree(child, object, errors, links, childActive);
+        built->SetActive(childActive);
+    };
+    for (const ContentReader& child : r.Array("children")) buildChild(child);
     if (r.Has("include")) {
         std::string file = r.GetString("include");
         nlohmann::json doc = ReadJsonFile(ContentPath(file), errors);
         if (!doc.is_null()) {
             ContentReader included(doc, file, "", errors);
-            BuildObject(included, object, errors);
+            buildChild(included);
             included.ReportUnused();
         }
     }
-    object->SetActive(active);
     r.ReportUnused();
     return object;
 }

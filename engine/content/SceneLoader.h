@@ -17,6 +17,7 @@ namespace engine {
 class ContentErrors;
 class ContentReader;
 class GameObject;
+class LinkResolver;
 class Scene;
 
 class SceneLoader {
@@ -24,10 +25,16 @@ public:
     /// Builds every object of a scene file into `scene`. Problems are added to `errors`.
     static void BuildScene(Scene& scene, const std::string& file, ContentErrors& errors);
     /// Builds one object (and its subtree) under `parent`, or at the root of the scene being
-    /// built (or the active scene) when `parent` is null.
+    /// built (or the active scene) when `parent` is null. Its links (Link.h) are resolved
+    /// before it is activated, so its components find them in place when they awaken.
     static GameObject* BuildObject(const ContentReader& object, GameObject* parent, ContentErrors& errors);
     /// Content file path relative to the game's content folder.
     static std::string ContentPath(const std::string& relative);
+
+private:
+    /// Builds the tree hidden, noting its links in `links`; `active` gets the root's flag.
+    static GameObject* BuildTree(const ContentReader& object, GameObject* parent, ContentErrors& errors,
+                                 LinkResolver& links, bool& active);
 };
 
 }  // namespace engine
