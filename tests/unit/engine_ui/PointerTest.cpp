@@ -83,11 +83,11 @@ TEST_F(UiTest, ListenersAreAddedAndRemovedById) {
     int clicks = 0;
     Button* button = CountingButton("B", {100, 100, 100, 100}, clicks);
     std::vector<std::string> calls;
-    int first = button->onClick.AddListener([&] { calls.push_back("first"); });
-    int second = button->onClick.AddListener([&] { calls.push_back("second"); });
+    int first = button->onClick.AddListener(*button, [&] { calls.push_back("first"); });
+    int second = button->onClick.AddListener(*button, [&] { calls.push_back("second"); });
     // A listener that removes itself after its first call.
     int once = 0;
-    once = button->onClick.AddListener([&] {
+    once = button->onClick.AddListener(*button, [&] {
         calls.push_back("once");
         button->onClick.RemoveListener(once);
     });
@@ -102,6 +102,28 @@ TEST_F(UiTest, ListenersAreAddedAndRemovedById) {
     Tap({150, 150});
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(button->onClick.listenerCount(), 0);
+}
+
+namespace {
+struct Owner : engine::ComponentOf<Owner> {
+    std::string id = "r";
+};
+}  // namespace
+
+TEST_F(UiTest, AListenerGoesWithTheComponentThatAddedIt) {
+    int clicks = 0;
+    Button* button = CountingButton("B", {100, 100, 100, 100}, clicks);
+    GameObject* listener = GameObject::Create("Listener");
+    auto* owner = listener->AddComponent<Owner>();
+    std::vector<std::string> heard;
+    button->onClick.AddListener(*owner, [&heard, owner] { heard.push_back(owner->id); });
+    Tap({150, 150});
+    GameObject::Destroy(listener);
+    Frames(1);
+    Tap({150, 150});
+    EXPECT_EQ(heard, std::vector<std::string>{"r"}) << "never called once its owner is gone";
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(button->onClick.listenerCount(), 1);
 }
 
 TEST_F(UiTest, ACopiedButtonStartsWithoutTheOriginalsListeners) {
@@ -198,7 +220,7 @@ TEST_F(UiTest, ASliderFollowsThePointerAndSnapsToWholeNumbers) {
     slider->maxValue = 10;
     slider->wholeNumbers = true;
     std::vector<float> heard;
-    slider->onValueChanged.AddListener([&](float v) { heard.push_back(v); });
+    slider->onValueChanged.AddListener(*slider, [&](float v) { heard.push_back(v); });
     input().InjectPointer({PointerEvent::Kind::Down, 0, {168, 115}});  // 34% along
     Frames(1);
     EXPECT_FLOAT_EQ(slider->value(), 3.0f);

@@ -51,7 +51,7 @@ protected:
                                        engine::GameObject* parent = nullptr) {
         engine::GameObject* o = Panel(name, rect, parent);
         auto* b = o->AddComponent<engine::ui::Button>();
-        b->onClick.AddListener([&clicks] { ++clicks; });
+        b->onClick.AddListener(*b, [&clicks] { ++clicks; });
         return b;
     }
 

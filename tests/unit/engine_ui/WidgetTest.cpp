@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         field = Box("AmountField", {400, 300, 300, 60})->AddComponent<InputField>();
-        field->onEndEdit.AddListener([this](const std::string& t) { ends.push_back(t); });
+        field->onEndEdit.AddListener(*field, [this](const std::string& t) { ends.push_back(t); });
     }
     // The engine (in the base) outlives `ends`, and ends the edit when it shuts down.
     void TearDown() override { field->onEndEdit.RemoveAllListeners(); }
@@ -94,7 +94,7 @@ TEST_F(FieldTest, TheCharacterLimitCountsCharactersNotBytes) {
 
 TEST_F(FieldTest, EnterEndsEditingAndEscapePutsTheOldTextBack) {
     int changes = 0;
-    field->onValueChanged.AddListener([&](const std::string&) { ++changes; });
+    field->onValueChanged.AddListener(*field, [&](const std::string&) { ++changes; });
     field->SetText("10");
     TypeInto("5");
     EXPECT_TRUE(field->isEditing());
@@ -140,7 +140,7 @@ TEST_F(UiTest, SliderValuesAreClampedAndSnappedToWholeNumbers) {
     slider->maxValue = 10;
     slider->wholeNumbers = true;
     int heard = 0;
-    slider->onValueChanged.AddListener([&](float) { ++heard; });
+    slider->onValueChanged.AddListener(*slider, [&](float) { ++heard; });
     const std::pair<float, float> cases[] = {{3.4f, 3}, {3.6f, 4}, {4.4f, 4}, {-2, 0}, {12, 10}, {7.5f, 8}};
     for (auto [set, expected] : cases) {
         slider->SetValue(set);
@@ -174,7 +174,7 @@ TEST_F(UiTest, AToggleFlipsOnTapAndShowsItsCheckmark) {
     auto* toggle = o->AddComponent<Toggle>();
     auto* mark = Panel("Checkmark", {8, 8, 24, 24}, o)->GetComponent<Image>();
     std::vector<bool> heard;
-    toggle->onValueChanged.AddListener([&](bool on) { heard.push_back(on); });
+    toggle->onValueChanged.AddListener(*toggle, [&](bool on) { heard.push_back(on); });
     Frames(1);
     EXPECT_FALSE(mark->enabled()) << "off: checkmark hidden";
     TapObject(*o);
@@ -235,7 +235,7 @@ TEST_F(UiTest, ControlsAreBuiltFromContentWithTheirFields) {
     EXPECT_FLOAT_EQ(r->y, 160 + 400 - 20 - 60);
 
     int bought = 0;
-    buy->onClick.AddListener([&] { ++bought; });
+    buy->onClick.AddListener(*buy, [&] { ++bought; });
     TapObject(*panel->FindChild("BuyButton/Label"));
     EXPECT_EQ(bought, 1) << "a tap on the label (a text, not a target) reaches the button";
 }
