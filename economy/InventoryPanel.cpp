@@ -4,7 +4,6 @@
 #include "economy/Slot.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
-#include "engine/ui/Button.h"
 #include "flow/GameManager.h"
 #include "items/Equipment.h"
 #include "items/Items.h"
@@ -13,23 +12,15 @@
 #include "ui/PanelManager.h"
 
 namespace economy {
-namespace {
-
-engine::ui::Button* ButtonOf(engine::GameObject* object) {
-    return object ? object->GetComponent<engine::ui::Button>() : nullptr;
-}
-
-}  // namespace
 
 void InventoryPanel::Load(const engine::ContentReader& r) {
-    panel_ = r.GetString("panel", panel_);
-    bagButton_ = r.GetString("bagButton", bagButton_);
-    closeButton_ = r.GetString("closeButton", closeButton_);
-    equip_ = r.GetString("equip", equip_);
-    optionPath_ = r.GetString("option", optionPath_);
+    r.GetLink("panel", panel_);
+    r.GetLink("bagButton", bagButton_);
+    r.GetLink("closeButton", closeButton_);
+    r.GetLink("option", option);
 }
 
-engine::GameObject* InventoryPanel::Panel() const { return gameObject().FindChild(panel_); }
+engine::GameObject* InventoryPanel::Panel() const { return panel_.Get(); }
 
 bool InventoryPanel::IsShown() const {
     const engine::GameObject* panel = Panel();
@@ -37,21 +28,10 @@ bool InventoryPanel::IsShown() const {
 }
 
 void InventoryPanel::Start() {
-    if (!optionPath_.empty()) option = engine::GameObject::Find(optionPath_);
-    bagButtonObject_ = engine::GameObject::Find(bagButton_);
-    if (auto* b = ButtonOf(bagButtonObject_.Get())) bagListener_ = b->onClick.AddListener([this] { OpenInventoryClick(); });
-    engine::GameObject* panel = Panel();
-    if (auto* b = ButtonOf(panel ? panel->FindChild(closeButton_) : nullptr))
-        closeListener_ = b->onClick.AddListener([this] { CloseClick(); });
-    if (ui::PanelManager* manager = ui::PanelManager::Instance(); manager && panel)
-        manager->RegisterPanel("inventoryPanel", panel);
-}
-
-void InventoryPanel::OnDestroy() {
-    if (auto* b = ButtonOf(bagButtonObject_.Get()); b && bagListener_) b->onClick.RemoveListener(bagListener_);
-    engine::GameObject* panel = Panel();
-    if (auto* b = ButtonOf(panel ? panel->FindChild(closeButton_) : nullptr); b && closeListener_)
-        b->onClick.RemoveListener(closeListener_);
+    if (auto* b = bagButton_.Get()) b->onClick.AddListener(*this, [this] { OpenInventoryClick(); });
+    if (auto* b = closeButton_.Get()) b->onClick.AddListener(*this, [this] { CloseClick(); });
+    if (ui::PanelManager* manager = ui::PanelManager::Instance(); manager && Panel())
+        manager->RegisterPanel("inventoryPanel", Panel());
 }
 
 void InventoryPanel::OpenInventoryClick() {

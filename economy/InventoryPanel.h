@@ -5,15 +5,11 @@
 // `option`, the item detail panel its slots open.
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
-#include "engine/Object.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/content/Link.h"
+#include "engine/ui/Button.h"
 
 namespace economy {
 
@@ -21,13 +17,11 @@ class InventoryPanel : public engine::ComponentOf<InventoryPanel>, public core::
 public:
     static constexpr int kPositions = 11;
 
-    /// JSON: "panel" (the bag panel, path under this object), "bagButton" (object name of
-    /// the HUD control that opens it), "closeButton" (path under the panel), "equip" (path
-    /// of the equipment view; its children are the positions in order), "option".
+    /// JSON links: "panel" (the bag panel), "bagButton" (the HUD control that opens it),
+    /// "closeButton", "option" (the item detail panel, none by default).
     void Load(const engine::ContentReader& reader) override;
     /// Hooks the bag button and the close control; holds the panel as "inventoryPanel".
     void Start() override;
-    void OnDestroy() override;
     /// Shows the worn items in the equipment view while the bag is shown.
     void Update() override;
 
@@ -45,13 +39,11 @@ public:
     /// Worn item keys by position (0 for empty).
     const std::array<std::int32_t, kPositions>& Equipped() const { return equipped_; }
 
-    engine::Ref<engine::GameObject> option;  ///< the item detail panel (null until it exists)
+    engine::Link<> option;  ///< the item detail panel (null when there is none)
 
 private:
-    std::string panel_ = "InventoryPanel", bagButton_ = "BagButton", closeButton_ = "CloseButton",
-                equip_ = "Equipment", optionPath_;
-    engine::Ref<engine::GameObject> bagButtonObject_;
-    int bagListener_ = 0, closeListener_ = 0;
+    engine::Link<> panel_{"InventoryPanel"};
+    engine::Link<engine::ui::Button> bagButton_{"/BagButton"}, closeButton_{"InventoryPanel/Window/BagCloseButton"};
     std::array<std::int32_t, kPositions> equipped_{};
 };
 

@@ -4,7 +4,7 @@
 #include "economy/Tab.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
-#include "engine/ui/Button.h"
+
 #include "flow/GameManager.h"
 #include "items/Items.h"
 #include "persistence/Database.h"
@@ -15,10 +15,6 @@
 namespace economy {
 namespace {
 
-engine::ui::Button* ButtonAt(const engine::GameObject& root, const std::string& path) {
-    engine::GameObject* o = path.empty() ? nullptr : root.FindChild(path);
-    return o ? o->GetComponent<engine::ui::Button>() : nullptr;
-}
 
 void RefreshTabs() {
     for (Inventory* inventory : engine::GameObject::FindObjectsOfType<Inventory>(true)) inventory->Inventorys();
@@ -27,19 +23,14 @@ void RefreshTabs() {
 }  // namespace
 
 void SellAll::Load(const engine::ContentReader& r) {
-    button_ = r.GetString("sellAllButton", button_);
-    panel_ = r.GetString("sellAllPanel", panel_);
-    confirm_ = r.GetString("confirmButton", confirm_);
+    r.GetLink("sellAllButton", button_);
+    r.GetLink("sellAllPanel", panel_);
+    r.GetLink("confirmButton", confirm_);
 }
 
 void SellAll::Start() {
-    if (auto* b = ButtonAt(gameObject(), button_)) openListener_ = b->onClick.AddListener([this] { SellAllPanel(); });
-    if (auto* b = ButtonAt(gameObject(), confirm_)) confirmListener_ = b->onClick.AddListener([this] { SellClick(); });
-}
-
-void SellAll::OnDestroy() {
-    if (auto* b = ButtonAt(gameObject(), button_); b && openListener_) b->onClick.RemoveListener(openListener_);
-    if (auto* b = ButtonAt(gameObject(), confirm_); b && confirmListener_) b->onClick.RemoveListener(confirmListener_);
+    if (auto* b = button_.Get()) b->onClick.AddListener(*this, [this] { SellAllPanel(); });
+    if (auto* b = confirm_.Get()) b->onClick.AddListener(*this, [this] { SellClick(); });
 }
 
 void SellAll::Update() {
@@ -50,11 +41,11 @@ void SellAll::Update() {
     static constexpr int kEnd[4] = {3, 9, 13, 0};
     startNum = tab >= 0 && tab < 4 ? kStart[tab] : 0;
     endNum = tab >= 0 && tab < 4 ? kEnd[tab] : 0;
-    if (engine::GameObject* button = gameObject().FindChild(button_)) button->SetActive(npc && tab >= 0 && tab < 3);
+    if (auto* button = button_.Get()) button->gameObject().SetActive(npc && tab >= 0 && tab < 3);
 }
 
 void SellAll::SellAllPanel() {
-    if (engine::GameObject* panel = gameObject().FindChild(panel_)) panel->SetActive(true);
+    if (engine::GameObject* panel = panel_.Get()) panel->SetActive(true);
 }
 
 void SellAll::SellClick() {
@@ -89,7 +80,7 @@ void SellAll::SellClick() {
         if (notices) notices->Panel(result);
         RefreshTabs();
     }
-    if (engine::GameObject* panel = gameObject().FindChild(panel_)) panel->SetActive(false);
+    if (engine::GameObject* panel = panel_.Get()) panel->SetActive(false);
 }
 
 }  // namespace economy

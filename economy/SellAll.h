@@ -4,19 +4,19 @@
 // the first piece that would bring the coins to the ceiling. Hidden outside blacksmith
 // mode and on the use tab.
 #include <cstdint>
-#include <string>
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
+#include "engine/content/Link.h"
+#include "engine/ui/Button.h"
 
 namespace economy {
 
 class SellAll : public engine::ComponentOf<SellAll>, public core::Singleton<SellAll> {
 public:
-    /// JSON: "sellAllButton", "sellAllPanel", "confirmButton" (paths under this object).
+    /// JSON links: "sellAllButton", "sellAllPanel", "confirmButton".
     void Load(const engine::ContentReader& reader) override;
     void Start() override;
-    void OnDestroy() override;
     /// Sets the type range from the current tab and shows the button in blacksmith mode.
     void Update() override;
 
@@ -29,8 +29,8 @@ public:
     int startNum = 0, endNum = 0;  ///< type range of the current tab
 
 private:
-    std::string button_ = "sellAllButton", panel_ = "sellAllPanel", confirm_ = "confirmButton";
-    int openListener_ = 0, confirmListener_ = 0;
+    engine::Link<engine::ui::Button> button_{"sellAllButton"}, confirm_{"confirmButton"};
+    engine::Link<> panel_{"sellAllPanel"};
 };
 
 }  // namespace economy

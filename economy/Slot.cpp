@@ -33,11 +33,7 @@ engine::Color Slot::GradeColor(int level) { return items::ItemNames::Color(level
 
 void Slot::Awake() {
     // Listeners are not copied with the object, so each copy adds its own.
-    if (auto* button = GetComponent<engine::ui::Button>()) listener_ = button->onClick.AddListener([this] { Click(); });
-}
-
-void Slot::OnDestroy() {
-    if (auto* button = GetComponent<engine::ui::Button>(); button && listener_) button->onClick.RemoveListener(listener_);
+    if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.AddListener(*this, [this] { Click(); });
 }
 
 void Slot::Update() {

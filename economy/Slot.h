@@ -20,7 +20,6 @@ public:
     static engine::Color GradeColor(int level);
 
     void Awake() override;
-    void OnDestroy() override;
     /// Redraws the slot every frame while it is shown.
     void Update() override;
 
@@ -41,7 +40,6 @@ public:
 private:
     /// Opens the item once per hover or hold that lasts long enough.
     void HoverOrHold();
-    int listener_ = 0;
     float hovered_ = 0.0f, held_ = 0.0f;
     bool hoverDone_ = false, holdDone_ = false;
 };

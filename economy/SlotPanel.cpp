@@ -6,8 +6,7 @@
 #include "economy/Tab.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+
 #include "persistence/Database.h"
 #include "persistence/MaxCount.h"
 #include "ui/PanelManager.h"
@@ -19,9 +18,8 @@ namespace {
 constexpr std::int32_t kSlotMax = 100;
 constexpr std::int32_t kWeightMax = 5000;
 
-void SetText(engine::GameObject* object, const std::string& text) {
-    if (!object) return;
-    if (auto* t = object->GetComponent<engine::ui::Text>()) t->text = text;
+void SetText(engine::ui::Text* label, const std::string& text) {
+    if (label) label->text = text;
 }
 
 }  // namespace
@@ -54,32 +52,18 @@ std::string SlotPanel::WeightText(int id, std::int32_t nowSlot, std::int32_t emp
 }
 
 void SlotPanel::Load(const engine::ContentReader& r) {
-    red_ = r.GetString("red", red_);
-    weight_ = r.GetString("weight", weight_);
-    slotPanel_ = r.GetString("slotPanel", slotPanel_);
-    cost_ = r.GetString("cost", cost_);
-    count_ = r.GetString("count", count_);
-    buyButton_ = r.GetString("buyButton", buyButton_);
-    openButton_ = r.GetString("openButton", openButton_);
-}
-
-engine::GameObject* SlotPanel::Child(const std::string& path) const {
-    return path.empty() ? nullptr : gameObject().FindChild(path);
+    r.GetLink("red", red_);
+    r.GetLink("weight", weight_);
+    r.GetLink("slotPanel", slotPanel_);
+    r.GetLink("cost", cost_);
+    r.GetLink("count", count_);
+    r.GetLink("buyButton", buyButton_);
+    r.GetLink("openButton", openButton_);
 }
 
 void SlotPanel::Start() {
-    if (auto* o = Child(buyButton_))
-        if (auto* b = o->GetComponent<engine::ui::Button>()) buyListener_ = b->onClick.AddListener([this] { WeightBuy(); });
-    if (auto* o = Child(openButton_))
-        if (auto* b = o->GetComponent<engine::ui::Button>())
-            openListener_ = b->onClick.AddListener([this] { WeightSlotOpen(); });
-}
-
-void SlotPanel::OnDestroy() {
-    if (auto* o = Child(buyButton_))
-        if (auto* b = o->GetComponent<engine::ui::Button>(); b && buyListener_) b->onClick.RemoveListener(buyListener_);
-    if (auto* o = Child(openButton_))
-        if (auto* b = o->GetComponent<engine::ui::Button>(); b && openListener_) b->onClick.RemoveListener(openListener_);
+    if (auto* b = buyButton_.Get()) b->onClick.AddListener(*this, [this] { WeightBuy(); });
+    if (auto* b = openButton_.Get()) b->onClick.AddListener(*this, [this] { WeightSlotOpen(); });
 }
 
 std::int32_t SlotPanel::Slot(int tab) const {
@@ -118,22 +102,20 @@ void SlotPanel::Update() {
         emptySlotCheck = SlotEmpty(t);
         if (emptySlotCheck <= 0) redShown = true;
     }
-    if (auto* mark = Child(red_)) mark->SetActive(redShown);
+    if (auto* mark = red_.Get()) mark->SetActive(redShown);
 
-    if (auto* line = Child(weight_)) {
-        if (auto* t = line->GetComponent<engine::ui::Text>()) {
-            t->color = WeightColor(nowSlot, emptySlot);
-            t->text = WeightText(id, nowSlot, emptySlot, core::Language::IsKorean());
-        }
+    if (auto* t = weight_.Get()) {
+        t->color = WeightColor(nowSlot, emptySlot);
+        t->text = WeightText(id, nowSlot, emptySlot, core::Language::IsKorean());
     }
-    if (auto* panel = Child(slotPanel_); panel && panel->activeInHierarchy()) {
-        SetText(panel->FindChild(cost_), std::to_string(Price(id, nowSlot)));
-        SetText(panel->FindChild(count_), std::to_string(nowSlot) + "->" + std::to_string(nowSlot + Step(id)));
+    if (auto* panel = slotPanel_.Get(); panel && panel->activeInHierarchy()) {
+        SetText(cost_.Get(), std::to_string(Price(id, nowSlot)));
+        SetText(count_.Get(), std::to_string(nowSlot) + "->" + std::to_string(nowSlot + Step(id)));
     }
 }
 
 void SlotPanel::WeightSlotOpen() {
-    if (auto* panel = Child(slotPanel_)) panel->SetActive(true);
+    if (auto* panel = slotPanel_.Get()) panel->SetActive(true);
 }
 
 void SlotPanel::WeightBuy() {
@@ -148,7 +130,7 @@ void SlotPanel::WeightBuy() {
         record->DataSave("Cash", record->Cash());
         SlotSave(id);
     }
-    if (auto* panel = Child(slotPanel_)) panel->SetActive(false);
+    if (auto* panel = slotPanel_.Get()) panel->SetActive(false);
     if (ui::PanelManager* notices = ui::PanelManager::Instance()) notices->Panel(result);
     record->DataSaving();
 }

@@ -10,10 +10,9 @@
 #include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/content/Link.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace economy {
 
@@ -34,11 +33,9 @@ public:
     /// Capacity line: "<used>/<capacity>", with "무게 " / "KG " before it on tab 3.
     static std::string WeightText(int id, std::int32_t nowSlot, std::int32_t emptySlot, bool korean);
 
-    /// JSON: "red", "weight", "slotPanel", "cost", "count", "buyButton" (object paths under
-    /// this object).
+    /// JSON links: "red", "weight", "slotPanel", "cost", "count", "buyButton", "openButton".
     void Load(const engine::ContentReader& reader) override;
     void Start() override;
-    void OnDestroy() override;
     /// The capacity line, the warning mark and, while shown, the purchase panel's texts.
     void Update() override;
 
@@ -67,11 +64,9 @@ public:
     static constexpr engine::Color kRed = engine::Color::Bytes(255, 0, 0);
 
 private:
-    engine::GameObject* Child(const std::string& path) const;
-
-    std::string red_ = "red", weight_ = "weight", slotPanel_ = "slotPanel", cost_ = "cost", count_ = "count",
-                buyButton_ = "buyButton", openButton_ = "openButton";
-    int buyListener_ = 0, openListener_ = 0;
+    engine::Link<> red_{"red"}, slotPanel_{"slotPanel"};
+    engine::Link<engine::ui::Text> weight_{"weight"}, cost_{"cost"}, count_{"count"};
+    engine::Link<engine::ui::Button> buyButton_{"buyButton"}, openButton_{"openButton"};
 };
 
 }  // namespace economy

@@ -26,44 +26,32 @@ void SetPicture(engine::GameObject* button, engine::Color color) {
 }  // namespace
 
 void Tab::Load(const engine::ContentReader& r) {
-    if (r.Has("tab")) tab = r.GetStrings("tab");
-    if (r.Has("tabPanel")) tabPanel = r.GetStrings("tabPanel");
-}
-
-engine::GameObject* Tab::At(const std::vector<std::string>& paths, int index) const {
-    if (index < 0 || index >= static_cast<int>(paths.size())) return nullptr;
-    return gameObject().FindChild(paths[static_cast<std::size_t>(index)]);
+    r.GetLinks("tab", tab);
+    r.GetLinks("tabPanel", tabPanel);
 }
 
 void Tab::Start() {
-    for (int i = 0; i < static_cast<int>(tab.size()); ++i) {
-        engine::GameObject* button = At(tab, i);
+    for (std::size_t i = 0; i < tab.size(); ++i) {
+        engine::GameObject* button = tab[i].Get();
         auto* b = button ? button->GetComponent<engine::ui::Button>() : nullptr;
-        const int number = button ? DigitsOf(button->name()) : i;
-        listeners_.push_back(b ? b->onClick.AddListener([this, number] { TabClick(number); }) : 0);
+        const int number = button ? DigitsOf(button->name()) : static_cast<int>(i);
+        if (b) b->onClick.AddListener(*this, [this, number] { TabClick(number); });
     }
     TabClick(0);
 }
 
-void Tab::OnDestroy() {
-    for (int i = 0; i < static_cast<int>(listeners_.size()); ++i)
-        if (engine::GameObject* button = At(tab, i))
-            if (auto* b = button->GetComponent<engine::ui::Button>(); b && listeners_[static_cast<std::size_t>(i)])
-                b->onClick.RemoveListener(listeners_[static_cast<std::size_t>(i)]);
-}
-
 void Tab::PanelReset() {
-    for (int i = 0; i < static_cast<int>(tabPanel.size()); ++i)
-        if (engine::GameObject* panel = At(tabPanel, i)) panel->SetActive(false);
-    for (int i = 0; i < static_cast<int>(tab.size()); ++i) SetPicture(At(tab, i), engine::Color::White());
+    for (const engine::Link<>& panel : tabPanel)
+        if (panel) panel->SetActive(false);
+    for (const engine::Link<>& button : tab) SetPicture(button.Get(), engine::Color::White());
 }
 
 void Tab::TabClick(int number) {
     if (number < 0 || number >= static_cast<int>(tabPanel.size())) return;
     id = number;
     PanelReset();
-    SetPicture(At(tab, id), engine::Color::Clear());
-    if (engine::GameObject* panel = At(tabPanel, id)) panel->SetActive(true);
+    if (static_cast<std::size_t>(id) < tab.size()) SetPicture(tab[static_cast<std::size_t>(id)].Get(), engine::Color::Clear());
+    if (engine::GameObject* panel = tabPanel[static_cast<std::size_t>(id)].Get()) panel->SetActive(true);
 }
 
 }  // namespace economy

@@ -58,7 +58,7 @@ void Option::Start() {
     magicTitle = Part("magicTitle");
     lockIcon = Part("lockIcon");
     for (int i = 0; i < kGroups; ++i) hidePanel[static_cast<std::size_t>(i)] = Part("hidePanel" + std::to_string(i));
-    if (economy::InventoryPanel* bag = economy::InventoryPanel::Instance(); bag && !bag->option) bag->option = panel;
+    if (economy::InventoryPanel* bag = economy::InventoryPanel::Instance(); bag && !bag->option) bag->option = panel.Get();
     ClosePanel();
 }
 
