@@ -11,22 +11,14 @@
 namespace flow {
 
 void Back::Load(const engine::ContentReader& r) {
-    text1Name_ = r.GetString("expText_1");
-    text2Name_ = r.GetString("expText_2");
-    panelName_ = r.GetString("panel", panelName_);
-    buttonName_ = r.GetString("button", buttonName_);
+    r.GetLink("expText_1", expText_1);
+    r.GetLink("expText_2", expText_2);
+    r.GetLink("panel", panel_);
+    r.GetLink("button", button_);
 }
 
 void Back::Awake() {
-    expText_1 = FindSceneObject(text1Name_);
-    expText_2 = FindSceneObject(text2Name_);
-    panel_ = FindSceneObject(panelName_);
-    if (engine::GameObject* o = FindSceneObject(buttonName_)) button_ = o->GetComponent<engine::ui::Button>();
-    if (auto* b = button_.Get()) listener_ = b->onClick.AddListener([this] { BackClick(); });
-}
-
-void Back::OnDestroy() {
-    if (auto* b = button_.Get()) b->onClick.RemoveListener(listener_);
+    if (auto* b = button_.Get()) b->onClick.AddListener(*this, [this] { BackClick(); });
 }
 
 void Back::Update() {

@@ -10,42 +10,21 @@
 #include "persistence/ItemDatabase.h"
 
 namespace flow {
-namespace {
-
-engine::ui::Button* ButtonNamed(const std::string& name) {
-    engine::GameObject* o = FindSceneObject(name);
-    return o ? o->GetComponent<engine::ui::Button>() : nullptr;
-}
-
-}  // namespace
 
 void CharacterSelect::Load(const engine::ContentReader& r) {
-    askPanelName_ = r.GetString("askPanel");
-    buttonName_ = r.GetString("button");
-    characterPanelName_ = r.GetString("characterPanel");
-    boyName_ = r.GetString("boy");
-    girlName_ = r.GetString("girl");
-    cancelName_ = r.GetString("cancel");
+    r.GetLink("askPanel", askPanel);
+    r.GetLink("button", button);
+    r.GetLink("characterPanel", characterPanel);
+    r.GetLink("boy", boy_);
+    r.GetLink("girl", girl_);
+    r.GetLink("cancel", cancel_);
 }
 
 void CharacterSelect::Awake() {
-    askPanel = FindSceneObject(askPanelName_);
-    characterPanel = FindSceneObject(characterPanelName_);
-    button = ButtonNamed(buttonName_);
-    boy_ = ButtonNamed(boyName_);
-    girl_ = ButtonNamed(girlName_);
-    cancel_ = ButtonNamed(cancelName_);
-    if (auto* b = button.Get()) startListener_ = b->onClick.AddListener([this] { StartButton(); });
-    if (auto* b = boy_.Get()) boyListener_ = b->onClick.AddListener([this] { Boy(); });
-    if (auto* b = girl_.Get()) girlListener_ = b->onClick.AddListener([this] { Girl(); });
-    if (auto* b = cancel_.Get()) cancelListener_ = b->onClick.AddListener([this] { SetObjectActive(askPanel.Get(), false); });
-}
-
-void CharacterSelect::OnDestroy() {
-    if (auto* b = button.Get()) b->onClick.RemoveAllListeners();
-    if (auto* b = boy_.Get()) b->onClick.RemoveListener(boyListener_);
-    if (auto* b = girl_.Get()) b->onClick.RemoveListener(girlListener_);
-    if (auto* b = cancel_.Get()) b->onClick.RemoveListener(cancelListener_);
+    if (auto* b = button.Get()) b->onClick.AddListener(*this, [this] { StartButton(); });
+    if (auto* b = boy_.Get()) b->onClick.AddListener(*this, [this] { Boy(); });
+    if (auto* b = girl_.Get()) b->onClick.AddListener(*this, [this] { Girl(); });
+    if (auto* b = cancel_.Get()) b->onClick.AddListener(*this, [this] { SetObjectActive(askPanel.Get(), false); });
 }
 
 void CharacterSelect::Boy() { Choose(0); }
@@ -57,7 +36,7 @@ void CharacterSelect::Choose(int image) {
     engine::ui::Button* confirm = button.Get();
     if (!confirm) return;
     // Stacked on purpose: a change of mind adds a later action, which wins.
-    confirm->onClick.AddListener([this, image] {
+    confirm->onClick.AddListener(*this, [this, image] {
         if (persistence::Database* db = persistence::Database::Instance()) {
             db->playerImage = image;
             db->DataSaveSlot("playerImage", image);

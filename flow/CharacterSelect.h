@@ -8,7 +8,8 @@
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/content/Link.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 class GameObject;
@@ -24,12 +25,10 @@ public:
     /// JSON: "askPanel" (the confirmation panel), "button" (its confirm control),
     /// "characterPanel" (the character-choice panel), "boy", "girl" (the two choice
     /// controls) and "cancel" (the confirmation panel's cancel control, optional), as
-    /// object names or paths.
+    /// links.
     void Load(const engine::ContentReader& reader) override;
-    /// Finds its objects and listens to the controls; StartButton is the confirm
-    /// control's first action.
+    /// Listens to the controls; StartButton is the confirm control's first action.
     void Awake() override;
-    void OnDestroy() override;
 
     /// The boy control was pressed.
     void Boy();
@@ -39,17 +38,15 @@ public:
     /// (flag saved as "characterslot_<slot>", starting values written) and loads "Loading".
     void StartButton();
 
-    engine::Ref<engine::GameObject> askPanel;
-    engine::Ref<engine::ui::Button> button;
-    engine::Ref<engine::GameObject> characterPanel;
+    engine::Link<> askPanel;
+    engine::Link<engine::ui::Button> button;
+    engine::Link<> characterPanel;
 
 private:
     /// Opens the confirmation panel and stacks the action that stores look `image`.
     void Choose(int image);
 
-    std::string askPanelName_, buttonName_, characterPanelName_, boyName_, girlName_, cancelName_;
-    engine::Ref<engine::ui::Button> boy_, girl_, cancel_;
-    int startListener_ = 0, boyListener_ = 0, girlListener_ = 0, cancelListener_ = 0;
+    engine::Link<engine::ui::Button> boy_, girl_, cancel_;
 };
 
 }  // namespace flow

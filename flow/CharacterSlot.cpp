@@ -11,15 +11,8 @@
 namespace flow {
 
 void CharacterSlot::Load(const engine::ContentReader& r) {
-    std::vector<std::string> names = r.GetStrings("slotList");
-    if (r.Has("slotList") && names.size() != slotNames_.size()) r.Error("slotList needs two slot objects");
-    for (std::size_t i = 0; i < slotNames_.size() && i < names.size(); ++i) slotNames_[i] = names[i];
-    characterPanelName_ = r.GetString("characterPanel");
-}
-
-void CharacterSlot::Awake() {
-    for (std::size_t i = 0; i < slotList.size(); ++i) slotList[i] = FindSceneObject(slotNames_[i]);
-    characterPanel = FindSceneObject(characterPanelName_);
+    if (r.GetLinks("slotList", slotList) != slotList.size() && r.Has("slotList")) r.Error("slotList needs two slot objects");
+    r.GetLink("characterPanel", characterPanel);
 }
 
 void CharacterSlot::Update() {

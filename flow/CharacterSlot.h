@@ -7,7 +7,7 @@
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/content/Link.h"
 
 namespace engine {
 class GameObject;
@@ -17,24 +17,19 @@ namespace flow {
 
 class CharacterSlot : public engine::ComponentOf<CharacterSlot>, public core::Singleton<CharacterSlot> {
 public:
-    /// JSON: "slotList" [two slot objects, the first child of each carries its label] and
-    /// "characterPanel" (the character-choice panel), as object names or paths.
+    /// JSON links: "slotList" [two slot objects, the first child of each carries its label]
+    /// and "characterPanel" (the character-choice panel).
     void Load(const engine::ContentReader& reader) override;
-    void Awake() override;
     /// The slot labels.
     void Update() override;
 
     /// Picks slot 0, once per run of the title scene.
     void Select();
 
-    std::array<engine::Ref<engine::GameObject>, 2> slotList;
+    std::array<engine::Link<>, 2> slotList;
     /// Set once a slot has been selected, so selection runs only once.
     bool sw = false;
-    engine::Ref<engine::GameObject> characterPanel;
-
-private:
-    std::array<std::string, 2> slotNames_;
-    std::string characterPanelName_;
+    engine::Link<> characterPanel;
 };
 
 }  // namespace flow

@@ -12,18 +12,12 @@
 namespace flow {
 
 void Exit::Load(const engine::ContentReader& r) {
-    panelName_ = r.GetString("panel", panelName_);
-    buttonName_ = r.GetString("button", buttonName_);
+    r.GetLink("panel", panel_);
+    r.GetLink("button", button_);
 }
 
 void Exit::Awake() {
-    panel_ = FindSceneObject(panelName_);
-    if (engine::GameObject* o = FindSceneObject(buttonName_)) button_ = o->GetComponent<engine::ui::Button>();
-    if (auto* b = button_.Get()) listener_ = b->onClick.AddListener([this] { ExitClick(); });
-}
-
-void Exit::OnDestroy() {
-    if (auto* b = button_.Get()) b->onClick.RemoveListener(listener_);
+    if (auto* b = button_.Get()) b->onClick.AddListener(*this, [this] { ExitClick(); });
 }
 
 void Exit::Update() { ExitKey(); }

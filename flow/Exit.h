@@ -5,7 +5,8 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/content/Link.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 class GameObject;
@@ -18,13 +19,12 @@ namespace flow {
 
 class Exit : public engine::ComponentOf<Exit> {
 public:
-    /// JSON: "panel" (the quit panel, "exitPanel" by default) and "button" (its quit
-    /// control, optional), as object names or paths.
+    /// JSON links: "panel" (the quit panel, "/exitPanel" by default) and "button" (its quit
+    /// control, optional).
     void Load(const engine::ContentReader& reader) override;
     void Awake() override;
     /// ExitKey, once per frame.
     void Update() override;
-    void OnDestroy() override;
 
     /// Shows the quit panel when the back key was pressed this frame.
     void ExitKey();
@@ -32,10 +32,8 @@ public:
     void ExitClick();
 
 private:
-    std::string panelName_ = "exitPanel", buttonName_;
-    engine::Ref<engine::GameObject> panel_;
-    engine::Ref<engine::ui::Button> button_;
-    int listener_ = 0;
+    engine::Link<> panel_{"/exitPanel"};
+    engine::Link<engine::ui::Button> button_;
 };
 
 }  // namespace flow

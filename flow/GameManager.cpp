@@ -22,10 +22,8 @@ void GameManager::Load(const engine::ContentReader& r) {
     mapNumTemp = r.GetInt("mapNumTemp", mapNumTemp);
     eventMap = r.GetInt("eventMap", eventMap);
     npcEnchant = r.GetBool("npcEnchant", npcEnchant);
-    monsterName_ = r.GetString("monster_0");
+    r.GetLink("monster_0", monster_0);
 }
-
-void GameManager::Awake() { monster_0 = FindSceneObject(monsterName_); }
 
 void GameManager::DataSetting() {
     persistence::Database* db = persistence::Database::Instance();

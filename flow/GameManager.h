@@ -7,7 +7,7 @@
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/content/Link.h"
 
 namespace engine {
 class GameObject;
@@ -28,10 +28,6 @@ public:
     /// JSON: "huntName", "huntNum", "mapNumTemp", "eventMap", "npcEnchant", "monster_0"
     /// (object name or path).
     void Load(const engine::ContentReader& reader) override;
-    /// Play settings. The engine already paces frames to 60 per second and keeps the
-    /// desktop's screen saver off while the game runs, so nothing is left to set here but
-    /// the scene reference.
-    void Awake() override;
 
     /// Writes a new character's starting values into the record and the store, then gives
     /// it one Wooden Sword, equipped.
@@ -42,10 +38,10 @@ public:
     std::int32_t mapNumTemp = 0;     ///< the map the last portal led to
     std::int32_t eventMap = 0;       ///< special stage in progress: 0, 507 or 907
     bool npcEnchant = false;         ///< the bag was opened through the blacksmith
-    engine::Ref<engine::GameObject> monster_0;  ///< monster template cloned by the spawners
+    engine::Link<> monster_0;  ///< monster template cloned by the spawners
 
 private:
-    std::string monsterName_;
+
 };
 
 }  // namespace flow

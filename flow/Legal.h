@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/content/Link.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 class GameObject;
@@ -20,26 +22,20 @@ namespace flow {
 
 class Legal : public engine::ComponentOf<Legal> {
 public:
-    /// JSON: "toggle" [two toggle objects], "button" (the agree control) and
-    /// "characterPanel" (the character-choice panel), as object names or paths.
+    /// JSON links: "toggle" [the two consent toggles], "button" (the agree control) and
+    /// "characterPanel" (the character-choice panel).
     void Load(const engine::ContentReader& reader) override;
-    /// Finds its objects, hides the agree control and listens to it.
+    /// Hides the agree control and listens to it.
     void Awake() override;
     /// The consent watch: shows the agree control once both toggles are on.
     void Update() override;
-    void OnDestroy() override;
 
     /// The agree control was pressed: consent panel hidden, character choice shown.
     void click();
 
-    std::array<engine::Ref<engine::ui::Toggle>, 2> toggle;
-    engine::Ref<engine::ui::Button> button;
-    engine::Ref<engine::GameObject> characterPanel;
-
-private:
-    std::array<std::string, 2> toggleNames_;
-    std::string buttonName_, characterPanelName_;
-    int listener_ = 0;
+    std::array<engine::Link<engine::ui::Toggle>, 2> toggle;
+    engine::Link<engine::ui::Button> button;
+    engine::Link<> characterPanel;
 };
 
 }  // namespace flow

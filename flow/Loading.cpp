@@ -27,18 +27,13 @@ int Loading::BackgroundIndex(int map) {
 }
 
 void Loading::Load(const engine::ContentReader& r) {
-    sliderName_ = r.GetString("slider");
-    textName_ = r.GetString("loading_Text");
-    panelName_ = r.GetString("backgroundPanel");
+    r.GetLink("slider", slider);
+    r.GetLink("loading_Text", loading_Text);
+    r.GetLink("backgroundPanel", backgroundPanel);
     background = r.GetStrings("background");
     if (background.size() != 10) r.Error("background needs ten pictures, one per region");
 }
 
-void Loading::Awake() {
-    if (engine::GameObject* o = FindSceneObject(sliderName_)) slider = o->GetComponent<engine::ui::Slider>();
-    if (engine::GameObject* o = FindSceneObject(textName_)) loading_Text = o->GetComponent<engine::ui::Text>();
-    if (engine::GameObject* o = FindSceneObject(panelName_)) backgroundPanel = o->GetComponent<engine::ui::Image>();
-}
 
 void Loading::Start() {
     const persistence::Database* db = persistence::Database::Instance();

@@ -9,7 +9,10 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
-#include "engine/Object.h"
+#include "engine/content/Link.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 class AsyncOperation;
@@ -31,22 +34,21 @@ public:
     /// ten pictures for numbers with no region (0 before any character exists).
     static int BackgroundIndex(int map);
 
-    /// JSON: "slider", "loading_Text", "backgroundPanel" (object names or paths) and
-    /// "background" (ten picture names, region 1 first).
+    /// JSON: "slider", "loading_Text", "backgroundPanel" (links) and "background" (ten
+    /// picture names, region 1 first).
     void Load(const engine::ContentReader& reader) override;
-    void Awake() override;
     /// Background, text animation, and the load of "Map" with activation held back.
     void Start() override;
     /// The bar rule.
     void Update() override;
 
-    engine::Ref<engine::ui::Slider> slider;
-    engine::Ref<engine::ui::Text> loading_Text;
+    engine::Link<engine::ui::Slider> slider;
+    engine::Link<engine::ui::Text> loading_Text;
     /// The bar's running value, seconds.
     float timer = 0.0f;
     std::shared_ptr<engine::AsyncOperation> async;
     std::vector<std::string> background;
-    engine::Ref<engine::ui::Image> backgroundPanel;
+    engine::Link<engine::ui::Image> backgroundPanel;
 
     /// The background picture shown, or -1 before Start.
     int backgroundShown() const { return shown_; }
@@ -54,7 +56,7 @@ public:
 private:
     engine::Task LoadingText();
 
-    std::string sliderName_, textName_, panelName_;
+
     int shown_ = -1;
     bool activated_ = false;
 };

@@ -14,19 +14,15 @@
 namespace flow {
 
 void StartButton::Load(const engine::ContentReader& r) {
-    std::vector<std::string> names = r.GetStrings("title");
-    if (r.Has("title") && names.size() != titleNames_.size()) r.Error("title needs the Korean and the English title");
-    for (std::size_t i = 0; i < titleNames_.size() && i < names.size(); ++i) titleNames_[i] = names[i];
-    startTextName_ = r.GetString("startText");
-    legalPanelName_ = r.GetString("legalPanel");
+    if (r.GetLinks("title", title) != title.size() && r.Has("title"))
+        r.Error("title needs the Korean and the English title");
+    r.GetLink("startText", startText);
+    r.GetLink("legalPanel", legalPanel);
 }
 
 engine::ui::Button* StartButton::Control() const { return GetComponent<engine::ui::Button>(); }
 
 void StartButton::Awake() {
-    for (std::size_t i = 0; i < title.size(); ++i) title[i] = FindSceneObject(titleNames_[i]);
-    if (engine::GameObject* text = FindSceneObject(startTextName_)) startText = text->GetComponent<engine::ui::Text>();
-    legalPanel = FindSceneObject(legalPanelName_);
 
     // Every title hidden, then the one of the player's language.
     for (auto& t : title) SetObjectActive(t.Get(), false);
@@ -34,7 +30,7 @@ void StartButton::Awake() {
 
     if (engine::ui::Button* button = Control()) {
         button->interactable = false;
-        listener_ = button->onClick.AddListener([this] { GameStart(); });
+        button->onClick.AddListener(*this, [this] { GameStart(); });
     }
 }
 
@@ -46,9 +42,6 @@ void StartButton::Start() {
         kStartDelay);
 }
 
-void StartButton::OnDestroy() {
-    if (engine::ui::Button* button = Control()) button->onClick.RemoveListener(listener_);
-}
 
 void StartButton::GameStart() {
     // Before the sign-in chain has finished a touch does nothing and is not remembered;

@@ -7,7 +7,8 @@
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/content/Link.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 class GameObject;
@@ -27,29 +28,24 @@ public:
     /// JSON: "title" [Korean title, English title] and "startText" (object names or paths),
     /// "legalPanel" (the consent panel).
     void Load(const engine::ContentReader& reader) override;
-    /// Finds its objects, shows the title of the player's language, disables the control
+    /// Shows the title of the player's language, disables the control
     /// and listens to it.
     void Awake() override;
     /// Starts the 0.8 s delay.
     void Start() override;
-    void OnDestroy() override;
 
     /// The player touched the start control.
     void GameStart();
 
     /// Index 0 the Korean title, index 1 the English title.
-    std::array<engine::Ref<engine::GameObject>, 2> title;
+    std::array<engine::Link<>, 2> title;
     /// The status text under the start control (the sign-in chain writes its progress here).
-    engine::Ref<engine::ui::Text> startText;
+    engine::Link<engine::ui::Text> startText;
     /// The consent panel shown to a device with no character.
-    engine::Ref<engine::GameObject> legalPanel;
+    engine::Link<> legalPanel;
 
 private:
     engine::ui::Button* Control() const;
-
-    std::array<std::string, 2> titleNames_;
-    std::string startTextName_, legalPanelName_;
-    int listener_ = 0;
 };
 
 }  // namespace flow

@@ -3,6 +3,7 @@
 // type, or a key nobody read, is reported with its file and JSON path, and the fallback
 // is used. Content therefore never crashes the game, and one check after loading names
 // everything that is wrong.
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -66,6 +67,15 @@ public:
         const std::vector<std::string> texts = GetStrings(key);
         links.assign(texts.size(), L{});
         for (std::size_t i = 0; i < texts.size(); ++i) SetLink(PathOf(key) + "/" + std::to_string(i), texts[i], links[i]);
+    }
+    /// Reads a fixed number of links (the first N of the list); returns how many the file
+    /// lists, for the caller to insist on N.
+    template <class L, std::size_t N>
+    std::size_t GetLinks(const std::string& key, std::array<L, N>& links) const {
+        const std::vector<std::string> texts = GetStrings(key);
+        for (std::size_t i = 0; i < N; ++i)
+            SetLink(PathOf(key) + "/" + std::to_string(i), i < texts.size() ? texts[i] : links[i].text(), links[i]);
+        return texts.size();
     }
     /// This reader, with the links it reads held by components of `owner` and resolved by
     /// `links`; readers made from it (Child, Array) keep both.

@@ -85,6 +85,7 @@ public:
     /// The target, or null when it names nothing or has been destroyed.
     T* Get() const { return static_cast<T*>(target_.Get()); }
     T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
 
 private:
