@@ -11,7 +11,8 @@
 namespace ui {
 
 Bgm::Bgm() {
-    for (int n = 1; n <= kThemes; ++n) themaPaths_[static_cast<std::size_t>(n - 1)] = "Thema_" + std::to_string(n);
+    for (int n = 1; n <= kThemes; ++n)
+        thema[static_cast<std::size_t>(n - 1)] = engine::Link<engine::AudioSource>("Thema_" + std::to_string(n));
     // Operations take the player as an argument, so a copied player's table still works.
     operations_.Add("PlayTitle", [](Bgm& b) { b.PlayTitle(); });
     operations_.Add("StopTitle", [](Bgm& b) { b.StopTitle(); });
@@ -23,14 +24,9 @@ Bgm::Bgm() {
 }
 
 void Bgm::Load(const engine::ContentReader& r) {
-    titlePath_ = r.GetString("title", titlePath_);
-    if (r.Has("thema")) {
-        std::vector<std::string> paths = r.GetStrings("thema");
-        if (paths.size() == themaPaths_.size())
-            std::copy(paths.begin(), paths.end(), themaPaths_.begin());
-        else
-            r.Error("thema needs exactly 10 child paths, theme 1 first");
-    }
+    r.GetLink("title", title);
+    if (r.GetLinks("thema", thema) != thema.size() && r.Has("thema"))
+        r.Error("thema needs exactly 10 sources, theme 1 first");
 }
 
 void Bgm::Awake() {
@@ -41,7 +37,6 @@ void Bgm::Awake() {
     // The first player binds the one-instance accessor now, so that callers in a scene
     // that brings a copy reach this player and not the copy about to go.
     if (!duplicate_) Instance();
-    Resolve();
     bmute = sound::MuteSetting::Read(kMuteKey);
 }
 
@@ -56,15 +51,6 @@ void Bgm::Update() {
         UnMute();
     else if (bmute == 1)
         Mute();
-}
-
-void Bgm::Resolve() {
-    auto find = [this](const std::string& path) -> engine::AudioSource* {
-        engine::GameObject* object = path.empty() ? &gameObject() : gameObject().FindChild(path);
-        return object ? object->GetComponent<engine::AudioSource>() : nullptr;
-    };
-    title = find(titlePath_);
-    for (std::size_t i = 0; i < thema.size(); ++i) thema[i] = find(themaPaths_[i]);
 }
 
 engine::AudioSource* Bgm::Thema(int number) const {

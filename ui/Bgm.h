@@ -6,8 +6,8 @@
 // "bmute"; every frame it keeps all eleven sources muted or unmuted to match it, so a
 // source started later obeys it too.
 //
-// Content fields: "title" (child path of the title's source, default "Title") and "thema"
-// (ten child paths, theme 1 first; default "Thema_1" ... "Thema_10").
+// Content links: "title" (the title's source, default "Title") and "thema" (ten sources,
+// theme 1 first; default "Thema_1" ... "Thema_10").
 #include <array>
 #include <string>
 #include <string_view>
@@ -15,7 +15,8 @@
 #include "core/OperationTable.h"
 #include "core/Singleton.h"
 #include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/Link.h"
 
 namespace engine {
 class AudioSource;
@@ -34,12 +35,12 @@ public:
     /// 0: music on, 1: music muted. Read from the store when the player is created.
     int bmute = 0;
     /// The title music's source.
-    engine::Ref<engine::AudioSource> title;
+    engine::Link<engine::AudioSource> title{"Title"};
     /// Theme 1 at index 0 ... theme 10 at index 9.
-    std::array<engine::Ref<engine::AudioSource>, kThemes> thema;
+    std::array<engine::Link<engine::AudioSource>, kThemes> thema;
 
     void Load(const engine::ContentReader& reader) override;
-    /// Finds the sources, reads "bmute" (missing reads 0).
+    /// Reads "bmute" (missing reads 0).
     void Awake() override;
     /// Applies the mute flag, then starts the title music.
     void Start() override;
@@ -90,12 +91,9 @@ public:
     std::string Playing() const;
 
 private:
-    void Resolve();
     void SetMute(bool muted);
     engine::AudioSource* Thema(int number) const;
 
-    std::string titlePath_ = "Title";
-    std::array<std::string, kThemes> themaPaths_;
     core::OperationTable<void(Bgm&)> operations_;
     bool duplicate_ = false;
 };

@@ -11,7 +11,7 @@
 namespace ui {
 namespace {
 
-using ImageRef = engine::ui::ChildRef<engine::ui::Image>;
+using ImageRef = engine::Link<engine::ui::Image>;
 
 // Each choice: its image (the button's picture) and the handler its button runs.
 struct Choice {
@@ -34,40 +34,24 @@ engine::ui::Button* ButtonOn(engine::GameObject* object) {
 
 }  // namespace
 
-OnOff::OnOff() {
-    // The default layout of content/prefabs/options_panel.json.
-    b_buttonON.SetPath("optionsPanel/Window/Music/MusicOn");
-    b_buttonOff.SetPath("optionsPanel/Window/Music/MusicOff");
-    s_buttonON.SetPath("optionsPanel/Window/Effects/EffectsOn");
-    s_buttonOff.SetPath("optionsPanel/Window/Effects/EffectsOff");
-    expShieldON.SetPath("optionsPanel/Window/Shield/ShieldOn");
-    expShieldOFF.SetPath("optionsPanel/Window/Shield/ShieldOff");
-}
-
 void OnOff::Load(const engine::ContentReader& r) {
-    for (const Choice& c : kChoices)
-        if (r.Has(c.key)) (this->*c.image).SetPath(r.GetString(c.key));
-    panelPath_ = r.GetString("panel", panelPath_);
-    closePath_ = r.GetString("closeButton", closePath_);
-    openName_ = r.GetString("openButton", openName_);
+    for (const Choice& c : kChoices) r.GetLink(c.key, this->*c.image);
+    r.GetLink("panel", panel_);
+    r.GetLink("closeButton", close_);
+    r.GetLink("openButton", open_);
 }
 
-void OnOff::Bind(engine::GameObject* object, int& listener, void (OnOff::*handler)()) {
-    if (auto* button = ButtonOn(object))
-        listener = button->onClick.AddListener([this, handler] { (this->*handler)(); });
-}
-
-void OnOff::Unbind(engine::GameObject* object, int listener) {
-    if (auto* button = ButtonOn(object); button && listener) button->onClick.RemoveListener(listener);
+void OnOff::Bind(engine::GameObject* object, void (OnOff::*handler)()) {
+    if (auto* button = ButtonOn(object)) button->onClick.AddListener(*this, [this, handler] { (this->*handler)(); });
 }
 
 void OnOff::Awake() {
     // Listeners are not copied with the object, so every copy binds its own.
-    for (std::size_t i = 0; i < std::size(kChoices); ++i) {
-        engine::ui::Image* image = (this->*kChoices[i].image).Get(gameObject());
-        Bind(image ? &image->gameObject() : nullptr, listeners_[i], kChoices[i].handler);
+    for (const Choice& c : kChoices) {
+        engine::ui::Image* image = (this->*c.image).Get();
+        Bind(image ? &image->gameObject() : nullptr, c.handler);
     }
-    if (!closePath_.empty()) Bind(gameObject().FindChild(closePath_), closeListener_, &OnOff::Hide);
+    Bind(close_.Get(), &OnOff::Hide);
 }
 
 void OnOff::Start() {
@@ -75,25 +59,13 @@ void OnOff::Start() {
     // The game screen's menu opens the panel through the panel manager, by name.
     if (engine::GameObject* p = panel(); p && engine::GameObject::FindObjectOfType<PanelManager>())
         if (PanelManager* manager = PanelManager::Instance()) manager->RegisterPanel(p->name(), p);
-    if (!openName_.empty()) {
-        openObject_ = engine::GameObject::Find(openName_);
-        Bind(openObject_.Get(), openListener_, &OnOff::Show);
-    }
+    Bind(open_.Get(), &OnOff::Show);
     StartCoroutine(RefreshLoop());
 }
 
 void OnOff::OnEnable() {
     // Deactivation stops the refresh; it resumes when the object is active again.
     if (started_) StartCoroutine(RefreshLoop());
-}
-
-void OnOff::OnDestroy() {
-    for (std::size_t i = 0; i < std::size(kChoices); ++i) {
-        engine::ui::Image* image = (this->*kChoices[i].image).Get(gameObject());
-        Unbind(image ? &image->gameObject() : nullptr, listeners_[i]);
-    }
-    if (!closePath_.empty()) Unbind(gameObject().FindChild(closePath_), closeListener_);
-    Unbind(openObject_.Get(), openListener_);
 }
 
 engine::Task OnOff::RefreshLoop() {
@@ -107,9 +79,9 @@ void OnOff::Refresh() {
     if (sw && !shown()) return;
     sw = true;
     for (const Choice& c : kChoices)
-        if (engine::ui::Image* image = (this->*c.image).Get(gameObject())) image->color = kIdle;
-    auto grey = [this](ImageRef& ref) {
-        if (engine::ui::Image* image = ref.Get(gameObject())) image->color = kActive;
+        if (engine::ui::Image* image = (this->*c.image).Get()) image->color = kIdle;
+    auto grey = [](ImageRef& ref) {
+        if (engine::ui::Image* image = ref.Get()) image->color = kActive;
     };
     if (Bgm* bgm = Bgm::Instance()) {
         if (bgm->bmute == 0)
@@ -170,7 +142,7 @@ void OnOff::ExpShieldOff() {
 }
 
 engine::GameObject* OnOff::panel() const {
-    return panelPath_.empty() ? &gameObject() : gameObject().FindChild(panelPath_);
+    return panel_.empty() ? &gameObject() : panel_.Get();
 }
 
 bool OnOff::shown() const {

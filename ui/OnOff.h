@@ -18,7 +18,7 @@
 #include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/ui/ChildRef.h"
+#include "engine/content/Link.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -35,14 +35,13 @@ public:
     /// Seconds between refreshes.
     static constexpr float kRefreshSeconds = 0.1f;
 
-    OnOff();
-
-    engine::ui::ChildRef<engine::ui::Image> b_buttonON;
-    engine::ui::ChildRef<engine::ui::Image> b_buttonOff;
-    engine::ui::ChildRef<engine::ui::Image> s_buttonON;
-    engine::ui::ChildRef<engine::ui::Image> s_buttonOff;
-    engine::ui::ChildRef<engine::ui::Image> expShieldON;
-    engine::ui::ChildRef<engine::ui::Image> expShieldOFF;
+    // The defaults are the layout of content/prefabs/options_panel.json.
+    engine::Link<engine::ui::Image> b_buttonON{"optionsPanel/Window/Music/MusicOn"};
+    engine::Link<engine::ui::Image> b_buttonOff{"optionsPanel/Window/Music/MusicOff"};
+    engine::Link<engine::ui::Image> s_buttonON{"optionsPanel/Window/Effects/EffectsOn"};
+    engine::Link<engine::ui::Image> s_buttonOff{"optionsPanel/Window/Effects/EffectsOff"};
+    engine::Link<engine::ui::Image> expShieldON{"optionsPanel/Window/Shield/ShieldOn"};
+    engine::Link<engine::ui::Image> expShieldOFF{"optionsPanel/Window/Shield/ShieldOff"};
     /// False until the first refresh has run.
     bool sw = false;
 
@@ -52,7 +51,6 @@ public:
     /// Hands the panel to the panel manager (when there is one) and starts the refresh.
     void Start() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     // --- button handlers ------------------------------------------------------------------
     /// Music off / on (Mute_DB / UnMute_DB of the music player).
@@ -73,21 +71,14 @@ public:
     void Hide();
     /// True while the panel is shown.
     bool shown() const;
-    /// The panel object (the child named by "panel"), or null.
+    /// The panel object (the link "panel"), or null.
     engine::GameObject* panel() const;
 
 private:
     engine::Task RefreshLoop();
-    void Bind(engine::GameObject* object, int& listener, void (OnOff::*handler)());
-    void Unbind(engine::GameObject* object, int listener);
+    void Bind(engine::GameObject* object, void (OnOff::*handler)());
 
-    std::string panelPath_ = "optionsPanel";
-    std::string closePath_;
-    std::string openName_;
-    std::array<int, 6> listeners_{};
-    int closeListener_ = 0;
-    int openListener_ = 0;
-    engine::Ref<engine::GameObject> openObject_;
+    engine::Link<> panel_{"optionsPanel"}, close_, open_;
     bool started_ = false;
 };
 

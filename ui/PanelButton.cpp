@@ -23,12 +23,7 @@ void PanelButton::Load(const engine::ContentReader& r) {
 
 void PanelButton::Awake() {
     // Listeners are not copied with the object, so each copy adds its own.
-    if (auto* button = GetComponent<engine::ui::Button>()) listener_ = button->onClick.AddListener([this] { Apply(); });
-}
-
-void PanelButton::OnDestroy() {
-    if (auto* button = GetComponent<engine::ui::Button>(); button && listener_)
-        button->onClick.RemoveListener(listener_);
+    if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.AddListener(*this, [this] { Apply(); });
 }
 
 void PanelButton::Apply() const {

@@ -18,13 +18,9 @@ public:
     /// JSON: "panel", "action" ("show", "hide", "toggle").
     void Load(const engine::ContentReader& reader) override;
     void Awake() override;
-    void OnDestroy() override;
 
     /// Does the action now, as a click does.
     void Apply() const;
-
-private:
-    int listener_ = 0;
 };
 
 }  // namespace ui

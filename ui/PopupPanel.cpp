@@ -7,17 +7,13 @@
 namespace ui {
 
 void PopupPanel::Load(const engine::ContentReader& r) {
-    cancelButton = r.GetString("cancelButton", cancelButton);
+    r.GetLink("cancelButton", cancelButton);
     closeOnCancel = r.GetBool("closeOnCancel", closeOnCancel);
 }
 
 void PopupPanel::OnCancel() {
     if (!closeOnCancel) return;
-    if (!cancelButton.empty()) {
-        engine::GameObject* child = gameObject().FindChild(cancelButton);
-        auto* button = child ? child->GetComponent<engine::ui::Button>() : nullptr;
-        if (button && button->Click()) return;
-    }
+    if (engine::ui::Button* button = cancelButton.Get(); button && button->Click()) return;
     gameObject().SetActive(false);
 }
 

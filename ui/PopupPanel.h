@@ -7,17 +7,19 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/content/Link.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace ui {
 
 class PopupPanel : public engine::ComponentOf<PopupPanel>, public engine::ui::ICancelHandler {
 public:
-    /// Child path of the control that Escape clicks; empty to just hide the panel.
-    std::string cancelButton;
+    /// The control that Escape clicks; none to just hide the panel.
+    engine::Link<engine::ui::Button> cancelButton;
     bool closeOnCancel = true;
 
-    /// JSON: "cancelButton", "closeOnCancel".
+    /// JSON: "cancelButton" (a link), "closeOnCancel".
     void Load(const engine::ContentReader& reader) override;
     void OnCancel() override;
 };

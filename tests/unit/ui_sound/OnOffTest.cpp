@@ -24,11 +24,11 @@ protected:
         Frames(1);
     }
 
-    Image* Img(engine::ui::ChildRef<Image>& ref) { return ref.Get(options->gameObject()); }
-    bool Grey(engine::ui::ChildRef<Image>& ref) { return Img(ref)->color == OnOff::kActive; }
-    bool White(engine::ui::ChildRef<Image>& ref) { return Img(ref)->color == OnOff::kIdle; }
+    Image* Img(engine::Link<Image>& ref) { return ref.Get(); }
+    bool Grey(engine::Link<Image>& ref) { return Img(ref)->color == OnOff::kActive; }
+    bool White(engine::Link<Image>& ref) { return Img(ref)->color == OnOff::kIdle; }
     /// Clicks the button whose picture `ref` is, as the player does.
-    bool Click(engine::ui::ChildRef<Image>& ref) {
+    bool Click(engine::Link<Image>& ref) {
         return Img(ref)->gameObject().GetComponent<engine::ui::Button>()->Click();
     }
 };
