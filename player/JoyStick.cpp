@@ -17,33 +17,30 @@ namespace {
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 }
 
-void JoyStick::Load(const engine::ContentReader& r) { stickPath_ = r.GetString("stick", stickPath_); }
+void JoyStick::Load(const engine::ContentReader& r) {
+    r.GetLink("stick", stick_);
+    r.GetLink("attackButton", attack_);
+    r.GetLink("jumpButton", jump_);
+    r.GetLink("teleportUpButton", up_);
+    r.GetLink("teleportDownButton", down_);
+}
 
 void JoyStick::Awake() {
     // The game draws on a 1280-wide logical screen, so the scale is always at least 1.
     screenSize = static_cast<float>(static_cast<int>(kScreenWidth) / 1280);
     if (auto rect = engine::ui::RectTransform::ScreenRect(gameObject())) Radius = rect->h * 0.5f * screenSize;
-    if (stickPath_.empty()) return;
-    if (engine::GameObject* knob = gameObject().FindChild(stickPath_)) {
-        Stick = knob->GetComponent<engine::ui::RectTransform>();
-        if (Stick) StickFirstPos = Stick->anchoredPosition;
-    }
+    Stick = stick_.Get();
+    if (Stick) StickFirstPos = Stick->anchoredPosition;
 }
 
 void JoyStick::Start() {
-    const engine::Ref<JoyStick> self = this;
-    auto bind = [&self](const char* name, void (JoyStick::*action)()) {
-        engine::GameObject* object = engine::GameObject::Find(name);
-        auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
-        if (!button) return;
-        button->onClick.AddListener([self, action] {
-            if (JoyStick* stick = self.Get()) (stick->*action)();
-        });
+    auto bind = [this](const engine::Link<engine::ui::Button>& button, void (JoyStick::*action)()) {
+        if (button) button->onClick.AddListener(*this, [this, action] { (this->*action)(); });
     };
-    bind("AttackButton", &JoyStick::AttackButton);
-    bind("JumpButton", &JoyStick::JumpButton);
-    bind("TeleportUpButton", &JoyStick::TeleportUpButton);
-    bind("TeleportDownButton", &JoyStick::TeleportDownButton);
+    bind(attack_, &JoyStick::AttackButton);
+    bind(jump_, &JoyStick::JumpButton);
+    bind(up_, &JoyStick::TeleportUpButton);
+    bind(down_, &JoyStick::TeleportDownButton);
 }
 
 void JoyStick::Update() {

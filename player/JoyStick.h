@@ -12,6 +12,9 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/content/Link.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine::ui {
@@ -90,7 +93,9 @@ private:
     void Teleport(bool upward);
     engine::Vec2 Centre() const;
 
-    std::string stickPath_;
+    engine::Link<engine::ui::RectTransform> stick_;
+    engine::Link<engine::ui::Button> attack_{"/AttackButton"}, jump_{"/JumpButton"}, up_{"/TeleportUpButton"},
+        down_{"/TeleportDownButton"};
     Source source_ = Source::None;
 };
 

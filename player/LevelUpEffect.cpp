@@ -12,12 +12,12 @@ namespace player {
 void LevelUpEffect::Load(const engine::ContentReader& r) {
     lifetime = r.GetFloat("lifetime", lifetime);
     rise = r.GetFloat("rise", rise);
-    labelPath_ = r.GetString("label", labelPath_);
+    r.GetLink("label", label_);
 }
 
 void LevelUpEffect::OnEnable() {
     age_ = 0.0f;
-    if (engine::GameObject* label = gameObject().FindChild(labelPath_)) {
+    if (engine::GameObject* label = label_.Get()) {
         if (!started_) labelStartY_ = label->transform().localPosition().y;
         started_ = true;
     }
@@ -25,7 +25,7 @@ void LevelUpEffect::OnEnable() {
 
 void LevelUpEffect::Update() {
     age_ += engine::Time::deltaTime();
-    if (engine::GameObject* label = gameObject().FindChild(labelPath_)) {
+    if (engine::GameObject* label = label_.Get()) {
         // Springs up quickly and settles (ease-out), then fades over the last half second.
         const float climb = std::clamp(age_ / kClimb, 0.0f, 1.0f);
         const float eased = 1.0f - (1.0f - climb) * (1.0f - climb);

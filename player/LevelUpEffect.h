@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/content/Link.h"
 
 namespace player {
 
@@ -24,7 +25,7 @@ public:
 private:
     static constexpr float kClimb = 0.35f;  ///< seconds the label takes to rise
     static constexpr float kFade = 0.5f;    ///< seconds of fading at the end
-    std::string labelPath_ = "Label";
+    engine::Link<> label_{"Label"};
     float age_ = 0.0f;
     float labelStartY_ = 0.0f;
     bool started_ = false;

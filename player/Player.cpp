@@ -42,7 +42,7 @@ Player* Player::Instance() {
     return engine::Engine::Current().Service<Shared>().instance.Get();
 }
 
-void Player::Load(const engine::ContentReader& r) { levelUpName_ = r.GetString("levelUp", levelUpName_); }
+void Player::Load(const engine::ContentReader& r) { r.GetLink("levelUp", levelUp); }
 
 void Player::Awake() {
     Shared& shared = engine::Engine::Current().Service<Shared>();
@@ -54,7 +54,6 @@ void Player::Awake() {
     }
     shared.instance = this;
     engine::GameObject::DontDestroyOnLoad(&gameObject());
-    if (!levelUpName_.empty()) levelUp = engine::GameObject::Find(levelUpName_);
     PlayerImage();
 }
 
@@ -179,7 +178,7 @@ void Player::LevelUp() {
     db->DataSaving();
     // The scene may name its own template; otherwise the hunting ground's combat assets hold it.
     if (!levelUp) {
-        if (const world::GameAssets* assets = world::GameAssets::Instance()) levelUp = assets->levelUpEffect;
+        if (const world::GameAssets* assets = world::GameAssets::Instance()) levelUp = assets->levelUpEffect.Get();
     }
     if (const engine::GameObject* effect = levelUp.Get()) {
         engine::GameObject* copy = engine::GameObject::Instantiate(*effect, gameObject().transform().position(), 0.0f,

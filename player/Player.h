@@ -11,6 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/content/Link.h"
 #include "player/PlayerStats.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ public:
     /// The registered character, or null before one woke (or after it was destroyed).
     static Player* Instance();
 
-    /// JSON: "levelUp" (name of the scene object used as the level-up effect template).
+    /// JSON: "levelUp" (a link to the level-up effect template; the combat assets' by default).
     void Load(const engine::ContentReader& reader) override;
     /// Registers the first instance and marks it to survive; removes later copies.
     void Awake() override;
@@ -95,7 +96,7 @@ public:
                  magicDrop = 0;
     float lvBalance = 0.1f;
     /// Template of the level-up effect and the last copy made of it.
-    engine::Ref<engine::GameObject> levelUp;
+    engine::Link<> levelUp;
     engine::Ref<engine::GameObject> levelUpTemp;
 
 private:
@@ -105,7 +106,6 @@ private:
     void Derive(const persistence::Database& db, const persistence::MaxCount* limits);
     std::array<std::int32_t, 11> WornTotals();
 
-    std::string levelUpName_;
     float regenTimer_ = 0.0f;
     float gameOverTimer_ = -1.0f;  ///< seconds until the game-over panel; negative = none
 };

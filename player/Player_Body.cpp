@@ -24,7 +24,7 @@ namespace player {
 void Player_Body::Load(const engine::ContentReader& r) {
     damage = r.GetBool("damage", damage);
     eat = r.GetBool("eat", eat);
-    effectName_ = r.GetString("effect");
+    r.GetLink("effect", effect);
 }
 
 void Player_Body::OnTriggerEnter2D(engine::Collider2D& other) { Watch(other); }
@@ -105,9 +105,8 @@ engine::Task Player_Body::Blink() {
 }
 
 engine::GameObject* Player_Body::Effect() {
-    if (!effect && !effectName_.empty()) effect = engine::GameObject::Find(effectName_);
     if (!effect) {
-        if (world::GameAssets* assets = world::GameAssets::Instance()) effect = assets->hitEffect;
+        if (world::GameAssets* assets = world::GameAssets::Instance()) effect = assets->hitEffect.Get();
     }
     return effect.Get();
 }

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
+#include "engine/content/Link.h"
 
 namespace engine {
 class Collider2D;
@@ -40,7 +41,7 @@ public:
     bool damage = true;
     engine::CoroutineHandle wait;   ///< the running pickup spacing
     /// Template of the hit effect of the attack object "MonsterAttack 1".
-    engine::Ref<engine::GameObject> effect;
+    engine::Link<> effect;
     /// True while a pickup may happen.
     bool eat = true;
 
@@ -50,7 +51,6 @@ private:
     engine::Task Spacing();
     engine::GameObject* Effect();
     void ShowEffect(engine::Vec2 at);
-    std::string effectName_;
 };
 
 }  // namespace player

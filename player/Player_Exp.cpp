@@ -13,20 +13,19 @@
 namespace player {
 
 void Player_Exp::Load(const engine::ContentReader& r) {
-    barName_ = r.GetString("bar", barName_);
-    textName_ = r.GetString("text", textName_);
+    r.GetLink("bar", bar_);
+    r.GetLink("text", expText);
 }
 
 void Player_Exp::Awake() {
+    // Without links: the bar is the second child, the text the third.
     engine::GameObject& self = gameObject();
-    if (engine::GameObject* bar = barName_.empty() ? self.GetChild(1) : self.FindChild(barName_)) {
+    if (engine::GameObject* bar = bar_.empty() ? self.GetChild(1) : bar_.Get()) {
         playerExp = bar->GetComponent<engine::ui::Slider>();
         fillImage = bar->GetComponent<engine::ui::Image>();
     }
-    engine::GameObject* text = nullptr;
-    if (!textName_.empty()) text = self.FindChild(textName_);
-    else if (self.childCount() == 3) text = self.GetChild(2);
-    if (text) expText = text->GetComponent<engine::ui::Text>();
+    if (expText.empty() && self.childCount() == 3)
+        expText = self.GetChild(2)->GetComponent<engine::ui::Text>();
 }
 
 void Player_Exp::Update() {

@@ -5,6 +5,8 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/Text.h"
+#include "engine/content/Link.h"
 
 namespace engine::ui {
 class Image;
@@ -32,12 +34,12 @@ public:
     void Refresh();
 
     engine::Ref<engine::ui::Slider> playerExp;
-    engine::Ref<engine::ui::Text> expText;
+    engine::Link<engine::ui::Text> expText;
     /// A plain filled image used as the bar when there is no slider.
     engine::Ref<engine::ui::Image> fillImage;
 
 private:
-    std::string barName_, textName_;
+    engine::Link<> bar_;
     float timer_ = 0.0f;
 };
 

@@ -13,20 +13,20 @@
 namespace player {
 
 void Player_HpMp::Load(const engine::ContentReader& r) {
-    barName_ = r.GetString("bar", barName_);
-    textName_ = r.GetString("text", textName_);
+    r.GetLink("bar", bar_);
+    r.GetLink("text", hpText);
     show_ = r.GetString("show", show_);
 }
 
 void Player_HpMp::Awake() {
     engine::GameObject& self = gameObject();
-    engine::GameObject* bar = barName_.empty() ? self.GetChild(1) : self.FindChild(barName_);
-    engine::GameObject* text = textName_.empty() ? self.GetChild(2) : self.FindChild(textName_);
+    engine::GameObject* bar = bar_.empty() ? self.GetChild(1) : bar_.Get();
     if (bar) {
         playerSlider = bar->GetComponent<engine::ui::Slider>();
         fillImage = bar->GetComponent<engine::ui::Image>();
     }
-    if (text) hpText = text->GetComponent<engine::ui::Text>();
+    if (hpText.empty())
+        if (engine::GameObject* text = self.GetChild(2)) hpText = text->GetComponent<engine::ui::Text>();
 }
 
 void Player_HpMp::Update() {

@@ -5,6 +5,8 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/Text.h"
+#include "engine/content/Link.h"
 
 namespace engine::ui {
 class Image;
@@ -25,12 +27,13 @@ public:
     void Update() override;
 
     engine::Ref<engine::ui::Slider> playerSlider;
-    engine::Ref<engine::ui::Text> hpText;
+    engine::Link<engine::ui::Text> hpText;
     /// A plain filled image used as the bar when there is no slider.
     engine::Ref<engine::ui::Image> fillImage;
 
 private:
-    std::string barName_, textName_, show_;
+    engine::Link<> bar_;
+    std::string show_;
 };
 
 }  // namespace player

@@ -21,16 +21,13 @@ constexpr float kJumpRearm = 0.2f;
 }  // namespace
 
 void Player_Move::Load(const engine::ContentReader& r) {
-    weaponPath_ = r.GetString("weapon", weaponPath_);
-    footPath_ = r.GetString("foot", footPath_);
-    dashPath_ = r.GetString("dashEffect", dashPath_);
+    r.GetLink("weapon", weapon);
+    r.GetLink("foot", foot);
+    r.GetLink("dashEffect", dashEffect);
     jumpPower = r.GetFloat("jumpPower", jumpPower);
 }
 
 void Player_Move::Awake() {
-    weapon = gameObject().FindChild(weaponPath_);
-    foot = gameObject().FindChild(footPath_);
-    dashEffect = gameObject().FindChild(dashPath_);
     anim = GetComponent<engine::Animator>();
     rigidbody2D = GetComponent<engine::Rigidbody2D>();
     move_speed_Temp = kBaseSpeed;

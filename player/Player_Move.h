@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/content/Link.h"
 
 namespace engine {
 class Animator;
@@ -46,8 +47,8 @@ public:
     /// The character fell: fallen pose, velocity zero.
     void Fallen();
 
-    engine::Ref<engine::GameObject> foot;
-    engine::Ref<engine::GameObject> dashEffect;
+    engine::Link<> foot{"Foot"};
+    engine::Link<> dashEffect{"DashEffect"};
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Rigidbody2D> rigidbody2D;
     float move_speed = kBaseSpeed;       ///< current walking speed, units per second
@@ -61,7 +62,7 @@ public:
     bool attack = false;                 ///< an attack has been requested or is in progress
     bool attackSw = true;                ///< a new swing may start
     /// The sword's hit box, active only in the hit window.
-    engine::Ref<engine::GameObject> weapon;
+    engine::Link<> weapon{"Weapon"};
     std::int32_t fall = 0;      ///< last recorded height, y x 100 truncated
     bool stand = false;         ///< standing on ground
     bool isJumping = false;     ///< a jump impulse is pending for the next physics step
@@ -85,9 +86,6 @@ private:
     void SetFoot(bool active);
     float Facing() const;
 
-    std::string weaponPath_ = "Weapon";
-    std::string footPath_ = "Foot";
-    std::string dashPath_ = "DashEffect";
     float swingTime_ = 0.0f;  ///< normalised time of an untimed swing
 };
 
