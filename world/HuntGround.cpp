@@ -38,9 +38,9 @@ void HuntGround::Load(const engine::ContentReader& r) {
     name_K = r.GetString("name_K", name_K);
     name_E = r.GetString("name_E", name_E);
     level = r.GetInt("level", level);
-    portalPaths_ = r.GetStrings("portal");
+    r.GetLinks("portal", portal);
     mapNum = r.GetStrings("mapNum");
-    if (mapNum.size() != portalPaths_.size()) r.Error("mapNum needs one entry per portal");
+    if (mapNum.size() != portal.size()) r.Error("mapNum needs one entry per portal");
     for (std::size_t i = 0; i < mapNum.size(); ++i) {
         const std::string& link = mapNum[i];
         const std::size_t comma = link.find(',');
@@ -50,15 +50,6 @@ void HuntGround::Load(const engine::ContentReader& r) {
     }
 }
 
-void HuntGround::Awake() {
-    ResolvePortals();
-}
-
-void HuntGround::ResolvePortals() {
-    if (portal.size() == portalPaths_.size()) return;
-    portal.clear();
-    for (const std::string& path : portalPaths_) portal.emplace_back(gameObject().FindChild(path));
-}
 
 void HuntGround::Start() {
     if (HuntManager* manager = HuntManager::Instance()) {
@@ -83,7 +74,6 @@ PortalLink HuntGround::Link(int k) const {
 }
 
 engine::GameObject* HuntGround::PortalObject(int p) {
-    ResolvePortals();
     if (p < 1 || static_cast<std::size_t>(p) > portal.size()) return nullptr;
     return portal[static_cast<std::size_t>(p - 1)].Get();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/content/Link.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -27,8 +28,6 @@ public:
     /// JSON: "background", "name_K", "name_E", "level", "portal" (paths of the portal
     /// objects below the map, in order), "mapNum" (one "<map>,<portal>" per portal).
     void Load(const engine::ContentReader& reader) override;
-    /// Takes the portal objects.
-    void Awake() override;
     /// Shows the map's picture on the background renderer and its name in the player's
     /// language as GameManager.huntName.
     void Start() override;
@@ -56,13 +55,11 @@ public:
     /// Minimum character level to enter.
     std::int32_t level = 1;
     /// The map's portal objects, in order.
-    std::vector<engine::Ref<engine::GameObject>> portal;
+    std::vector<engine::Link<>> portal;
     /// Per portal: "<map>,<portal>".
     std::vector<std::string> mapNum;
 
 private:
-    void ResolvePortals();
-    std::vector<std::string> portalPaths_;
 };
 
 }  // namespace world

@@ -21,15 +21,11 @@ HuntManager::HuntManager() {
 
 void HuntManager::Load(const engine::ContentReader& r) {
     sprite = r.GetString("sprite", sprite);
-    rendererPath_ = r.GetString("spriteRenderer", rendererPath_);
+    r.GetLink("spriteRenderer", spriteRenderer);
     mapFolder_ = r.GetString("mapFolder", mapFolder_);
 }
 
 void HuntManager::Awake() {
-    if (!spriteRenderer) {
-        if (engine::GameObject* o = engine::GameObject::Find(rendererPath_))
-            spriteRenderer = o->GetComponent<engine::SpriteRenderer>();
-    }
     // The rare monster's template, which every spawner of the map copies now and then.
     if (flow::GameManager* game = flow::GameManager::Instance(); game && !game->monster_0)
         game->monster_0 = MonsterTemplates::Build("Monster_0", &gameObject());

@@ -11,6 +11,8 @@
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
+#include "engine/content/Link.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -59,7 +61,7 @@ public:
     /// The default background picture.
     std::string sprite = "Background/Region_1";
     /// The background renderer (shows the map's picture).
-    engine::Ref<engine::SpriteRenderer> spriteRenderer;
+    engine::Link<engine::SpriteRenderer> spriteRenderer{"/Background"};
     std::vector<engine::Ref<engine::GameObject>> stage_1, stage_2, stage_3, stage_4, stage_5, stage_6, stage_7, stage_8,
         stage_9, stage_10;
     /// The map shown now.
@@ -69,7 +71,6 @@ private:
     engine::GameObject* Build(std::int32_t huntNum);
     void ShowMap();
 
-    std::string rendererPath_ = "Background";
     std::string mapFolder_ = "maps";
 };
 

@@ -33,14 +33,10 @@ void Line(const std::string& key) {
 }  // namespace
 
 void Item_Drop::Load(const engine::ContentReader& reader) {
-    auraPath_ = reader.GetString("aura", auraPath_);
+    reader.GetLink("aura", aura);
     itemNum = reader.GetInt("itemNum", itemNum);
     coin = reader.GetInt("coin", coin);
     level = reader.GetInt("level", level);
-}
-
-void Item_Drop::Awake() {
-    aura = auraPath_.empty() ? nullptr : gameObject().FindChild(auraPath_);
 }
 
 std::string Item_Drop::IconFor(std::int32_t number) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/content/Link.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -21,8 +22,6 @@ public:
 
     /// JSON: "aura" (path of the glow child; "aura" by default), "itemNum", "coin", "level".
     void Load(const engine::ContentReader& reader) override;
-    /// Finds this copy's own glow child.
-    void Awake() override;
     /// Shows the catalogue icon (non-coin drops) and sets up the aura for the grade.
     void Start() override;
 
@@ -35,7 +34,7 @@ public:
     static std::string IconFor(std::int32_t itemNum);
 
     /// The glow sprite object behind graded equipment.
-    engine::Ref<engine::GameObject> aura;
+    engine::Link<> aura{"aura"};
     /// Catalogue number; 0 for coins.
     std::int32_t itemNum = 0;
     /// Coin amount (coins only).
@@ -44,7 +43,6 @@ public:
     std::int32_t level = 0;
 
 private:
-    std::string auraPath_ = "aura";
 };
 
 }  // namespace world

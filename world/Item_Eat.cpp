@@ -44,12 +44,7 @@ int TabOf(std::int32_t itemNum) {
 }  // namespace
 
 void Item_Eat::Load(const engine::ContentReader& reader) {
-    auraPath_ = reader.GetString("aura", auraPath_);
-}
-
-void Item_Eat::Awake() {
-    // A copy must hold its own glow child, never the template's.
-    aura = auraPath_.empty() ? nullptr : gameObject().FindChild(auraPath_);
+    reader.GetLink("aura", aura);
 }
 
 void Item_Eat::Start() {

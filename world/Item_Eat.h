@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/content/Link.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
 
@@ -29,8 +30,6 @@ public:
 
     /// JSON: "aura" (path of the glow child under this object; "aura" by default).
     void Load(const engine::ContentReader& reader) override;
-    /// Finds this copy's own glow child.
-    void Awake() override;
     /// Takes the rigid body, schedules the despawn, throws the drop and starts arming.
     void Start() override;
 
@@ -50,7 +49,7 @@ public:
     bool waitingFull() const { return waitingFull_; }
 
     /// The glow sprite object (the same one Item_Drop tints).
-    engine::Ref<engine::GameObject> aura;
+    engine::Link<> aura{"aura"};
     /// True until the drop has been collected.
     bool sw = true;
     /// The drop's rigid body, taken when the drop starts.
@@ -62,7 +61,6 @@ private:
     engine::Task FadeOut();
     engine::GameObject* Trigger() const;
 
-    std::string auraPath_ = "aura";
     bool fading_ = false;       // one fade-out at a time
     bool waitingFull_ = false;  // the no-room pause is running
 };

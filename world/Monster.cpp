@@ -30,14 +30,6 @@
 
 namespace world {
 
-namespace {
-
-engine::GameObject* FindNamed(const std::string& name) {
-    return name.empty() ? nullptr : engine::GameObject::Find(name);
-}
-
-}  // namespace
-
 void Monster::Load(const engine::ContentReader& r) {
     lv = r.GetInt("lv", lv);
     attack = r.GetInt("attack", attack);
@@ -46,13 +38,11 @@ void Monster::Load(const engine::ContentReader& r) {
     dropCoin = r.GetInt("dropCoin", dropCoin);
     dropItemNum = r.GetInt("dropItemNum", dropItemNum);
     dieSound = r.GetInt("dieSound", dieSound);
-    coinName_ = r.GetString("coin");
-    itemParentName_ = r.GetString("itemParent");
+    r.GetLink("coin", coin);
+    r.GetLink("itemParent", itemParent);
 }
 
 void Monster::Awake() {
-    if (!coin && !coinName_.empty()) coin = FindNamed(coinName_);
-    if (!itemParent && !itemParentName_.empty()) itemParent = FindNamed(itemParentName_);
     gameObject().transform().SetLocalScale({kCreatedScale, kCreatedScale});
     color = GetComponent<engine::SpriteRenderer>();
     hp = hp_Max;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/content/Link.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
 
@@ -27,7 +28,7 @@ public:
     static constexpr float kFadeOutSeconds = 1.5f;
 
     /// JSON: "lv", "attack", "hp_Max", "dropExp", "dropCoin", "dropItemNum", "dieSound",
-    /// "coin" and "itemParent" (object names or paths).
+    /// "coin" and "itemParent" (links).
     void Load(const engine::ContentReader& reader) override;
     /// Scale 1.5, takes the sprite renderer, full HP, fades in.
     void Awake() override;
@@ -46,9 +47,9 @@ public:
     /// True when the monster's object carries Monster_Boss.
     bool IsBoss() const;
 
-    engine::Ref<engine::GameObject> itemParent;  ///< container of this monster's field drops
+    engine::Link<> itemParent;  ///< container of this monster's field drops
     engine::Ref<engine::SpriteRenderer> color;   ///< the monster's sprite, faded
-    engine::Ref<engine::GameObject> coin;        ///< the field-drop template
+    engine::Link<> coin;        ///< the field-drop template
     std::int32_t lv = 1;
     std::int32_t attack = 0;
     std::int64_t hp_Max = 1;
@@ -68,8 +69,6 @@ private:
     void CountQuest();
     void SetAlpha(float alpha);
 
-    std::string coinName_;
-    std::string itemParentName_;
     engine::CoroutineHandle fade_;
 };
 

@@ -20,12 +20,12 @@ namespace world {
 
 void Monster_Boss::Load(const engine::ContentReader& r) {
     bossSize = r.GetFloat("bossSize", bossSize);
-    attackSkillNames_ = r.GetStrings("attackSkill");
+    r.GetLinks("attackSkill", attackSkillLinks_);
 }
 
 void Monster_Boss::Start() {
-    for (const std::string& name : attackSkillNames_) attackSkill.emplace_back(engine::GameObject::Find(name));
-    // Without names given, the boss's own (inactive) children "MonsterAttack 0" to "2".
+    for (const engine::Link<>& skill : attackSkillLinks_) attackSkill.emplace_back(skill.Get());
+    // Without links given, the boss's own (inactive) children "MonsterAttack 0" to "2".
     if (attackSkill.empty()) {
         for (int n = 0; n < 3; ++n) attackSkill.emplace_back(gameObject().FindChild("MonsterAttack " + std::to_string(n)));
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/content/Link.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
 
@@ -39,7 +40,7 @@ public:
 
 private:
     engine::Task Attacks();
-    std::vector<std::string> attackSkillNames_;
+    std::vector<engine::Link<>> attackSkillLinks_;
     engine::Ref<Boss_HP> bar_;  ///< the screen's boss bar, found once
 };
 

@@ -24,11 +24,10 @@ void Npc::Load(const engine::ContentReader& r) {
     english_A = r.GetString("english_A", english_A);
     english_B = r.GetString("english_B", english_B);
     english_C = r.GetString("english_C", english_C);
-    talkPath_ = r.GetString("talk", talkPath_);
+    r.GetLink("talk", talk);
 }
 
 void Npc::Start() {
-    if (!talk && !talkPath_.empty()) talk = gameObject().FindChild(talkPath_);
     if (!talk) return;
     talk->SetActive(false);
     StartCoroutine(Chatter());

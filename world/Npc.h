@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/content/Link.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
 
@@ -40,13 +41,12 @@ public:
     std::string korean_A, korean_B, korean_C;
     std::string english_A, english_B, english_C;
     /// The speech bubble.
-    engine::Ref<engine::GameObject> talk;
+    engine::Link<> talk;
 
 private:
     engine::Task Chatter();
     /// Makes the bubble's picture as wide as its line needs.
     static void FitBubble(engine::GameObject& bubble, const engine::WorldText& label);
-    std::string talkPath_;
 };
 
 }  // namespace world
