@@ -15,16 +15,8 @@ void EnchantPanelBase::Start() {
         engine::GameObject* o = Part(path);
         auto* button = o ? o->GetComponent<engine::ui::Button>() : nullptr;
         if (!button) continue;
-        listeners_.emplace_back(path, button->onClick.AddListener(action));
+        button->onClick.AddListener(*this, action);
     }
-}
-
-void EnchantPanelBase::OnDestroy() {
-    for (const auto& [path, id] : listeners_) {
-        engine::GameObject* o = Part(path);
-        if (auto* button = o ? o->GetComponent<engine::ui::Button>() : nullptr) button->onClick.RemoveListener(id);
-    }
-    listeners_.clear();
 }
 
 void EnchantPanelBase::Update() {

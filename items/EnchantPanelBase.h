@@ -29,8 +29,6 @@ class EnchantPanelBase : public engine::Component {
 public:
     /// Hooks the panel's buttons.
     void Start() override;
-    /// Unhooks them.
-    void OnDestroy() override;
     /// While shown: hides the panel when the detail panel shows no item, else refreshes it.
     void Update() override;
 
@@ -67,7 +65,6 @@ protected:
     void Remember(bool attempted, bool success, const std::vector<std::string>& notices);
 
 private:
-    std::vector<std::pair<std::string, int>> listeners_;
 };
 
 }  // namespace items

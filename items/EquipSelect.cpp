@@ -11,11 +11,7 @@
 namespace items {
 
 void EquipSelect::Awake() {
-    if (auto* button = GetComponent<engine::ui::Button>()) listener_ = button->onClick.AddListener([this] { Click(); });
-}
-
-void EquipSelect::OnDestroy() {
-    if (auto* button = GetComponent<engine::ui::Button>(); button && listener_) button->onClick.RemoveListener(listener_);
+    if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.AddListener(*this, [this] { Click(); });
 }
 
 int EquipSelect::Position() const {

@@ -9,14 +9,12 @@ namespace items {
 class EquipSelect : public engine::ComponentOf<EquipSelect> {
 public:
     void Awake() override;
-    void OnDestroy() override;
     /// Opens the panel for the worn item of this position.
     void Click();
     /// The position number from the object's name; -1 without digits.
     int Position() const;
 
 private:
-    int listener_ = 0;
 };
 
 }  // namespace items

@@ -26,17 +26,19 @@ void Inset(engine::GameObject* o, float units) {
 }  // namespace
 
 void Equipment::Load(const engine::ContentReader& r) {
-    background = r.GetString("background", background);
+    r.GetLink("background", background);
     const std::vector<std::string> pictures = r.GetStrings("playerImage");
     for (std::size_t i = 0; i < pictures.size() && i < playerImage.size(); ++i) playerImage[i] = pictures[i];
-    const std::vector<std::string> paths = r.GetStrings("equip");
-    for (std::size_t i = 0; i < paths.size() && i < equip.size(); ++i) equip[i] = paths[i];
+    // Without a list the positions are the children "Equip_0" ... "Equip_10".
+    for (int p = 0; p < kPositions; ++p)
+        if (equip[static_cast<std::size_t>(p)].empty())
+            equip[static_cast<std::size_t>(p)] = engine::Link<>("Equip_" + std::to_string(p));
+    if (r.GetLinks("equip", equip) != equip.size() && r.Has("equip")) r.Error("equip needs one link per position");
 }
 
 engine::GameObject* Equipment::Position(int p) const {
     if (p < 0 || p >= kPositions) return nullptr;
-    const std::string& path = equip[static_cast<std::size_t>(p)];
-    return gameObject().FindChild(path.empty() ? "Equip_" + std::to_string(p) : path);
+    return equip[static_cast<std::size_t>(p)].Get();
 }
 
 void Equipment::Awake() {
@@ -67,7 +69,7 @@ void Equipment::Equip() {
         Equip_List[static_cast<std::size_t>(p)] = worn ? *worn : Items{};
     }
     const persistence::Database* record = persistence::Database::Instance();
-    engine::GameObject* picture = gameObject().FindChild(background);
+    engine::GameObject* picture = background.Get();
     if (auto* image = picture ? picture->GetComponent<engine::ui::Image>() : nullptr)
         image->sprite = playerImage[record && record->playerImage == 1 ? 1 : 0];
     if (picture && picture->childCount() > 0) {

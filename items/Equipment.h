@@ -12,6 +12,7 @@
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
+#include "engine/content/Link.h"
 #include "engine/Object.h"
 #include "items/Items.h"
 
@@ -40,9 +41,9 @@ public:
     /// The worn item of position `p` (type p + 3): the first worn one in list order, or null.
     static const Items* Worn(const std::vector<Items>& list, int p);
 
-    std::string background = "Background";                     ///< character picture path
+    engine::Link<> background{"Background"};                   ///< the character picture
     std::array<std::string, 2> playerImage{"UI/Player/Boy", "UI/Player/Girl"};  ///< boy, girl
-    std::array<std::string, kPositions> equip{};               ///< position paths
+    std::array<engine::Link<>, kPositions> equip{};            ///< the positions, in order
     std::array<std::string, kPositions> temp{};                ///< each position's empty picture
     std::array<Items, kPositions> Equip_List{};                ///< worn record per position; itemNum 0 empty
     bool firstSw = true;                                       ///< true until the first draw

@@ -17,7 +17,6 @@
 #include "items/ItemNames.h"
 #include "items/ItemText.h"
 #include "items/Items.h"
-#include "items/OptionLayout.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "ui/PanelManager.h"
@@ -25,29 +24,71 @@
 namespace items {
 namespace {
 
-using option_layout::kButtons;
-using option_layout::kDefaultPaths;
-using option_layout::kPanelButtons;
+// The parts the panel's code fills in; content links every one.
+constexpr const char* kPartNames[] = {
+    "panel", "itemLevel", "itemIcon", "enchant", "powerIcon", "lockIcon", "names", "type", "itemLevelText",
+    "equipmentLv", "stat", "count", "enchantLast", "price", "desc", "magicTitle", "magic1", "magic2", "magic3",
+    "equipButton", "hidePanel0", "hidePanel1", "hidePanel2", "hidePanel3", "hidePanel4", "hidePanel5",
+    "sellPanel", "sellCountPanel", "itemDestroyPanel", "itemDestroyCountPanel", "priceText_1", "priceText_2",
+    "inputField", "inputField_2", "enchantPanel", "upgradePanel", "powerUpPanel", "magicPanel",
+};
+
+// The operations a button of the panel may run, by the name content gives them.
+constexpr std::pair<std::string_view, void (Option::*)()> kActions[] = {
+    {"SellPanel", &Option::SellPanel},     {"Sell", &Option::Sell},
+    {"Equip", &Option::Equip},             {"UnEquip", &Option::UnEquip},
+    {"EquipPotion", &Option::EquipPotion}, {"Using", &Option::Using},
+    {"Lock", &Option::Lock},               {"UnLock", &Option::UnLock},
+    {"ItemDestroyPanel", &Option::ItemDestroyPanel},
+    {"ItemDestroy", &Option::ItemDestroy}, {"ClosePanel", &Option::ClosePanel},
+};
+
+bool IsPart(std::string_view name) {
+    for (const char* part : kPartNames)
+        if (name == part) return true;
+    return false;
+}
 
 }  // namespace
 
 void Option::Load(const engine::ContentReader& r) {
-    // "type" names the component itself in content, so the type line keeps its default path.
-    for (const auto& [field, path] : kDefaultPaths)
-        paths_[field] = std::string_view(field) == "type" ? path : r.GetString(field, path);
+    if (r.Has("parts")) {
+        const engine::ContentReader parts = r.Child("parts");
+        for (const char* name : kPartNames) {
+            if (!parts.Has(name)) parts.Error(std::string("no link for the part \"") + name + "\"");
+            parts.GetLink(name, parts_[name]);
+        }
+        parts.ReportUnused();
+    }
+    const std::vector<engine::ContentReader> buttons = r.Array("buttons");
+    // Sized first: the links are noted where they sit.
+    buttons_.assign(buttons.size(), ButtonLink{});
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const engine::ContentReader& b = buttons[i];
+        ButtonLink& entry = buttons_[i];
+        b.GetLink("button", entry.button);
+        if (b.Has("action")) {
+            const std::string name = b.GetString("action");
+            for (const auto& [action, run] : kActions)
+                if (action == name) entry.action = run;
+            if (!entry.action) b.Error("unknown action \"" + name + "\"");
+        } else {
+            entry.shows = b.GetString("shows");
+            if (!IsPart(entry.shows)) b.Error("\"shows\" needs a part's name");
+        }
+        b.ReportUnused();
+    }
 }
 
 void Option::Start() {
-    listeners_.clear();  // a copy does not inherit the original's listeners
-    if (paths_.empty())
-        for (const auto& [field, path] : kDefaultPaths) paths_[field] = path;
-    for (const auto& [path, action] : kButtons) Bind(path, action);
-    for (const auto& [path, field] : kPanelButtons) {
-        engine::GameObject* o = gameObject().FindChild(path);
-        auto* b = o ? o->GetComponent<engine::ui::Button>() : nullptr;
-        if (!b) continue;
-        const std::string target = field;
-        listeners_.emplace_back(path, b->onClick.AddListener([this, target] { ShowPart(target, true); }));
+    for (const ButtonLink& b : buttons_) {
+        engine::ui::Button* button = b.button.Get();
+        if (!button) continue;
+        if (b.action) {
+            button->onClick.AddListener(*this, [this, action = b.action] { (this->*action)(); });
+        } else if (!b.shows.empty()) {
+            button->onClick.AddListener(*this, [this, target = b.shows] { ShowPart(target, true); });
+        }
     }
     panel = Part("panel");
     sellPanel = Part("sellPanel");
@@ -62,24 +103,9 @@ void Option::Start() {
     ClosePanel();
 }
 
-void Option::OnDestroy() {
-    for (const auto& [path, id] : listeners_) {
-        engine::GameObject* o = gameObject().FindChild(path);
-        if (auto* b = o ? o->GetComponent<engine::ui::Button>() : nullptr) b->onClick.RemoveListener(id);
-    }
-    listeners_.clear();
-}
-
-void Option::Bind(const std::string& path, void (Option::*action)()) {
-    engine::GameObject* o = gameObject().FindChild(path);
-    auto* b = o ? o->GetComponent<engine::ui::Button>() : nullptr;
-    if (b) listeners_.emplace_back(path, b->onClick.AddListener([this, action] { (this->*action)(); }));
-}
-
 engine::GameObject* Option::Part(const std::string& field) const {
-    const auto it = paths_.find(field);
-    if (it == paths_.end() || it->second.empty()) return nullptr;
-    return gameObject().FindChild(it->second);
+    const auto it = parts_.find(field);
+    return it == parts_.end() ? nullptr : it->second.Get();
 }
 
 engine::ui::Text* Option::TextPart(const std::string& field) const {

@@ -15,6 +15,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/content/Link.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 class GameObject;
@@ -33,18 +35,18 @@ class Option : public engine::ComponentOf<Option>, public core::Singleton<Option
 public:
     static constexpr int kGroups = 6;
 
-    /// JSON: a path under this object for any part, by field name ("panel" the shown
-    /// window, "itemLevel", "itemIcon", "equipmentLv", "stat", "price", "count", "enchant",
+    /// JSON: "parts", a link for each part by field name ("panel" the shown window,
+    /// "itemLevel", "itemIcon", "type", "equipmentLv", "stat", "price", "count", "enchant",
     /// "enchantLast", "names", "itemLevelText", "desc", "powerIcon", "magicTitle",
-    /// "magic1".."magic3", "hidePanel0".."hidePanel5", "lockIcon", "sellPanel",
-    /// "sellCountPanel", "itemDestroyPanel", "itemDestroyCountPanel", "priceText_1",
-    /// "priceText_2", "inputField", "inputField_2", "enchantPanel", "upgradePanel",
-    /// "powerUpPanel", "magicPanel"); the defaults are the layout of item_panel.json. The
-    /// type line keeps its default path ("type" names the component in content).
+    /// "magic1".."magic3", "equipButton", "hidePanel0".."hidePanel5", "lockIcon",
+    /// "sellPanel", "sellCountPanel", "itemDestroyPanel", "itemDestroyCountPanel",
+    /// "priceText_1", "priceText_2", "inputField", "inputField_2", "enchantPanel",
+    /// "upgradePanel", "powerUpPanel", "magicPanel"; every one is required), and "buttons",
+    /// a list of { "button": link, "action": operation name } or { "button": link,
+    /// "shows": part name }.
     void Load(const engine::ContentReader& reader) override;
-    /// Resolves the parts, hooks the buttons, hides the panel.
+    /// Takes the parts, hooks the buttons, hides the panel.
     void Start() override;
-    void OnDestroy() override;
     /// Re-reads the item by key, recomputes the prices, refreshes the shown texts.
     void Update() override;
 
@@ -130,7 +132,6 @@ private:
     engine::ui::InputField* Field(const std::string& field) const;
     void SetText(const std::string& field, const std::string& value) const;
     void ShowPart(const std::string& field, bool shown) const;
-    void Bind(const std::string& buttonPath, void (Option::*action)());
     void SellStack(const Items& item);
     void SellOne(const Items& item);
     void DestroyStack(const Items& item);
@@ -143,11 +144,17 @@ private:
     /// The record with `key` in the list, or null.
     Items* Find(std::int32_t key) const;
 
-    std::map<std::string, std::string> paths_;
+    /// A button of the panel and what it does: an operation, or showing a part.
+    struct ButtonLink {
+        engine::Link<engine::ui::Button> button;
+        void (Option::*action)() = nullptr;
+        std::string shows;
+    };
+    std::map<std::string, engine::Link<>, std::less<>> parts_;
+    std::vector<ButtonLink> buttons_;
     /// The control that had the keyboard when the panel opened; it gets it back on close.
     engine::Ref<engine::Component> returnFocus_;
     bool wasShown_ = false;
-    std::vector<std::pair<std::string, int>> listeners_;  ///< button path, listener id
 };
 
 }  // namespace items

@@ -26,23 +26,15 @@ void ScrollSelect::Start() {
     for (int i = 0; i < kPictures; ++i) {
         engine::ui::Button* button = SlotButton(gameObject(), i);
         if (!button) continue;
-        auto& id = listeners_[static_cast<std::size_t>(i)];
         switch (i) {
-            case 0: id = button->onClick.AddListener([this] { Select10(); }); break;
-            case 1: id = button->onClick.AddListener([this] { Select60(); }); break;
-            case 2: id = button->onClick.AddListener([this] { Select100(); }); break;
-            case 3: id = button->onClick.AddListener([this] { Select0(); }); break;
-            case 4: id = button->onClick.AddListener([this] { SelectPlus(); }); break;
-            default: id = button->onClick.AddListener([this] { SelectPrevent(); }); break;
+            case 0: button->onClick.AddListener(*this, [this] { Select10(); }); break;
+            case 1: button->onClick.AddListener(*this, [this] { Select60(); }); break;
+            case 2: button->onClick.AddListener(*this, [this] { Select100(); }); break;
+            case 3: button->onClick.AddListener(*this, [this] { Select0(); }); break;
+            case 4: button->onClick.AddListener(*this, [this] { SelectPlus(); }); break;
+            default: button->onClick.AddListener(*this, [this] { SelectPrevent(); }); break;
         }
     }
-}
-
-void ScrollSelect::OnDestroy() {
-    for (int i = 0; i < kPictures; ++i)
-        if (engine::ui::Button* button = SlotButton(gameObject(), i); button && listeners_[static_cast<std::size_t>(i)])
-            button->onClick.RemoveListener(listeners_[static_cast<std::size_t>(i)]);
-    listeners_ = {};
 }
 
 engine::ui::Image* ScrollSelect::Picture(int index) const {

@@ -29,7 +29,6 @@ public:
 
     /// Hooks the six scroll slots.
     void Start() override;
-    void OnDestroy() override;
 
     /// Choose the 90 %, 60 %, 30 % or dark scroll as the main scroll.
     void Select100();
@@ -68,7 +67,6 @@ private:
     void Main(std::int32_t scroll, int picture);
     engine::ui::Image* SlotImage(int index) const;
     void Tint(int index, engine::Color tint) const;
-    std::array<int, kPictures> listeners_{};
     std::array<engine::Color, kPictures> slotBorder_{};
 };
 
