@@ -13,16 +13,12 @@ void SandboxChime::Load(const engine::ContentReader& r) { clip = r.GetString("cl
 void SandboxChime::Awake() {
     auto* button = GetComponent<engine::ui::Button>();
     if (!button) return;
-    listener_ = button->onClick.AddListener([this] {
+    button->onClick.AddListener(*this, [this] {
         ++presses;
         if (auto* audio = GetComponent<engine::AudioSource>()) audio->PlayOneShot(clip);
         if (auto* label = gameObject().GetComponentInChildren<engine::ui::Text>())
             label->text = "눌림 Pressed × " + std::to_string(presses);
     });
-}
-
-void SandboxChime::OnDestroy() {
-    if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.RemoveListener(listener_);
 }
 
 }  // namespace flow

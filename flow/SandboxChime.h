@@ -10,14 +10,12 @@ class SandboxChime : public engine::ComponentOf<SandboxChime> {
 public:
     void Load(const engine::ContentReader& reader) override;
     void Awake() override;
-    void OnDestroy() override;
 
     /// Sound asset played on every press.
     std::string clip = "Sound/Sandbox_Chime";
     int presses = 0;
 
 private:
-    int listener_ = 0;
 };
 
 }  // namespace flow

@@ -68,19 +68,13 @@ bool StoreProblem::Unresolved() {
 
 void StoreProblem::Start() {
     const auto listen = [this](const std::string& name, std::function<void()> action) {
-        if (auto* b = ButtonNamed(gameObject(), name)) listeners_.push_back({name, b->onClick.AddListener(std::move(action))});
+        if (auto* b = ButtonNamed(gameObject(), name)) b->onClick.AddListener(*this, std::move(action));
     };
     listen("RestoreButton", [this] { Restore(); });
     listen("NewSaveButton", [this] { StartNew(); });
     listen("QuitButton", [this] { Quit(); });
     for (int i = 0; i < kCopyRows; ++i) listen(RowName(i), [this, i] { Select(i); });
     Refresh();
-}
-
-void StoreProblem::OnDestroy() {
-    for (const Listener& l : listeners_)
-        if (auto* b = ButtonNamed(gameObject(), l.button)) b->onClick.RemoveListener(l.id);
-    listeners_.clear();
 }
 
 void StoreProblem::Show(Problem problem) {

@@ -42,7 +42,6 @@ public:
     static constexpr int kCopyRows = 4;
 
     void Start() override;
-    void OnDestroy() override;
 
     /// Fills the texts and arms the buttons for `problem`.
     void Show(Problem problem);
@@ -70,11 +69,6 @@ private:
     Problem problem_;
     std::vector<persistence::SaveCopy> copies_;
     int selected_ = 0;
-    struct Listener {
-        std::string button;
-        int id = 0;
-    };
-    std::vector<Listener> listeners_;
 };
 
 }  // namespace flow

@@ -26,18 +26,12 @@ public:
     UiEvent(const UiEvent&) {}
     UiEvent& operator=(const UiEvent&) { return *this; }
 
-    /// Adds a listener that nothing owns (being replaced by the owned form below).
-    int AddListener(Listener listener) {
-        int id = nextId_++;
-        entries_.push_back({id, Ref<const Component>(), std::make_shared<Listener>(std::move(listener)), false});
-        return id;
-    }
     /// Adds a listener that lives as long as `owner`; returns its id for RemoveListener (ids
     /// start at 1 and are never reused), for an owner that stops listening before it goes.
     int AddListener(const Component& owner, Listener listener) {
         DropOrphans();
         int id = nextId_++;
-        entries_.push_back({id, Ref<const Component>(&owner), std::make_shared<Listener>(std::move(listener)), true});
+        entries_.push_back({id, Ref<const Component>(&owner), std::make_shared<Listener>(std::move(listener))});
         return id;
     }
     /// Removes the listener with this id (no effect for an unknown id).
@@ -72,8 +66,7 @@ private:
         int id;
         Ref<const Component> owner;
         std::shared_ptr<Listener> listener;
-        bool owned;
-        bool live() const { return !owned || owner; }
+        bool live() const { return static_cast<bool>(owner); }
     };
     void DropOrphans() {
         std::erase_if(entries_, [](const Entry& e) { return !e.live(); });
