@@ -59,6 +59,11 @@ std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
     return scene;
 }
 
+std::unique_ptr<Scene> SceneManager::BuildDetached(const std::string& name) {
+    if (!Has(name)) return nullptr;
+    return Build(name);
+}
+
 bool SceneManager::LoadSceneNow(const std::string& name) {
     if (!Has(name)) {
         Log::Error("no scene named \"" + name + "\"");

@@ -51,6 +51,10 @@ public:
     /// Builds and activates `name` right now (start-up and tests).
     bool LoadSceneNow(const std::string& name);
 
+    /// Builds `name` into a scene of its own that is never activated, so nothing in it
+    /// awakens or runs (content checks). Null for an unknown name.
+    std::unique_ptr<Scene> BuildDetached(const std::string& name);
+
     Scene& active() { return *active_; }
     Scene& persistent() { return *persistent_; }
     /// The scene a builder is filling right now, else null.

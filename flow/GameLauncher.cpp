@@ -15,6 +15,7 @@
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/render/Renderer.h"
+#include "flow/ContentCheck.h"
 #include "flow/GameSetup.h"
 #include "flow/StoreProblem.h"
 #include "online/TimeServerList.h"
@@ -26,6 +27,7 @@ namespace {
 
 struct LaunchOptions {
     bool headless = false;
+    bool checkContent = false;
     bool offscreen = false;
     bool dev = false;
     bool verbose = false;
@@ -75,6 +77,8 @@ int RunGame(int argc, char** argv) {
     cli.add_option("--time-servers", o.timeServers,
                    "daytime servers of the clock, in order: host[:port],... ('local' is the game's own)")
         ->type_name("LIST");
+    cli.add_flag("--check-content", o.checkContent,
+                 "build every scene, map and table without running them, print every problem, exit 1 on any");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -98,6 +102,7 @@ int RunGame(int argc, char** argv) {
         }
     }
     engine::Log::SetVerbose(o.verbose);
+    if (o.checkContent) return RunContentCheck(std::cout);
 
     core::LanguageChoice language = core::ChooseLanguage(o.lang, [](const char* n) { return std::getenv(n); });
     if (!language.ok()) {

@@ -6,9 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/automation/StateDump.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentNames.h"
 #include "economy/EconomyComponents.h"
 #include "flow/FlowComponents.h"
 #include "flow/FlowStateDump.h"
@@ -132,6 +133,8 @@ void RegisterGame(engine::Engine& e) {
     world::AddDropSections(dump);
     world::RegisterHuntComponents(e.components());
     world::RegisterHuntAssets(e.assets());
+    engine::RegisterEngineNames(e);
+    world::RegisterHuntNames(e.Service<engine::ContentNames>());
     world::AddHuntSections(dump);
     items::RegisterItemPanelComponents(e.components());
     items::AddItemPanelSections(dump);

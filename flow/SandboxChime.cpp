@@ -8,7 +8,7 @@
 
 namespace flow {
 
-void SandboxChime::Load(const engine::ContentReader& r) { clip = r.GetString("clip", clip); }
+void SandboxChime::Load(const engine::ContentReader& r) { clip = r.GetName("clip", "sound", clip); }
 
 void SandboxChime::Awake() {
     auto* button = GetComponent<engine::ui::Button>();

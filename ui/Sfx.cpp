@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ContentNames.h"
 #include "engine/content/ContentReader.h"
 #include "ui/sound/EffectSounds.h"
 #include "ui/sound/MuteSetting.h"
@@ -57,14 +59,20 @@ Sfx::Sfx() {
 }
 
 void Sfx::Load(const engine::ContentReader& r) {
-    ForEachClip(*this, [&r](std::string_view name, std::string& clip) { clip = r.GetString(std::string(name), clip); });
+    ForEachClip(*this, [&r](std::string_view name, std::string& clip) { clip = r.GetName(std::string(name), "sound", clip); });
     auto readTen = [&r](const char* key, std::array<std::string, kNumbered>& out) {
         if (!r.Has(key)) return;
         std::vector<std::string> names = r.GetStrings(key);
-        if (names.size() == out.size())
-            std::copy(names.begin(), names.end(), out.begin());
-        else
+        if (names.size() != out.size()) {
             r.Error(std::string(key) + " needs exactly 10 clip names, number 1 first");
+            return;
+        }
+        const engine::ContentNames& known = engine::Engine::Current().Service<engine::ContentNames>();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!known.Accepts("sound", names[i]))
+                r.KeyError(std::string(key) + "/" + std::to_string(i), "no sound \"" + names[i] + "\"");
+            out[i] = names[i];
+        }
     };
     readTen("skillDamage", skillDamage);
     readTen("monster_Die", monster_Die);

@@ -7,12 +7,14 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentNames.h"
 #include "ui/StatusSources.h"
 #include "world/Background.h"
 #include "world/CRaycast.h"
 #include "world/HuntGround.h"
 #include "world/HuntManager.h"
 #include "world/MapArt.h"
+#include "world/MonsterKinds.h"
 #include "world/Npc.h"
 #include "world/Portal.h"
 #include "world/SmoothFollow2d.h"
@@ -83,6 +85,10 @@ json HuntSection() {
 }
 
 }  // namespace
+
+void RegisterHuntNames(engine::ContentNames& names) {
+    names.Register("monster kind", [](std::string_view name) { return MonsterKinds::Get().Find(name) != nullptr; });
+}
 
 void RegisterHuntComponents(engine::ComponentRegistry& registry) {
     registry.Register<HuntManager>("HuntManager");

@@ -10,6 +10,8 @@
 #include "engine/Engine.h"
 #include "engine/content/ContentReader.h"
 #include "engine/content/SceneLoader.h"
+#include "ui/Sfx.h"
+#include "world/DropTables.h"
 
 namespace world {
 
@@ -81,6 +83,11 @@ bool ReadKind(const engine::ContentReader& r, bool boss, MonsterKind& k) {
     k.dropCoin = GetInt32(r, "dropCoin", 0);
     k.dropItemNum = GetInt32(r, "dropItemNum", 0);
     k.dieSound = GetInt32(r, "dieSound", 1);
+    // The death sound and the drop table are reached by number when the monster dies.
+    if (k.dieSound < 1 || k.dieSound > ui::Sfx::kNumbered)
+        r.KeyError("dieSound", "no death sound \"PlayMonster_Die_" + std::to_string(k.dieSound) + "\"");
+    const std::string table = (boss ? "DropBoss_" : "DropEquip_") + std::to_string(k.dropItemNum);
+    if (!DropTables::Find(table)) r.KeyError("dropItemNum", "no drop table \"" + table + "\"");
     k.move_speed = r.GetFloat("move_speed", 3.0f);
     k.bossSize = r.GetFloat("bossSize", boss ? 2.2f : 1.0f);
     k.look = ReadLook(r.Child("look"));

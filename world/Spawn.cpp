@@ -10,7 +10,7 @@
 namespace world {
 
 void Spawn::Load(const engine::ContentReader& r) {
-    kind = r.GetString("monster", kind);
+    kind = r.GetName("monster", "monster kind", kind);
     maxCount = r.GetInt("maxCount", maxCount);
     if (maxCount < 0) {
         r.Error("maxCount must not be negative");

@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationSystem.h"
 
+#include <filesystem>
+
 #include "engine/anim/AnimationSet.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentReader.h"
@@ -16,6 +18,12 @@ AnimationSystem::~AnimationSystem() {
 void AnimationSystem::Step(float dt) {
     // Ticking runs no game code, so the list cannot change underneath.
     for (Animator* a : animators_) a->Tick(dt);
+}
+
+bool AnimationSystem::Has(const std::string& name) const {
+    if (auto it = sets_.find(name); it != sets_.end()) return it->second != nullptr;
+    std::error_code error;
+    return std::filesystem::is_regular_file(SceneLoader::ContentPath("animations/" + name + ".json"), error);
 }
 
 const AnimationSet* AnimationSystem::Find(const std::string& name) {

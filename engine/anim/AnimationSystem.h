@@ -28,6 +28,8 @@ public:
     /// The named set, loaded on first use; null when its file is missing or unusable (the
     /// problems are logged as warnings with file and JSON path). The pointer stays valid.
     const AnimationSet* Find(const std::string& name);
+    /// True when a set of that name was added or its file exists (nothing is loaded).
+    bool Has(const std::string& name) const;
     /// Adds a set made elsewhere (code, tests) under its own name, replacing any set of that
     /// name for animators that start later. Returns the stored set.
     const AnimationSet* Add(std::unique_ptr<AnimationSet> set);

@@ -36,7 +36,7 @@ Animator::~Animator() {
 }
 
 void Animator::Load(const ContentReader& reader) {
-    controller_ = reader.GetString("controller", controller_);
+    controller_ = reader.GetName("controller", "animation set", controller_);
     speed = reader.GetFloat("speed", speed);
     rt_ = {};
 }

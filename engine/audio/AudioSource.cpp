@@ -25,7 +25,7 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::Load(const ContentReader& reader) {
-    clip = reader.GetString("clip", clip);
+    clip = reader.GetName("clip", "sound", clip);
     loop = reader.GetBool("loop", loop);
     mute = reader.GetBool("mute", mute);
     float v = reader.GetFloat("volume", volume);

@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/content/ContentNames.h"
 #include "engine/content/Link.h"
 #include "engine/content/LinkResolver.h"
 
@@ -27,6 +29,10 @@ ContentReader::~ContentReader() = default;
 std::string ContentReader::PathOf(const std::string& key) const { return path_ + "/" + key; }
 
 void ContentReader::Error(const std::string& message) const { errors_->Add(file_, path_, message); }
+
+void ContentReader::KeyError(const std::string& key, const std::string& message) const {
+    errors_->Add(file_, PathOf(key), message);
+}
 
 void ContentReader::Accept(const std::string& key) const { used_->insert(key); }
 
@@ -69,6 +75,13 @@ std::string ContentReader::GetString(const std::string& key, const std::string& 
     if (v->is_string()) return v->get<std::string>();
     errors_->Add(file_, PathOf(key), "expected a text");
     return fallback;
+}
+
+std::string ContentReader::GetName(const std::string& key, const std::string& kind, const std::string& fallback) const {
+    std::string name = GetString(key, fallback);
+    if (!name.empty() && Engine::HasCurrent() && !Engine::Current().Service<ContentNames>().Accepts(kind, name))
+        errors_->Add(file_, PathOf(key), "no " + kind + " \"" + name + "\"");
+    return name;
 }
 
 Vec2 ContentReader::GetVec2(const std::string& key, Vec2 fallback) const {

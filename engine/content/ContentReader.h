@@ -42,6 +42,9 @@ public:
     float GetFloat(const std::string& key, float fallback = 0.0f) const;
     bool GetBool(const std::string& key, bool fallback = false) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    /// A text that names a thing of `kind` ("monster kind", "sound", ...; see ContentNames);
+    /// a name the kind does not know is reported and still returned.
+    std::string GetName(const std::string& key, const std::string& kind, const std::string& fallback = "") const;
     /// `[x, y]`.
     Vec2 GetVec2(const std::string& key, Vec2 fallback = {}) const;
     /// `"#rrggbb"`, `"#rrggbbaa"` or `[r, g, b, a]` with channels in 0..1.
@@ -90,6 +93,8 @@ public:
     const std::string& file() const { return file_; }
     const std::string& path() const { return path_; }
     void Error(const std::string& message) const;
+    /// Reports a problem with the value of `key`.
+    void KeyError(const std::string& key, const std::string& message) const;
     /// Marks a key as read without reading it (keys handled by the caller).
     void Accept(const std::string& key) const;
     /// Reports keys of this object that no getter asked for (likely typos).
