@@ -1,6 +1,7 @@
 #include "economy/Slot.h"
 
 #include "engine/GameObject.h"
+#include "engine/content/ContentReader.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,23 +14,26 @@
 namespace economy {
 namespace {
 
-template <class T>
-T* Part(engine::GameObject& slot, const char* path) {
-    engine::GameObject* child = slot.FindChild(path);
-    return child ? child->GetComponent<T>() : nullptr;
+void Show(const engine::LinkBase& part, bool shown) {
+    if (engine::GameObject* object = part.object()) object->SetActive(shown);
 }
 
-void Show(engine::GameObject& slot, const char* path, bool shown) {
-    if (engine::GameObject* child = slot.FindChild(path)) child->SetActive(shown);
-}
-
-void SetText(engine::GameObject& slot, const char* path, const std::string& text) {
-    if (auto* t = Part<engine::ui::Text>(slot, path)) t->text = text;
+void SetText(const engine::Link<engine::ui::Text>& label, const std::string& text) {
+    if (label) label->text = text;
 }
 
 }  // namespace
 
 engine::Color Slot::GradeColor(int level) { return items::ItemNames::Color(level); }
+
+void Slot::Load(const engine::ContentReader& r) {
+    r.GetLink("icon", icon_);
+    r.GetLink("count", count_);
+    r.GetLink("enchant", enchant_);
+    r.GetLink("power", power_);
+    r.GetLink("powerText", powerText_);
+    r.GetLink("lock", lock_);
+}
 
 void Slot::Awake() {
     // Listeners are not copied with the object, so each copy adds its own.
@@ -68,7 +72,6 @@ void Slot::HoverOrHold() {
 }
 
 void Slot::Slots() {
-    engine::GameObject& self = gameObject();
     const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     const items::Items* item = nullptr;
     if (store)
@@ -80,36 +83,35 @@ void Slot::Slots() {
     if (!item) key = 0;
 
     auto* frame = GetComponent<engine::ui::Image>();
-    auto* icon = Part<engine::ui::Image>(self, "Icon");
     locksSw = false;
     if (key == 0 || !item) {
-        Show(self, "Icon", false);
-        SetText(self, "Count", "");
-        SetText(self, "Enchant", "");
-        Show(self, "Power", false);
-        Show(self, "Lock", false);
+        Show(icon_, false);
+        SetText(count_, "");
+        SetText(enchant_, "");
+        Show(power_, false);
+        Show(lock_, false);
         if (frame) frame->color = engine::Color::White();
         return;
     }
-    Show(self, "Icon", true);
-    if (icon) icon->sprite = item->icon;
+    Show(icon_, true);
+    if (icon_) icon_->sprite = item->icon;
     if (frame) frame->color = GradeColor(item->level);
     if (item->type >= 3 && item->type <= 13) {
-        SetText(self, "Count", "");
-        SetText(self, "Enchant", item->enchant > 0 ? "+" + std::to_string(item->enchant) : "");
+        SetText(count_, "");
+        SetText(enchant_, item->enchant > 0 ? "+" + std::to_string(item->enchant) : "");
         const bool powered = item->power > 0;
-        Show(self, "Power", powered);
+        Show(power_, powered);
         if (powered) {
-            if (auto* badge = Part<engine::ui::Image>(self, "Power")) badge->color = GradeColor(item->power / 5);
-            SetText(self, "Power/Text", std::to_string(item->power));
+            if (power_) power_->color = GradeColor(item->power / 5);
+            SetText(powerText_, std::to_string(item->power));
         }
     } else {
-        SetText(self, "Count", std::to_string(item->count));
-        SetText(self, "Enchant", "");
-        Show(self, "Power", false);
+        SetText(count_, std::to_string(item->count));
+        SetText(enchant_, "");
+        Show(power_, false);
     }
     locksSw = item->locks == 1;
-    Show(self, "Lock", locksSw);
+    Show(lock_, locksSw);
 }
 
 void Slot::Click() {

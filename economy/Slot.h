@@ -1,12 +1,15 @@
 #pragma once
 // One bag slot: shows the item with `key` (picture, grade-tinted frame, stack count,
-// "+n" enchant text, power badge, lock mark), or nothing for key 0. Child parts by name:
-// "Icon", "Count", "Enchant", "Power" (with "Power/Text") and "Lock"; the frame is the
-// slot's own picture.
+// "+n" enchant text, power badge, lock mark), or nothing for key 0. Its parts are links,
+// by default to the children "Icon", "Count", "Enchant", "Power" (with "Power/Text") and
+// "Lock"; the frame is the slot's own picture. Copies of the template link their own parts.
 #include <cstdint>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/content/Link.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace items {
 class Items;
@@ -19,6 +22,8 @@ public:
     /// Grade colour of `level` 0..6; white for any other number.
     static engine::Color GradeColor(int level);
 
+    /// JSON links: "icon", "count", "enchant", "power", "powerText", "lock".
+    void Load(const engine::ContentReader& reader) override;
     void Awake() override;
     /// Redraws the slot every frame while it is shown.
     void Update() override;
@@ -40,6 +45,9 @@ public:
 private:
     /// Opens the item once per hover or hold that lasts long enough.
     void HoverOrHold();
+    engine::Link<engine::ui::Image> icon_{"Icon"}, power_{"Power"};
+    engine::Link<engine::ui::Text> count_{"Count"}, enchant_{"Enchant"}, powerText_{"Power/Text"};
+    engine::Link<> lock_{"Lock"};
     float hovered_ = 0.0f, held_ = 0.0f;
     bool hoverDone_ = false, holdDone_ = false;
 };

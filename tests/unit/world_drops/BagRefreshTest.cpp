@@ -5,6 +5,7 @@
 #include "economy/Inventory.h"
 #include "economy/InventoryPanel.h"
 #include "economy/Slot.h"
+#include "engine/ui/Image.h"
 #include "items/ItemPanelSetup.h"
 #include "items/Option.h"
 #include "ui/NoticeComponents.h"
@@ -47,6 +48,16 @@ TEST_F(BagRefreshTest, AWeaponPickedUpWhileTheBagIsOpenShowsAtOnce) {
     drop.Fade();
     ASSERT_EQ(Held(305).size(), 1u);
     EXPECT_EQ(WeaponKeys(), std::vector<int>{Held(305)[0].key});  // before any further frame
+    // The slot is a copy of the tab's template, and draws the item on its own icon.
+    engine.Step();
+    for (economy::Inventory* tab : engine::GameObject::FindObjectsOfType<economy::Inventory>(true))
+        for (const auto& slot : tab->Slots())
+            if (slot && slot->key != 0) {
+                engine::GameObject* icon = slot->gameObject().FindChild("Icon");
+                ASSERT_NE(icon, nullptr);
+                EXPECT_TRUE(icon->activeSelf());
+                EXPECT_EQ(icon->GetComponent<engine::ui::Image>()->sprite, Held(305)[0].icon);
+            }
 }
 
 }  // namespace
