@@ -1,6 +1,8 @@
 #include "engine/automation/Script.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -83,20 +85,34 @@ nlohmann::json ParseScriptValue(const std::string& text) {
     return v;
 }
 
-ScriptParse ParseScript(const std::string& text, const std::string& file, bool allowSet) {
-    ScriptParse result;
-    Script script;
-    script.file = file;
+namespace {
+
+// Nested includes deeper than this are taken for a loop.
+constexpr std::size_t kMaxIncludes = 16;
+// Longer repeats are taken for a typing mistake.
+constexpr int kMaxRepeat = 100000;
+
+// Parses `text` (read from `file`) onto `out`, following includes; `including` holds the
+// files being read, outermost first, so that a file including itself is refused.
+void ParseInto(const std::string& text, const std::string& file, bool allowSet, std::vector<std::string>& including,
+               std::vector<ScriptCommand>& out, std::vector<std::string>& errors) {
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
     // Messages quote the line's words, which may hold anything: shown escaped.
     auto fail = [&](const std::string& message) {
-        result.errors.push_back(EscapeControls(file) + ":" + std::to_string(lineNo) + ": " + EscapeControls(message));
+        errors.push_back(EscapeControls(file) + ":" + std::to_string(lineNo) + ": " + EscapeControls(message));
     };
     // A byte-order mark that an editor put in front of the first line is not part of it.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (std::string_view(text).starts_with(kByteOrderMark)) in.seekg(static_cast<std::streamoff>(kByteOrderMark.size()));
+    // Open repeat blocks: where each starts in `out`, how often it runs and its line.
+    struct Block {
+        std::size_t start;
+        int count;
+        int line;
+    };
+    std::vector<Block> blocks;
     while (std::getline(in, raw)) {
         ++lineNo;
         std::string line = Trim(StripComment(raw));
@@ -104,8 +120,44 @@ ScriptParse ParseScript(const std::string& text, const std::string& file, bool a
         std::string rest;
         std::string word = FirstWord(line, rest);
         ScriptCommand c;
+        c.file = file;
         c.line = lineNo;
         c.text = line;
+        if (word == "include") {
+            if (rest.empty()) { fail("include needs a file name"); continue; }
+            // Relative to the including script's folder.
+            const std::filesystem::path path = std::filesystem::path(file).parent_path() / rest;
+            const std::string name = path.lexically_normal().generic_string();
+            if (std::find(including.begin(), including.end(), name) != including.end() || including.size() >= kMaxIncludes) {
+                fail("include \"" + rest + "\" would include itself");
+                continue;
+            }
+            std::ifstream included(path);
+            if (!included) { fail("include: cannot open \"" + rest + "\""); continue; }
+            std::stringstream content;
+            content << included.rdbuf();
+            including.push_back(name);
+            ParseInto(content.str(), name, allowSet, including, out, errors);
+            including.pop_back();
+            continue;
+        }
+        if (word == "repeat") {
+            int count = 0;
+            if (!ParseInt(rest, count) || count < 1 || count > kMaxRepeat) {
+                fail("repeat needs a count of 1 to " + std::to_string(kMaxRepeat));
+                continue;
+            }
+            blocks.push_back({out.size(), count, lineNo});
+            continue;
+        }
+        if (word == "end" && rest.empty()) {
+            if (blocks.empty()) { fail("end without repeat"); continue; }
+            const Block block = blocks.back();
+            blocks.pop_back();
+            const std::vector<ScriptCommand> once(out.begin() + static_cast<std::ptrdiff_t>(block.start), out.end());
+            for (int i = 1; i < block.count; ++i) out.insert(out.end(), once.begin(), once.end());
+            continue;
+        }
         if (word == "wait") {
             c.kind = ScriptCommand::Kind::Wait;
             if (!ParseDouble(rest, c.seconds) || c.seconds < 0) { fail("wait needs seconds (a number of 0 or more)"); continue; }
@@ -166,8 +218,20 @@ ScriptParse ParseScript(const std::string& text, const std::string& file, bool a
             fail("unknown command \"" + word + "\"");
             continue;
         }
-        script.commands.push_back(std::move(c));
+        out.push_back(std::move(c));
     }
+    for (const Block& block : blocks)
+        errors.push_back(EscapeControls(file) + ":" + std::to_string(block.line) + ": repeat without end");
+}
+
+}  // namespace
+
+ScriptParse ParseScript(const std::string& text, const std::string& file, bool allowSet) {
+    ScriptParse result;
+    Script script;
+    script.file = file;
+    std::vector<std::string> including{std::filesystem::path(file).lexically_normal().generic_string()};
+    ParseInto(text, file, allowSet, including, script.commands, result.errors);
     if (result.errors.empty()) result.script = std::move(script);
     return result;
 }

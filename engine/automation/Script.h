@@ -6,6 +6,8 @@
 //   type TEXT             set PATH VALUE (development mode only)
 //   expect PATH OP VALUE  (OP: == != < <= > >= contains)
 //   dump FILE             screenshot FILE
+//   include FILE          (the commands of another script, relative to this one's folder)
+//   repeat N ... end      (the commands between, N times)
 //
 // VALUE is a JSON literal (12, true, "Map"); a bare word reads as a text.
 #include <optional>
@@ -20,6 +22,7 @@ namespace engine {
 struct ScriptCommand {
     enum class Kind { Wait, Frames, Tap, Stick, StickOff, Key, Type, Set, Expect, Dump, Screenshot };
     Kind kind = Kind::Wait;
+    std::string file;        // the script it was read from (an included one, perhaps)
     int line = 0;
     std::string text;        // the line as written, for messages
     double seconds = 0.0;    // wait
@@ -42,7 +45,8 @@ struct ScriptParse {
     std::vector<std::string> errors;
 };
 
-/// Parses script text. `allowSet` is true in development mode only.
+/// Parses script text. `allowSet` is true in development mode only. Included files are
+/// read relative to the folder of `file`.
 ScriptParse ParseScript(const std::string& text, const std::string& file, bool allowSet);
 /// Reads and parses a script file.
 ScriptParse LoadScript(const std::string& file, bool allowSet);

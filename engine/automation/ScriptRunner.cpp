@@ -1,6 +1,7 @@
 #include "engine/automation/ScriptRunner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/Engine.h"
@@ -21,7 +22,11 @@ void ScriptRunner::Attach() {
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
     ++failures_;
-    out_ << EscapeControls(script_.file) << ":" << c.line << ": " << EscapeControls(message) << "\n";
+    // The game time tells where in a long run it went wrong.
+    char at[32];
+    std::snprintf(at, sizeof at, " (at %.2f s)", engine_.clock().unscaledTime);
+    out_ << EscapeControls(c.file.empty() ? script_.file : c.file) << ":" << c.line << ": " << EscapeControls(message)
+         << at << "\n";
 }
 
 void ScriptRunner::OnFrameStart() {

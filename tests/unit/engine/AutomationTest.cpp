@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/automation/Script.h"
 #include "engine/automation/StateDump.h"
 
@@ -56,6 +59,44 @@ TEST(ScriptParse, ControlCharactersInABadLineAreShownEscaped) {
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_EQ(r.errors[0], "s\\x01.txt:2: unknown command \"jump\\x1b[2J\\x07\\x7f\"");
     EXPECT_EQ(engine::EscapeControls("a\tb\rc\x01\xc3\xa9"), "a\\tb\\rc\\x01\xc3\xa9") << "UTF-8 text stays as it is";
+}
+
+TEST(ScriptParse, IncludesAndRepeatsUnfoldIntoPlainCommands) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quorvale-script-include";
+    std::filesystem::create_directories(dir / "lib");
+    std::ofstream(dir / "lib" / "open.txt") << "tap StartButton\nrepeat 2\nframes 1\nend\n";
+    std::ofstream(dir / "lib" / "loop.txt") << "include loop.txt\n";
+    std::ofstream(dir / "lib" / "bad.txt") << "\nwait soon\n";
+
+    auto r = engine::ParseScript("include lib/open.txt\nrepeat 3\ntap AttackButton\nwait 0.5\nend\n",
+                                 (dir / "run.txt").string(), false);
+    ASSERT_TRUE(r.script) << (r.errors.empty() ? "" : r.errors[0]);
+    std::vector<std::string> lines;
+    for (const auto& c : r.script->commands) lines.push_back(c.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"tap StartButton", "frames 1", "frames 1", "tap AttackButton", "wait 0.5",
+                                               "tap AttackButton", "wait 0.5", "tap AttackButton", "wait 0.5"}));
+    EXPECT_EQ(r.script->commands[0].file, (dir / "lib" / "open.txt").lexically_normal().generic_string())
+        << "a failure in an included command names the included file";
+
+    struct Case {
+        const char* text;
+        const char* message;  // after the file's name
+    };
+    const Case cases[] = {
+        {"include lib/missing.txt", "run.txt:1: include: cannot open \"lib/missing.txt\""},
+        {"include lib/loop.txt", "loop.txt:1: include \"loop.txt\" would include itself"},
+        {"include lib/bad.txt", "bad.txt:2: wait needs"},
+        {"repeat 2\nframes 1", "run.txt:1: repeat without end"},
+        {"end", "run.txt:1: end without repeat"},
+        {"repeat 0\nend", "run.txt:1: repeat needs a count"},
+    };
+    for (const Case& c : cases) {
+        auto bad = engine::ParseScript(c.text, (dir / "run.txt").string(), false);
+        EXPECT_FALSE(bad.script) << c.text;
+        ASSERT_FALSE(bad.errors.empty()) << c.text;
+        EXPECT_NE(bad.errors[0].find(c.message), std::string::npos) << bad.errors[0];
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(StateDumpPaths, LookupAndCompare) {
