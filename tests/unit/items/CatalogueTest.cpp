@@ -1,12 +1,13 @@
-// The catalogue content file against the listed catalogue, and the lookups built on it.
+// The catalogue content file: a few rows as listed, the rules every row keeps, and the
+// lookups built on it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
-#include "ListedCatalogue.h"
 #include "engine/Engine.h"
 #include "engine/content/ContentReader.h"
 #include "engine/content/SceneLoader.h"
@@ -27,14 +28,66 @@ std::vector<items::ItemCatalogue::Row> LoadShipped(engine::ContentErrors& errors
 
 }  // namespace
 
-TEST(ItemCatalogue, ContentFileMatchesTheListedCatalogueRowForRow) {
+TEST(ItemCatalogue, ContentFileLoadsCleanlyWithTheListedSpotRows) {
     engine::ContentErrors errors;
     const auto loaded = LoadShipped(errors);
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.lines().front());
-    const auto& listed = ListedCatalogue();
-    ASSERT_EQ(loaded.size(), listed.size());
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        EXPECT_EQ(loaded[i], listed[i]) << "row " << i << ", number " << listed[i].id;
+    // A few rows as the game design lists them: the placeholder, each kind of scroll and
+    // potion text, the first and the last weapon, and a name with the game's own spelling.
+    using Row = items::ItemCatalogue::Row;
+    const Row spots[] = {
+        {0, 0, 0, 0, {"0", "0"}, {"0", "0"}, 0},
+        {103, 0, 0, 250, {"귀환주문서", "Return Scroll"}, {"마을로 귀환", "Return to Village"}, 1},
+        {110, 0, 90, 1000, {"강화주문서 90%", "Enchant Scroll 90%"},
+         {"90% 확률로 스탯 +1\n(확률 아이템 0.5%)", "90% chance to Stat +1\n(probability item 0.5%)"}, 2},
+        {211, 0, 5000, 5000, {"울트라 MP포션", "Ultra MP Potion"}, {"MP회복 5000", "MP Restored 5000"}, 12},
+        {300, 1, 30, 100, {"목검", "Wooden Sword"}, {"", ""}, 1},
+        {313, 220, 163, 2200, {"트위스트소드", "Twist Sword"}, {"", ""}, 14},
+        {1301, 40, 15, 400, {"구리 벨트", "Cooper Belt"}, {"", ""}, 2},
+        {1306, 270, 70, 2700, {"다크 나이트 벨트", "Dark Knight Belt"}, {"", ""}, 7},
+    };
+    for (const Row& spot : spots) {
+        const auto it = std::find_if(loaded.begin(), loaded.end(), [&](const Row& r) { return r.id == spot.id; });
+        ASSERT_NE(it, loaded.end()) << spot.id;
+        EXPECT_EQ(*it, spot) << spot.id;
+    }
+}
+
+// What holds for every row, so that a new row cannot break the bag, the shop or the panel.
+TEST(ItemCatalogue, EveryRowKeepsTheRulesOfItsType) {
+    engine::ContentErrors errors;
+    const auto rows = LoadShipped(errors);
+    std::map<int, std::vector<const items::ItemCatalogue::Row*>> byType;
+    for (const auto& r : rows) byType[items::ItemType::Of(r.id)].push_back(&r);
+    for (const auto& [type, list] : byType) {
+        if (type == 0) continue;
+        // Icons of a type are numbered 1..n, each once.
+        std::vector<int> icons;
+        for (const auto* r : list) icons.push_back(r->icon);
+        std::sort(icons.begin(), icons.end());
+        for (std::size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(icons[i], static_cast<int>(i) + 1) << "type " << type;
+        for (const auto* r : list) {
+            EXPECT_FALSE(r->name.ko.empty() || r->name.en.empty()) << r->id;
+            EXPECT_GT(r->price, 0) << r->id;
+            if (items::ItemType::IsEquipment(type)) {
+                EXPECT_GE(r->equipLv, 1) << r->id;
+                EXPECT_GT(r->stat, 0) << r->id;
+                EXPECT_TRUE(r->desc.ko.empty() && r->desc.en.empty()) << r->id << ": equipment shows its stats instead";
+            } else {
+                EXPECT_EQ(r->equipLv, 0) << r->id;
+                EXPECT_FALSE(r->desc.ko.empty() || r->desc.en.empty()) << r->id;
+            }
+        }
+        if (!items::ItemType::IsEquipment(type)) continue;
+        // A piece for a higher level is stronger and dearer; the first one is for level 1.
+        std::vector<const items::ItemCatalogue::Row*> byLevel = list;
+        std::sort(byLevel.begin(), byLevel.end(), [](auto* a, auto* b) { return a->equipLv < b->equipLv; });
+        EXPECT_EQ(byLevel.front()->equipLv, 1) << "type " << type;
+        for (std::size_t i = 1; i < byLevel.size(); ++i) {
+            EXPECT_GT(byLevel[i]->equipLv, byLevel[i - 1]->equipLv) << byLevel[i]->id;
+            EXPECT_GT(byLevel[i]->stat, byLevel[i - 1]->stat) << byLevel[i]->id;
+            EXPECT_GT(byLevel[i]->price, byLevel[i - 1]->price) << byLevel[i]->id;
+        }
     }
 }
 

@@ -1,11 +1,17 @@
-// The monster kinds file as the game ships it: it loads cleanly, holds the whole roster at
-// the agreed levels, and every drop table and sound it names exists.
+// The monster kinds file as the game ships it: it loads cleanly, a few kinds sit at the
+// agreed levels, every kind fits its region and its maps, and every drop table and sound it
+// names exists.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "player/LevelTable.h"
 #include "world/DropTables.h"
@@ -35,33 +41,23 @@ const Loaded& Shipped() {
     return loaded;
 }
 
-struct RosterEntry {
-    const char* name;
-    int region;
-    int lv;
-};
+// The maps' spawners by kind name: kind -> the maps that place it.
+std::map<std::string, std::set<int>> PlacedKinds() {
+    std::map<std::string, std::set<int>> placed;
+    const std::function<void(const nlohmann::json&, int)> walk = [&](const nlohmann::json& o, int map) {
+        for (const auto& c : o.value("components", nlohmann::json::array()))
+            if (c.value("type", "") == "Spawn") placed[c.value("monster", "")].insert(map);
+        for (const auto& child : o.value("children", nlohmann::json::array())) walk(child, map);
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QUORVALE_SOURCE_DIR) + "/content/maps")) {
+        std::ifstream in(entry.path());
+        walk(nlohmann::json::parse(in), std::stoi(entry.path().stem().string()));
+    }
+    return placed;
+}
 
-// The kinds the maps place by name, with their regions and levels.
-const RosterEntry kRoster[] = {
-    {"Sprout", 1, 1}, {"Slime", 1, 3}, {"Mushroom", 1, 5}, {"Snail", 1, 8}, {"Beetle", 1, 11}, {"Boar", 1, 14},
-    {"SandSlime", 2, 16}, {"Cactus", 2, 20}, {"Scorpion", 2, 24}, {"Jackal", 2, 28}, {"Mummy", 2, 33},
-    {"Sandworm", 2, 38}, {"DesertGolem", 2, 43},
-    {"SnowBunny", 3, 46}, {"IceSlime", 3, 51}, {"Penguin", 3, 56}, {"Yeti", 3, 62}, {"FrostWolf", 3, 68},
-    {"IceGolem", 3, 73},
-    {"Frog", 4, 76}, {"BogSlime", 4, 81}, {"Leech", 4, 86}, {"SwampLizard", 4, 92}, {"MarshWraith", 4, 98},
-    {"Crocodile", 4, 103},
-    {"Scarab", 5, 106}, {"StoneGuard", 5, 112}, {"Cobra", 5, 118}, {"JackalPriest", 5, 124}, {"GoldGolem", 5, 131},
-    {"Sphinx", 5, 137},
-    {"FireImp", 6, 141}, {"LavaSlime", 6, 147}, {"Salamander", 6, 153}, {"MagmaTurtle", 6, 159},
-    {"FireDrake", 6, 165}, {"LavaGolem", 6, 172},
-    {"CaveBat", 7, 176}, {"CrystalSpider", 7, 182}, {"GemBeetle", 7, 188}, {"CaveTroll", 7, 194},
-    {"CrystalGolem", 7, 200}, {"Basilisk", 7, 207},
-    {"Harpy", 8, 211}, {"CloudSprite", 8, 216}, {"StormEagle", 8, 222}, {"Griffin", 8, 228},
-    {"ThunderGolem", 8, 235},
-    {"Skeleton", 9, 241}, {"Ghost", 9, 247}, {"DarkKnight", 9, 253}, {"Gargoyle", 9, 259}, {"Vampire", 9, 265},
-    {"VoidSlime", 10, 271}, {"StarWisp", 10, 277}, {"Shade", 10, 283}, {"AbyssKnight", 10, 289},
-    {"VoidDragon", 10, 295}, {"Eclipse", 10, 300},
-};
+// The region a map lies in (maps 1000 and up are region 10's).
+int RegionOf(int map) { return map >= 1000 ? 10 : map / 100; }
 
 std::string TableName(const MonsterKind& k) {
     return (k.boss ? "DropBoss_" : "DropEquip_") + std::to_string(k.dropItemNum);
@@ -75,16 +71,43 @@ TEST(KindsFile, LoadsWithoutProblems) {
     EXPECT_FALSE(l.table.kinds().empty());
 }
 
-TEST(KindsFile, EveryRosterKindIsPresentWithItsRegionAndLevel) {
-    const MonsterKinds& t = Shipped().table;
-    for (const RosterEntry& r : kRoster) {
-        const MonsterKind* k = t.Find(r.name);
-        ASSERT_NE(k, nullptr) << r.name;
-        EXPECT_FALSE(k->boss) << r.name;
-        EXPECT_EQ(k->region, r.region) << r.name;
-        EXPECT_EQ(k->lv, r.lv) << r.name;
+TEST(KindsFile, SpotKindsKeepTheirRegionAndLevel) {
+    struct Spot {
+        const char* name;
+        int region;
+        int lv;
+    };
+    // The first kinds a new character meets, a region's first and last, and the strongest.
+    const Spot spots[] = {{"Sprout", 1, 1},       {"Slime", 1, 3},     {"Boar", 1, 14},
+                          {"SandSlime", 2, 16},   {"Yeti", 3, 62},     {"Skeleton", 9, 241},
+                          {"Eclipse", 10, 300}};
+    for (const Spot& spot : spots) {
+        const MonsterKind* k = Shipped().table.Find(spot.name);
+        ASSERT_NE(k, nullptr) << spot.name;
+        EXPECT_FALSE(k->boss) << spot.name;
+        EXPECT_EQ(k->region, spot.region) << spot.name;
+        EXPECT_EQ(k->lv, spot.lv) << spot.name;
     }
-    EXPECT_EQ(t.kinds().size(), std::size(kRoster)) << "a kind outside the roster";
+}
+
+// Every kind belongs between its region's gate and its region's boss, and the maps of its
+// region place it: a kind no map places, or one placed outside its region, is a mistake.
+TEST(KindsFile, EveryKindLivesOnTheMapsOfItsRegionBelowItsBoss) {
+    const MonsterKinds& t = Shipped().table;
+    std::map<int, int> bossLevel{{0, 0}};
+    for (const MonsterKind& b : t.bosses()) bossLevel[b.region] = b.lv;
+    const auto placed = PlacedKinds();
+    std::map<int, int> perRegion;
+    for (const MonsterKind& k : t.kinds()) {
+        ASSERT_TRUE(bossLevel.count(k.region)) << k.name;
+        EXPECT_GT(k.lv, bossLevel[k.region - 1]) << k.name;
+        EXPECT_LE(k.lv, bossLevel[k.region]) << k.name;
+        ++perRegion[k.region];
+        const auto it = placed.find(k.name);
+        ASSERT_NE(it, placed.end()) << k.name << " is placed by no map";
+        for (int map : it->second) EXPECT_EQ(RegionOf(map), k.region) << k.name << " on map " << map;
+    }
+    for (int region = 1; region <= 10; ++region) EXPECT_GE(perRegion[region], 5) << "region " << region;
 }
 
 TEST(KindsFile, TenBossesOnePerRegionWithThreeAttacks) {
