@@ -221,7 +221,7 @@ void InputField::Load(const ContentReader& r) {
     }
     placeholder = r.GetString("placeholder", placeholder);
     fontSize = r.GetInt("fontSize", fontSize);
-    if (r.Has("textComponent")) textComponent_.SetPath(r.GetString("textComponent"));
+    textComponent_.Read(r, "textComponent");
     SetTextWithoutNotify(r.GetString("text", text_));
 }
 

@@ -83,7 +83,7 @@ void ScrollRect::DrawUiAfterChildren(Renderer& out, const Rect& rect, const Draw
 }
 
 void ScrollRect::Load(const ContentReader& r) {
-    if (r.Has("content")) content_.SetPath(r.GetString("content"));
+    content_.Read(r, "content");
     scrollSensitivity = r.GetFloat("scrollSensitivity", scrollSensitivity);
     showScrollbar = r.GetBool("scrollbar", showScrollbar);
     scroll_ = r.GetFloat("position", scroll_);

@@ -116,7 +116,7 @@ void Selectable::LoadSelectable(const ContentReader& r) {
             r.Accept("targetGraphic");
             target_.SetNone();
         } else {
-            target_.SetPath(r.GetString("targetGraphic"));
+            target_.Read(r, "targetGraphic");
         }
     }
     if (r.Has("colors")) {

@@ -130,8 +130,8 @@ void Slider::Load(const ContentReader& r) {
     maxValue = r.GetFloat("max", maxValue);
     wholeNumbers = r.GetBool("wholeNumbers", wholeNumbers);
     vertical = r.GetBool("vertical", vertical);
-    if (r.Has("fill")) fill_.SetPath(r.GetString("fill"));
-    if (r.Has("handle")) handle_.SetPath(r.GetString("handle"));
+    fill_.Read(r, "fill");
+    handle_.Read(r, "handle");
     value_ = Validate(r.GetFloat("value", value_));
 }
 

@@ -69,7 +69,7 @@ void Toggle::DrawUi(Renderer& out, const Rect& rect, const DrawContext& context)
 void Toggle::Load(const ContentReader& r) {
     LoadSelectable(r);
     isOn_ = r.GetBool("isOn", isOn_);
-    if (r.Has("checkmark")) checkmark_.SetPath(r.GetString("checkmark"));
+    checkmark_.Read(r, "checkmark");
 }
 
 }  // namespace engine::ui

@@ -244,11 +244,15 @@ TEST_F(UiTest, ContentMistakesAreReportedWithTheirPath) {
     nlohmann::json doc = nlohmann::json::parse(R"({"name": "Bad", "components": [
         {"type": "Button", "shortcut": "Enterr"},
         {"type": "Text", "alignment": "Middle"},
-        {"type": "InputField", "contentType": "number"}]})");
+        {"type": "InputField", "contentType": "number"},
+        {"type": "Toggle", "checkmark": "Chekmark"}],
+      "children": [ {"name": "Checkmark", "components": [ {"type": "Image"} ]} ]})");
     engine::ContentErrors errors;
     engine::ContentReader reader(doc, "bad.json", "", errors);
     engine::SceneLoader::BuildObject(reader, canvas, errors);
-    ASSERT_EQ(errors.lines().size(), 3u);
+    ASSERT_EQ(errors.lines().size(), 4u);
     EXPECT_NE(errors.lines()[0].find("Enterr"), std::string::npos);
     EXPECT_NE(errors.lines()[0].find("bad.json"), std::string::npos);
+    EXPECT_EQ(errors.lines()[3], "bad.json: /components/3/checkmark: no object \"Chekmark\" below \"Bad\"")
+        << "a part the content names is checked; the conventional \"Checkmark\" is not looked for instead";
 }
