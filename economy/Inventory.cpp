@@ -4,6 +4,7 @@
 #include "economy/Slot.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "items/Items.h"
@@ -17,6 +18,8 @@ void Inventory::Awake() { Build(); }
 void Inventory::OnDisable() { sw = true; }
 
 void Inventory::OnEnable() { focusFirst_ = true; }
+
+void Inventory::Load(const engine::ContentReader& r) { r.GetLink("slot", slot); }
 
 void Inventory::Update() {
     if (sw) {
@@ -38,7 +41,6 @@ void Inventory::Build() {
     built_ = true;
     engine::GameObject& self = gameObject();
     if (self.childCount() > 0 && self.GetChild(0)->childCount() > 0) panel = self.GetChild(0)->GetChild(0);
-    slot = self.FindChild("SlotTemplate");
     const std::string& name = self.name();
     const persistence::Database* record = persistence::Database::Instance();
     int count = 0;

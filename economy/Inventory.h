@@ -3,12 +3,13 @@
 // which fixes the item types shown and how many slot objects it makes. It fills its slots
 // from the item list in list order; a worn item takes no slot and goes to the equipment
 // view instead. The slot container is the first child of the first child; the slot
-// template is the child named "SlotTemplate".
+// template is the link "slot" (the child "SlotTemplate" by default).
 #include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/content/Link.h"
 
 namespace engine {
 class GameObject;
@@ -24,6 +25,8 @@ public:
     static constexpr int kUseSlots = 60;
 
     /// Builds the tab on its first activation, then fills it.
+    /// JSON: "slot" (a link to the slot template).
+    void Load(const engine::ContentReader& reader) override;
     void Awake() override;
     /// The keyboard focus goes to the first slot once the tab is in view.
     void OnEnable() override;
@@ -41,7 +44,7 @@ public:
     const std::vector<engine::Ref<Slot>>& Slots() const { return slots_; }
 
     engine::Ref<engine::GameObject> panel;  ///< container of the slot objects
-    engine::Ref<engine::GameObject> slot;   ///< template copied for each slot
+    engine::Link<> slot{"SlotTemplate"};     ///< template copied for each slot
     int type_S = 0, type_E = 0;             ///< first and last item type shown
     int tabId = -1;                         ///< 0..3 from the object name; -1 for another
     bool firstSw = true;                    ///< true until the first fill

@@ -247,7 +247,8 @@ void Player::PlayerImage() {
         const char* controller = boy ? kBoyController : kGirlController;
         if (anim->controller() != controller) anim->SetController(controller);
     }
-    if (engine::GameObject* trail = gameObject().FindChild(kDashEffect))
+    const Player_Move* move = GetComponent<Player_Move>();
+    if (engine::GameObject* trail = move ? move->dashEffect.Get() : nullptr)
         if (auto* particles = trail->GetComponent<engine::ParticleSystem>()) particles->sprite = boy ? kBoyDash : kGirlDash;
 }
 

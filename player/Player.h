@@ -35,7 +35,6 @@ public:
     /// The dash trail's afterimage pictures, and the child that leaves the trail.
     static constexpr const char* kBoyDash = "Material/Dash_B";
     static constexpr const char* kGirlDash = "Material/Dash_G";
-    static constexpr const char* kDashEffect = "DashEffect";
     /// HP a dead character comes back with.
     static constexpr int kRecoverHp = 50;
     /// Seconds between two regeneration ticks.

@@ -14,6 +14,7 @@ namespace ui {
 
 void InfoText::Load(const engine::ContentReader& r) {
     maxLine = r.GetInt("maxLine", maxLine);
+    r.GetLink("backdrop", backdrop_);
     if (maxLine < 1) {
         r.Error("maxLine must be at least 1");
         maxLine = 20;
@@ -64,8 +65,7 @@ void InfoText::Text() {
 }
 
 void InfoText::FitBackdrop() {
-    engine::GameObject* backdrop = gameObject().FindChild("Backdrop");
-    auto* rect = backdrop ? backdrop->GetComponent<engine::ui::RectTransform>() : nullptr;
+    engine::ui::RectTransform* rect = backdrop_.Get();
     const auto* area = GetComponent<engine::ui::RectTransform>();
     if (!rect || !area) return;
     const engine::ui::Text* field = Field();

@@ -9,6 +9,8 @@
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
+#include "engine/content/Link.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 class Text;
@@ -23,7 +25,7 @@ public:
     /// Most lines kept.
     int maxLine = 20;
 
-    /// JSON: "maxLine".
+    /// JSON: "maxLine", "backdrop" (a link; the child "Backdrop" by default).
     void Load(const engine::ContentReader& reader) override;
     /// Clears the text and adds the "welcome" line.
     void Awake() override;
@@ -51,9 +53,10 @@ private:
 
     void Append(std::string line);
     engine::ui::Text* Field() const;
-    /// The child "Backdrop" (the panel behind the lines) grows from the bottom with the
-    /// lines shown, up to the whole area, so one line sits on a one-line strip.
+    /// The backdrop (the panel behind the lines) grows from the bottom with the lines shown,
+    /// up to the whole area, so one line sits on a one-line strip.
     void FitBackdrop();
+    engine::Link<engine::ui::RectTransform> backdrop_{"Backdrop"};
 };
 
 }  // namespace ui
