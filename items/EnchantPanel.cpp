@@ -13,7 +13,7 @@
 namespace items {
 namespace {
 
-// Slot names under "Window/Scrolls" and the scroll each holds.
+// The scroll slots, by the names of their count parts ("count_" + name), and the scroll each holds.
 constexpr std::pair<const char*, std::int32_t> kSlots[] = {
     {"Scroll30", EnchantRules::kScroll30}, {"Scroll60", EnchantRules::kScroll60},
     {"Scroll90", EnchantRules::kScroll90}, {"Dark", EnchantRules::kDarkScroll},
@@ -31,8 +31,14 @@ std::int32_t Owned(std::int32_t itemNum) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::function<void()>>> EnchantPanel::Buttons() {
-    return {{"Window/EnchantButton", [this] { Enchant(); }}, {"Window/BackButton", [this] { Back(); }}};
+std::vector<EnchantPanel::Action> EnchantPanel::Actions() {
+    return {{"Enchant", [this] { Enchant(); }}, {"Back", [this] { Back(); }}};
+}
+
+std::vector<std::string> EnchantPanel::PartNames() const {
+    std::vector<std::string> names{enchantPrice, enchantRate_30, enchantRate_60, enchantRate_90, enchantLast};
+    for (const auto& [slot, number] : kSlots) names.push_back(std::string("count_") + slot);
+    return names;
 }
 
 void EnchantPanel::EnchantScrollSelect() { gameObject().SetActive(true); }
@@ -53,7 +59,7 @@ void EnchantPanel::Refresh(const Items& item) {
     SetText(enchantRate_90, EnchantRules::RateText(90, 1, event));
     for (const auto& [slot, number] : kSlots) {
         const std::int32_t owned = Owned(number);
-        SetText(std::string("Window/Scrolls/") + slot + "/Count", owned > 0 ? "x" + std::to_string(owned) : "x0");
+        SetText(std::string("count_") + slot, owned > 0 ? "x" + std::to_string(owned) : "x0");
     }
 }
 

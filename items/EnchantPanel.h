@@ -11,12 +11,12 @@ namespace items {
 
 class EnchantPanel : public engine::ComponentOf<EnchantPanel, EnchantPanelBase> {
 public:
-    /// Text parts under the panel.
-    static constexpr const char* enchantPrice = "Window/Price/Value";
-    static constexpr const char* enchantRate_30 = "Window/Scrolls/Scroll30/Rate";
-    static constexpr const char* enchantRate_60 = "Window/Scrolls/Scroll60/Rate";
-    static constexpr const char* enchantRate_90 = "Window/Scrolls/Scroll90/Rate";
-    static constexpr const char* enchantLast = "Window/EnchantLast";
+    /// Text parts of the panel, by name; "count_<slot>" is each scroll slot's owned count.
+    static constexpr const char* enchantPrice = "enchantPrice";
+    static constexpr const char* enchantRate_30 = "enchantRate_30";
+    static constexpr const char* enchantRate_60 = "enchantRate_60";
+    static constexpr const char* enchantRate_90 = "enchantRate_90";
+    static constexpr const char* enchantLast = "enchantLast";
 
     /// The detail panel's enchant button: shows the panel.
     void EnchantScrollSelect();
@@ -27,7 +27,8 @@ public:
     void Back() override;
 
 protected:
-    std::vector<std::pair<std::string, std::function<void()>>> Buttons() override;
+    std::vector<Action> Actions() override;
+    std::vector<std::string> PartNames() const override;
     void Refresh(const Items& item) override;
 };
 

@@ -1,6 +1,9 @@
 #include "items/EnchantPanelBase.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
+#include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,13 +12,45 @@
 #include "items/Option.h"
 
 namespace items {
+namespace {
+
+// The item card every panel draws the shown item into.
+constexpr const char* kItemParts[] = {"item", "itemIcon", "itemEnchant", "itemPower", "itemName"};
+
+}  // namespace
+
+void EnchantPanelBase::Load(const engine::ContentReader& r) {
+    if (r.Has("parts")) {
+        const engine::ContentReader parts = r.Child("parts");
+        std::vector<std::string> names(std::begin(kItemParts), std::end(kItemParts));
+        for (const std::string& own : PartNames()) names.push_back(own);
+        for (const std::string& name : names) {
+            if (!parts.Has(name)) parts.Error("no link for the part \"" + name + "\"");
+            parts.GetLink(name, parts_[name]);
+        }
+        parts.ReportUnused();
+    }
+    const std::vector<engine::ContentReader> buttons = r.Array("buttons");
+    // Sized first: the links are noted where they sit.
+    buttons_.assign(buttons.size(), ButtonLink{});
+    const std::vector<Action> actions = Actions();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i].GetLink("button", buttons_[i].button);
+        buttons_[i].action = buttons[i].GetString("action");
+        const bool known = std::any_of(actions.begin(), actions.end(),
+                                       [&](const Action& a) { return a.first == buttons_[i].action; });
+        if (!known) buttons[i].KeyError("action", "unknown action \"" + buttons_[i].action + "\"");
+        buttons[i].ReportUnused();
+    }
+}
 
 void EnchantPanelBase::Start() {
-    for (auto& [path, action] : Buttons()) {
-        engine::GameObject* o = Part(path);
-        auto* button = o ? o->GetComponent<engine::ui::Button>() : nullptr;
+    const std::vector<Action> actions = Actions();
+    for (const ButtonLink& b : buttons_) {
+        engine::ui::Button* button = b.button.Get();
         if (!button) continue;
-        button->onClick.AddListener(*this, action);
+        for (const auto& [name, run] : actions)
+            if (name == b.action) button->onClick.AddListener(*this, run);
     }
 }
 
@@ -39,34 +74,34 @@ void EnchantPanelBase::Hide() { gameObject().SetActive(false); }
 
 bool EnchantPanelBase::IsShown() const { return gameObject().activeInHierarchy(); }
 
-engine::GameObject* EnchantPanelBase::Part(const std::string& path) const {
-    return path.empty() ? nullptr : gameObject().FindChild(path);
+engine::GameObject* EnchantPanelBase::Part(const std::string& name) const {
+    const auto it = parts_.find(name);
+    return it == parts_.end() ? nullptr : it->second.Get();
 }
 
-engine::ui::Text* EnchantPanelBase::TextPart(const std::string& path) const {
-    engine::GameObject* o = Part(path);
+engine::ui::Text* EnchantPanelBase::TextPart(const std::string& name) const {
+    engine::GameObject* o = Part(name);
     return o ? o->GetComponent<engine::ui::Text>() : nullptr;
 }
 
-engine::ui::Image* EnchantPanelBase::ImagePart(const std::string& path) const {
-    engine::GameObject* o = Part(path);
+engine::ui::Image* EnchantPanelBase::ImagePart(const std::string& name) const {
+    engine::GameObject* o = Part(name);
     return o ? o->GetComponent<engine::ui::Image>() : nullptr;
 }
 
-void EnchantPanelBase::SetText(const std::string& path, const std::string& text) const {
-    if (engine::ui::Text* t = TextPart(path)) t->text = text;
+void EnchantPanelBase::SetText(const std::string& name, const std::string& text) const {
+    if (engine::ui::Text* t = TextPart(name)) t->text = text;
 }
 
-std::string EnchantPanelBase::TextOf(const std::string& path) const {
-    const engine::ui::Text* t = TextPart(path);
+std::string EnchantPanelBase::TextOf(const std::string& name) const {
+    const engine::ui::Text* t = TextPart(name);
     return t ? t->text : std::string();
 }
 
 void EnchantPanelBase::DrawItem(const Items& item) const {
     if (Option* option = Option::Instance())
-        option->Icon(item, ImagePart("Window/Item"), ImagePart("Window/Item/Icon"), TextPart("Window/Item/Enchant"),
-                     Part("Window/Item/Power"));
-    if (engine::ui::Text* name = TextPart("Window/ItemName")) {
+        option->Icon(item, ImagePart("item"), ImagePart("itemIcon"), TextPart("itemEnchant"), Part("itemPower"));
+    if (engine::ui::Text* name = TextPart("itemName")) {
         name->text = "[" + Option::Level(item.level) + "]" + item.names;
         name->color = Option::Color(item.level);
     }

@@ -9,8 +9,12 @@
 
 namespace items {
 
-std::vector<std::pair<std::string, std::function<void()>>> MagicPanel::Buttons() {
-    return {{"Window/MagicButton", [this] { Magic(); }}, {"Window/BackButton", [this] { Back(); }}};
+std::vector<MagicPanel::Action> MagicPanel::Actions() {
+    return {{"Magic", [this] { Magic(); }}, {"Back", [this] { Back(); }}};
+}
+
+std::vector<std::string> MagicPanel::PartNames() const {
+    return {magicPrice, magicMagic1, magicMagic2, magicMagic3, "scrollCount"};
 }
 
 void MagicPanel::OnEnable() { MagicSelect(); }
@@ -32,7 +36,7 @@ void MagicPanel::Refresh(const Items& item) {
     SetText(magicMagic3, any ? OptionLine(item.magicType3, item.magicVal3) : "");
     if (const Option* option = Option::Instance()) SetText(magicPrice, Option::Thousands(option->priceMagic));
     const Items* scroll = EnchantStore::FirstOf(MagicRules::kMagicScroll);
-    SetText("Window/Scroll/Count", "x" + std::to_string(scroll ? scroll->count : 0));
+    SetText("scrollCount", "x" + std::to_string(scroll ? scroll->count : 0));
 }
 
 void MagicPanel::Magic() {

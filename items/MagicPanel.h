@@ -11,13 +11,11 @@ namespace items {
 
 class MagicPanel : public engine::ComponentOf<MagicPanel, EnchantPanelBase> {
 public:
-    /// Parts under the panel.
-    static constexpr const char* magicEquip = "Window/Item";
-    static constexpr const char* magicPrice = "Window/Price/Value";
-    static constexpr const char* magicTitle = "Window/Options/MagicTitle";
-    static constexpr const char* magicMagic1 = "Window/Options/Magic1";
-    static constexpr const char* magicMagic2 = "Window/Options/Magic2";
-    static constexpr const char* magicMagic3 = "Window/Options/Magic3";
+    /// Parts of the panel, by name ("scrollCount" is the owned Magic Scrolls).
+    static constexpr const char* magicPrice = "magicPrice";
+    static constexpr const char* magicMagic1 = "magicMagic1";
+    static constexpr const char* magicMagic2 = "magicMagic2";
+    static constexpr const char* magicMagic3 = "magicMagic3";
 
     /// Shown by the detail panel's button: runs MagicSelect.
     void OnEnable() override;
@@ -30,7 +28,8 @@ public:
     static std::string OptionLine(int kind, int value);
 
 protected:
-    std::vector<std::pair<std::string, std::function<void()>>> Buttons() override;
+    std::vector<Action> Actions() override;
+    std::vector<std::string> PartNames() const override;
     void Refresh(const Items& item) override;
 };
 

@@ -11,9 +11,11 @@
 
 namespace items {
 
-std::vector<std::pair<std::string, std::function<void()>>> PowerUpPanel::Buttons() {
-    return {{"Window/PowerUpButton", [this] { PowerUp(); }}, {"Window/BackButton", [this] { Back(); }}};
+std::vector<PowerUpPanel::Action> PowerUpPanel::Actions() {
+    return {{"PowerUp", [this] { PowerUp(); }}, {"Back", [this] { Back(); }}};
 }
+
+std::vector<std::string> PowerUpPanel::PartNames() const { return {powerUpPrice, powerUpRate, powerUpStat, "scrollCount"}; }
 
 void PowerUpPanel::PowerSelect() { gameObject().SetActive(true); }
 
@@ -31,7 +33,7 @@ void PowerUpPanel::Refresh(const Items& item) {
     if (engine::ui::Text* line = TextPart(powerUpRate)) line->color = rate == 0.0f ? kNoChance : kChance;
     SetText(powerUpStat, PowerUpRules::StatText(item.itemNum, korean));
     const Items* scroll = EnchantStore::FirstOf(PowerUpRules::kPowerScroll);
-    SetText("Window/Scroll/Count", "x" + std::to_string(scroll ? scroll->count : 0));
+    SetText("scrollCount", "x" + std::to_string(scroll ? scroll->count : 0));
 }
 
 void PowerUpPanel::PowerUp() {

@@ -12,11 +12,10 @@ namespace items {
 
 class PowerUpPanel : public engine::ComponentOf<PowerUpPanel, EnchantPanelBase> {
 public:
-    /// Parts under the panel.
-    static constexpr const char* powerUpEquip = "Window/Item";
-    static constexpr const char* powerUpPrice = "Window/Price/Value";
-    static constexpr const char* powerUpRate = "Window/Rate";
-    static constexpr const char* powerUpStat = "Window/Stat";
+    /// Parts of the panel, by name ("scrollCount" is the owned Power Scrolls).
+    static constexpr const char* powerUpPrice = "powerUpPrice";
+    static constexpr const char* powerUpRate = "powerUpRate";
+    static constexpr const char* powerUpStat = "powerUpStat";
     /// Colours of the rate line: a chance, and no chance ("Low Level").
     static constexpr engine::Color kChance = engine::Color::Bytes(142, 224, 142, 255);
     static constexpr engine::Color kNoChance = engine::Color::Bytes(255, 96, 96, 255);
@@ -30,7 +29,8 @@ public:
     float PowerUpRate() const;
 
 protected:
-    std::vector<std::pair<std::string, std::function<void()>>> Buttons() override;
+    std::vector<Action> Actions() override;
+    std::vector<std::string> PartNames() const override;
     void Refresh(const Items& item) override;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "items/EnchantRules.h"
@@ -10,21 +11,17 @@
 #include "ui/PanelManager.h"
 
 namespace items {
-namespace {
-
-engine::ui::Button* SlotButton(const engine::GameObject& root, int index) {
-    engine::GameObject* picture = root.FindChild(ScrollSelect::kPicturePaths[static_cast<std::size_t>(index)]);
-    engine::GameObject* slot = picture ? picture->parent() : nullptr;
-    return slot ? slot->GetComponent<engine::ui::Button>() : nullptr;
+void ScrollSelect::Load(const engine::ContentReader& r) {
+    if (r.GetLinks("pictures", pictures_) != pictures_.size()) r.Error("pictures needs the six scroll pictures");
 }
-
-}  // namespace
 
 void ScrollSelect::Start() {
     for (int i = 0; i < kPictures; ++i)
         if (engine::ui::Image* slot = SlotImage(i)) slotBorder_[static_cast<std::size_t>(i)] = slot->border;
     for (int i = 0; i < kPictures; ++i) {
-        engine::ui::Button* button = SlotButton(gameObject(), i);
+        engine::ui::Image* picture = Picture(i);
+        engine::GameObject* slot = picture ? picture->gameObject().parent() : nullptr;
+        engine::ui::Button* button = slot ? slot->GetComponent<engine::ui::Button>() : nullptr;
         if (!button) continue;
         switch (i) {
             case 0: button->onClick.AddListener(*this, [this] { Select10(); }); break;
@@ -39,8 +36,7 @@ void ScrollSelect::Start() {
 
 engine::ui::Image* ScrollSelect::Picture(int index) const {
     if (index < 0 || index >= kPictures) return nullptr;
-    engine::GameObject* o = gameObject().FindChild(kPicturePaths[static_cast<std::size_t>(index)]);
-    return o ? o->GetComponent<engine::ui::Image>() : nullptr;
+    return pictures_[static_cast<std::size_t>(index)].Get();
 }
 
 engine::ui::Image* ScrollSelect::SlotImage(int index) const {

@@ -9,6 +9,8 @@
 #include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/content/Link.h"
+#include "engine/ui/Image.h"
 
 namespace engine::ui {
 class Image;
@@ -21,12 +23,9 @@ public:
     /// Number of scroll pictures: 0 the 30 % scroll, 1 the 60 %, 2 the 90 %, 3 the dark
     /// scroll, 4 the plus scroll, 5 the steel scroll.
     static constexpr int kPictures = 6;
-    /// Picture paths under the panel, in picture order; each slot (the picture's parent) is
-    /// the button that chooses it.
-    static constexpr std::array<const char*, kPictures> kPicturePaths = {
-        "Window/Scrolls/Scroll30/Picture", "Window/Scrolls/Scroll60/Picture", "Window/Scrolls/Scroll90/Picture",
-        "Window/Scrolls/Dark/Picture",     "Window/Scrolls/Plus/Picture",     "Window/Scrolls/Steel/Picture"};
-
+    /// JSON: "pictures", links to the six scroll pictures in picture order; each slot (the
+    /// picture's parent) is the button that chooses it.
+    void Load(const engine::ContentReader& reader) override;
     /// Hooks the six scroll slots.
     void Start() override;
 
@@ -64,6 +63,7 @@ public:
     static constexpr engine::Color kChosenFrame = engine::Color::Bytes(242, 180, 67, 255);
 
 private:
+    std::array<engine::Link<engine::ui::Image>, kPictures> pictures_;
     void Main(std::int32_t scroll, int picture);
     engine::ui::Image* SlotImage(int index) const;
     void Tint(int index, engine::Color tint) const;

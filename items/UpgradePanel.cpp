@@ -13,8 +13,12 @@
 
 namespace items {
 
-std::vector<std::pair<std::string, std::function<void()>>> UpgradePanel::Buttons() {
-    return {{"Window/UpgradeButton", [this] { Upgrade(); }}, {"Window/BackButton", [this] { Back(); }}};
+std::vector<UpgradePanel::Action> UpgradePanel::Actions() {
+    return {{"Upgrade", [this] { Upgrade(); }}, {"Back", [this] { Back(); }}};
+}
+
+std::vector<std::string> UpgradePanel::PartNames() const {
+    return {upgradeScroll, upgradePrice, upgradeRate, upgradeStat, "scrollCount"};
 }
 
 void UpgradePanel::OnEnable() { UpgradeSelect(); }
@@ -51,7 +55,7 @@ void UpgradePanel::Refresh(const Items& item) {
     if (const Option* option = Option::Instance()) SetText(upgradePrice, Option::Thousands(option->priceGold));
     SetText(upgradeRate, UpgradeRules::RateText(UpgradeRules::UpgradeRate(item.level, EnchantStore::GoldEvent()), korean));
     SetText(upgradeStat, UpgradeRules::StatText(item.itemNum, UpgradeRules::UpgradeStat(item.level), korean));
-    SetText("Window/Scroll/Count", "x" + std::to_string(EnchantStore::FirstOf(UpgradeRules::kGoldScroll)
+    SetText("scrollCount", "x" + std::to_string(EnchantStore::FirstOf(UpgradeRules::kGoldScroll)
                                                              ? EnchantStore::FirstOf(UpgradeRules::kGoldScroll)->count
                                                              : 0));
 }

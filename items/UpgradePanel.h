@@ -11,12 +11,11 @@ namespace items {
 
 class UpgradePanel : public engine::ComponentOf<UpgradePanel, EnchantPanelBase> {
 public:
-    /// Parts under the panel.
-    static constexpr const char* upgradeEquip = "Window/Item";
-    static constexpr const char* upgradeScroll = "Window/Scroll";
-    static constexpr const char* upgradePrice = "Window/Price/Value";
-    static constexpr const char* upgradeRate = "Window/Rate";
-    static constexpr const char* upgradeStat = "Window/Stat";
+    /// Parts of the panel, by name ("scrollCount" is the owned Gold Scrolls).
+    static constexpr const char* upgradeScroll = "upgradeScroll";
+    static constexpr const char* upgradePrice = "upgradePrice";
+    static constexpr const char* upgradeRate = "upgradeRate";
+    static constexpr const char* upgradeStat = "upgradeStat";
 
     /// Shown by the detail panel's button: runs UpgradeSelect.
     void OnEnable() override;
@@ -32,7 +31,8 @@ public:
     int UpgradeStat() const;
 
 protected:
-    std::vector<std::pair<std::string, std::function<void()>>> Buttons() override;
+    std::vector<Action> Actions() override;
+    std::vector<std::string> PartNames() const override;
     void Refresh(const Items& item) override;
 };
 
