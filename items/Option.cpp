@@ -71,10 +71,10 @@ void Option::Load(const engine::ContentReader& r) {
             const std::string name = b.GetString("action");
             for (const auto& [action, run] : kActions)
                 if (action == name) entry.action = run;
-            if (!entry.action) b.Error("unknown action \"" + name + "\"");
+            if (!entry.action) b.KeyError("action", "unknown action \"" + name + "\"");
         } else {
             entry.shows = b.GetString("shows");
-            if (!IsPart(entry.shows)) b.Error("\"shows\" needs a part's name");
+            if (!IsPart(entry.shows)) b.KeyError("shows", "no part \"" + entry.shows + "\"");
         }
         b.ReportUnused();
     }
