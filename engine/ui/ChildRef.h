@@ -84,8 +84,9 @@ public:
     /// The component referred to, or null when there is none (yet).
     T* Get(const GameObject& owner) const {
         if (none_) return nullptr;
-        // Resolved with the tree; a linked part that is gone stays gone.
-        if (given_ && !linked_.empty()) return linked_.Get();
+        // Resolved with the tree (a reader outside a build leaves it to the lookup below).
+        if (given_)
+            if (T* linked = linked_.Get()) return linked;
         if (external_) return external_.Get();
         if (T* cached = cache_.Get()) return cached;
         // A target that is not there stays missing until the scene changes (an object or
