@@ -29,8 +29,8 @@ private:
     std::map<std::string, Known, std::less<>> kinds_;
 };
 
-/// Registers the kinds the engine knows: "sound" (a file or a generator of that name) and
-/// "animation set" (a file under content/animations/ or a set added in code).
+/// Registers the kinds the engine knows: "picture" and "sound" (a file or a generator of that
+/// name) and "animation set" (a file under content/animations/ or a set added in code).
 void RegisterEngineNames(Engine& engine);
 
 }  // namespace engine

@@ -67,7 +67,7 @@ void ParticleSystem::Load(const ContentReader& reader) {
         else if (s == "square") shape = ParticleShape::Square;
         else reader.Error("shape must be \"square\" or \"circle\"");
     }
-    sprite = reader.GetString("sprite", sprite);
+    sprite = reader.GetName("sprite", "picture", sprite);
     if (reader.Has("space")) {
         const std::string s = reader.GetString("space", "world");
         if (s == "world" || s == "local") worldSpace = s == "world";

@@ -7,7 +7,7 @@
 namespace engine {
 
 void SpriteRenderer::Load(const ContentReader& reader) {
-    sprite_ = reader.GetString("sprite", sprite_);
+    sprite_ = reader.GetName("sprite", "picture", sprite_);
     color = reader.GetColor("color", color);
     if (reader.Has("alpha")) color.a = reader.GetFloat("alpha", color.a);
     sortingOrder = reader.GetInt(reader.Has("sortingOrder") ? "sortingOrder" : "order", sortingOrder);

@@ -34,7 +34,7 @@ void Image::Load(const ContentReader& r) {
         else r.Error("unknown image style \"" + name + "\" (flat, rounded, circle, panel, slot)");
     }
     LoadGraphic(r);
-    sprite = r.GetString("sprite", sprite);
+    sprite = r.GetName("sprite", "picture", sprite);
     SetFillAmount(r.GetFloat("fillAmount", fillAmount));
     if (r.Has("fillMethod")) {
         std::string method = r.GetString("fillMethod");

@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"/children/0/components/0/monster: no monster kind \"Slme\""}},
         Case{"sound", Fixed({FirstChild(R"({ "type": "AudioSource", "clip": "Sound/Nothing_Here" })")}),
              {"/children/0/components/0/clip: no sound \"Sound/Nothing_Here\""}},
+        Case{"picture", Fixed({FirstChild(R"({ "type": "Image", "sprite": "UI/Nothing_Here" })")}),
+             {"/children/0/components/0/sprite: no picture \"UI/Nothing_Here\""}},
         Case{"animation_set", Fixed({FirstChild(R"({ "type": "Animator", "controller": "Controller/Nobody" })")}),
              {"/children/0/components/0/controller: no animation set \"Controller/Nobody\""}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
