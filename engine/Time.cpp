@@ -19,7 +19,8 @@ int Clock::BeginFrame(double unscaledSeconds) {
         accumulator_ -= kFixedStep;
         ++steps;
     }
-    if (accumulator_ < 0) accumulator_ = 0;
+    // A step taken within the slack leaves the remainder a little below zero; it is kept, so
+    // that fixed time never runs ahead of (or falls behind) the frames' time.
     return steps;
 }
 

@@ -11,9 +11,14 @@ public:
     static constexpr double kFixedStep = 0.02;
     /// Longest frame the simulation will catch up on, in seconds (avoids a spiral of death).
     static constexpr double kMaximumFrame = 0.25;
-    /// Sums of frame times carry rounding error, so time comparisons allow this much: 60
-    /// frames of 1/60 s make exactly one second and 30 of them complete a 0.5 s wait.
-    static constexpr double kTimeSlack = 1e-9;
+    /// Time comparisons (the end of a wait, a fixed step being due) allow this much, in
+    /// seconds. Waits are asked for in float seconds, and a float widened to double is off by
+    /// up to 6e-8 of its value (0.1f is 0.1000000015 s), while the clock's sums of frame
+    /// times carry rounding of their own; without slack a 0.1 s wait would miss the 6th
+    /// frame of 1/60 s by a hair and end on the 7th. A tenth of a millisecond is a small
+    /// fraction of any frame (0.6 % of 1/60 s) and still above the rounding of a float time
+    /// of half an hour, so a wait ends on the first frame at or after its time.
+    static constexpr double kTimeSlack = 1e-4;
 
     /// Starts a frame that lasted `unscaledSeconds` of real time; returns how many fixed steps
     /// are due in it.

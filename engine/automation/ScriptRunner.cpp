@@ -45,7 +45,7 @@ void ScriptRunner::OnFrameStart() {
         return;
     }
     if (waitUntil_ >= 0) {
-        if (engine_.clock().unscaledTime + 1e-9 < waitUntil_) return;
+        if (engine_.clock().unscaledTime + Clock::kTimeSlack < waitUntil_) return;
         waitUntil_ = -1.0;
     }
     while (next_ < script_.commands.size()) {

@@ -281,7 +281,7 @@ std::optional<MoveDirection> FocusNavigator::Direction(const Input& input) {
         stickNextRepeat_ = now + kRepeatDelay;
         return held;
     }
-    if (now + 1e-9 >= stickNextRepeat_) {
+    if (now + Clock::kTimeSlack >= stickNextRepeat_) {
         stickNextRepeat_ = now + kRepeatEvery;
         return held;
     }
