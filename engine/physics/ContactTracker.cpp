@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/LayerFilter.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine::detail {
@@ -77,6 +78,9 @@ void ContactTracker::BeginContact(b2Contact* contact) {
         order_.push_back({it->first, p.serial});
     }
     p.contacts.push_back(contact);
+    // A one-way pair decides how it met once, when it begins to touch, and keeps to that
+    // until it parts: a body walking through a floor is not caught by it halfway.
+    if (p.contacts.size() == 1) p.passing = filter_.PassesThrough(*contact);
     if (p.contacts.size() == 1 && !p.touching) {
         p.touching = true;
         if (!p.entered) {
@@ -84,6 +88,15 @@ void ContactTracker::BeginContact(b2Contact* contact) {
             p.impactVelocity = RelativeVelocity(p);
         }
     }
+}
+
+void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
+    ColliderRecord* ra = RecordOf(contact->GetFixtureA());
+    ColliderRecord* rb = RecordOf(contact->GetFixtureB());
+    if (!ra || !rb || !filter_.IsOneWay(ra->layer, rb->layer)) return;
+    if (ra->id > rb->id) std::swap(ra, rb);
+    auto it = pairs_.find(KeyOf(*ra, *rb));
+    if (it != pairs_.end() && it->second.passing) contact->SetEnabled(false);
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {

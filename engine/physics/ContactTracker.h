@@ -29,10 +29,18 @@ struct Collision2D;
 
 namespace engine::detail {
 
+class LayerFilter;
+
 class ContactTracker final : public b2ContactListener {
 public:
+    explicit ContactTracker(const LayerFilter& filter) : filter_(filter) {}
+
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    /// Lets a one-way pair (LayerFilter::SetOneWay) that began touching from the side or
+    /// from below pass through while it touches. Such a pair still counts as touching for
+    /// the contact callbacks.
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
     /// True while the world steps: pairs that end are then reported by Dispatch.
     void SetStepping(bool stepping) { stepping_ = stepping; }
@@ -73,6 +81,7 @@ private:
         bool announcedB = false;
         std::uint64_t enterStep = 0;
         b2Vec2 impactVelocity{0.0f, 0.0f};  // velocity of b minus a when they met
+        bool passing = false;  // a one-way pair that met from the side or below
     };
     struct OrderEntry {
         std::uint64_t key;
@@ -96,6 +105,7 @@ private:
     void DeliverRemovalExits();
     static b2Vec2 RelativeVelocity(const Pair& pair);
 
+    const LayerFilter& filter_;
     std::unordered_map<std::uint64_t, Pair> pairs_;
     std::vector<OrderEntry> order_;
     std::vector<OrderEntry> scratch_;

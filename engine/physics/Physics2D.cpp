@@ -143,6 +143,19 @@ bool Physics2D::GetIgnoreLayerCollision(int a, int b) const {
     return ValidLayer(a) && ValidLayer(b) && !world_->filter().Collides(a, b);
 }
 
+void Physics2D::SetOneWayCollision(int layer, int surface, bool oneWay) {
+    if (!ValidLayer(layer) || !ValidLayer(surface)) {
+        Log::Warning("SetOneWayCollision: layers must be 0 to 31, got " + std::to_string(layer) + " and " +
+                     std::to_string(surface));
+        return;
+    }
+    world_->filter().SetOneWay(layer, surface, oneWay);
+}
+
+bool Physics2D::GetOneWayCollision(int layer, int surface) const {
+    return ValidLayer(layer) && ValidLayer(surface) && world_->filter().OneWay(layer, surface);
+}
+
 LayerMask Physics2D::GetLayerCollisionMask(int layer) const {
     return ValidLayer(layer) ? world_->filter().MaskOf(layer) : 0;
 }

@@ -53,6 +53,16 @@ public:
     bool GetIgnoreLayerCollision(int a, int b) const;
     /// The layers that `layer` makes contact with.
     LayerMask GetLayerCollisionMask(int layer) const;
+    /// Makes colliders on layer `surface` hold those on layer `layer` from above only, like
+    /// a floor that can be walked under and stood on. How the two met decides, once for as
+    /// long as they touch: a `layer` collider that comes down on the surface (or is put a
+    /// little into it from above) stands on it; one that meets it from the side or from
+    /// below (walking into the floor's end, standing under it) passes through. Switched on,
+    /// it holds for pairs that begin to touch afterwards; switched off (`oneWay` false),
+    /// every pair of the two layers is solid from every side again at once. Layers that
+    /// ignore each other make no contact either way.
+    void SetOneWayCollision(int layer, int surface, bool oneWay = true);
+    bool GetOneWayCollision(int layer, int surface) const;
 
     // --- queries ---------------------------------------------------------------------
     //

@@ -89,7 +89,7 @@ private:
     void WriteBack();
 
     LayerFilter filter_;
-    ContactTracker tracker_;
+    ContactTracker tracker_{filter_};
     b2World world_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
