@@ -108,6 +108,8 @@ TIER = [GROUND_TOP + 1.3 * k for k in range(7)]
 GROUND_PIECE = 10.0                # width of one ground picture
 VIEW_MARGIN = 8.0                  # ground drawn beyond the walls, for the camera's sake
 FLOOR_LAYER, TELEPORT_LAYER, JUMP_LAYER = 8, 9, 12
+# The edges beyond the character's walls, which only monsters and drops meet.
+EDGE_LAYER = 18
 # End portals stand this far inside the walls; their trigger reaches the wall, so walking
 # into the end of the map puts the character in the portal.
 END_PORTAL_INSET = 1.2
@@ -145,11 +147,11 @@ def ground(region, width):
 def walls(width):
     out = []
     for side, sign in (("Left", -1), ("Right", 1)):
-        # The character's wall, and a second one a little further out on a floor layer that
-        # keeps monsters and drops on the map (they pass the character's wall).
+        # The character's wall, and a second one a little further out on the edge layer
+        # that keeps monsters and drops on the map (they pass the character's wall).
         out.append({"name": "Wall" + side, "position": [r2(sign * width / 2), 5], "layer": 0,
                     "components": [{"type": "BoxCollider2D", "size": [0.4, 24]}]})
-        out.append({"name": "Edge" + side, "position": [r2(sign * (width / 2 + 1.5)), 5], "layer": JUMP_LAYER,
+        out.append({"name": "Edge" + side, "position": [r2(sign * (width / 2 + 1.5)), 5], "layer": EDGE_LAYER,
                     "components": [{"type": "BoxCollider2D", "size": [0.4, 24]}]})
     return out
 

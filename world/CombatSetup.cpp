@@ -61,6 +61,23 @@ nlohmann::json MonstersSection() {
     return list;
 }
 
+// "monsters.chase" (development mode): every active monster named VALUE follows the
+// character from now on, as its first hit would make it.
+bool SetChase(const std::string& path, const nlohmann::json& value, std::string& error) {
+    if (path != "monsters.chase" || !value.is_string()) {
+        error = "monsters. takes only monsters.chase NAME";
+        return false;
+    }
+    int chasing = 0;
+    for (Monster_Move* m : engine::GameObject::FindObjectsOfType<Monster_Move>()) {
+        if (m->gameObject().name() != value.get<std::string>()) continue;
+        m->chase = true;
+        ++chasing;
+    }
+    if (chasing == 0) error = "no active monster named \"" + value.get<std::string>() + "\"";
+    return chasing > 0;
+}
+
 }  // namespace
 
 void RegisterCombatComponents(engine::ComponentRegistry& registry) {
@@ -92,6 +109,9 @@ void RegisterCombatAssets(engine::AssetRegistry& assets) {
     });
 }
 
-void AddCombatSections(engine::StateDump& dump) { dump.AddSection("monsters", MonstersSection); }
+void AddCombatSections(engine::StateDump& dump) {
+    dump.AddSection("monsters", MonstersSection);
+    dump.AddSetter("monsters.", SetChase);
+}
 
 }  // namespace world

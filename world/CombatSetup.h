@@ -1,5 +1,6 @@
 #pragma once
-// Registration of combat and monster components, their assets and state-dump section.
+// Registration of combat and monster components, their assets, and the "monsters" section
+// of the state dump with its development setter "monsters.chase".
 namespace engine {
 class AssetRegistry;
 class ComponentRegistry;

@@ -23,9 +23,14 @@ void OnlyWith(engine::Physics2D& physics, int layer, std::initializer_list<int> 
 }  // namespace
 
 void ConfigureWorldLayers(engine::Physics2D& physics) {
-    // Bodies that only stand on floors.
-    OnlyWith(physics, kLayerMonsterRoot, {kLayerFloor, kLayerFloor2, kLayerFloor3});
-    OnlyWith(physics, kLayerDropBody, {kLayerFloor, kLayerFloor2, kLayerFloor3});
+    // Bodies that only stand on floors, held on the map by its edges.
+    OnlyWith(physics, kLayerMonsterRoot, {kLayerFloor, kLayerFloor2, kLayerFloor3, kLayerEdge});
+    OnlyWith(physics, kLayerDropBody, {kLayerFloor, kLayerFloor2, kLayerFloor3, kLayerEdge});
+    OnlyWith(physics, kLayerEdge, {kLayerMonsterRoot, kLayerDropBody});
+    // A monster walks on the lowest floor, under the floors above it and through their ends
+    // (the character comes and goes there), and stands on a floor it was put on or lands on.
+    physics.SetOneWayCollision(kLayerMonsterRoot, kLayerFloor2);
+    physics.SetOneWayCollision(kLayerMonsterRoot, kLayerFloor3);
     // The character's sides only stop at walls.
     OnlyWith(physics, kLayerPlayerSides, {kLayerWall});
     // The weapon only looks for monster bodies; pickups and attack objects only for the character.

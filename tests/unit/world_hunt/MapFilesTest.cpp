@@ -1,5 +1,6 @@
 // The 79 map files: each builds without a content fault, has the floors, walls and portals a
 // hunting ground needs, names kinds that exist, and links into one connected world.
+#include <cmath>
 #include <map>
 #include <queue>
 #include <set>
@@ -65,6 +66,13 @@ TEST_F(MapFilesTest, EveryMapHasItsGroundWallsAndNames) {
         const float width = right->transform().position().x - left->transform().position().x;
         EXPECT_GE(width, 36.0f) << "wider than one screen";
         EXPECT_GE(box->size().x, width);
+        // Beyond each wall an edge that only monsters and drops meet.
+        for (const char* edge : {"EdgeLeft", "EdgeRight"}) {
+            const engine::GameObject* e = map->FindChild(edge);
+            ASSERT_NE(e, nullptr) << edge;
+            EXPECT_EQ(e->layer(), world::kLayerEdge) << edge;
+            EXPECT_GT(std::fabs(e->transform().position().x), width / 2) << edge;
+        }
         int floors = 0;
         for (const auto& child : map->children()) {
             if (child->tag() != "Platform") continue;
