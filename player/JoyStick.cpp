@@ -8,6 +8,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "player/PlatformDetect.h"
 #include "player/Player_Move.h"
@@ -46,7 +47,18 @@ void JoyStick::Start() {
 void JoyStick::Update() {
     using engine::GamepadButton;
     using engine::Key;
-    engine::Input& input = engine::Engine::Current().input();
+    engine::Engine& engine = engine::Engine::Current();
+    engine::Input& input = engine.input();
+    // An overlay that catches every touch (a fade, an effect playing, a modal panel) holds
+    // the keys, the gamepad and the automation's stick as well: the stick lets go.
+    if (Steered(input) && engine.events().inputBlocked()) {
+        if (source_ == Source::Keys || source_ == Source::Virtual) {
+            source_ = Source::None;
+            DragEnd();
+        }
+        if (move) Move();
+        return;
+    }
     if (auto drag = input.virtualStick()) {
         // The automation stick: 0 degrees right, 90 up.
         const float rad = drag->degrees / kDegrees;
@@ -74,6 +86,19 @@ void JoyStick::Update() {
     if (input.GetKeyDown(Key::E) || input.GetGamepadButtonDown(GamepadButton::RightShoulder)) TeleportUpButton();
     if (input.GetKeyDown(Key::F) || input.GetGamepadButtonDown(GamepadButton::LeftShoulder)) TeleportDownButton();
     if (move) Move();
+}
+
+bool JoyStick::Steered(const engine::Input& input) const {
+    using engine::GamepadButton;
+    using engine::Key;
+    if (source_ == Source::Keys || source_ == Source::Virtual || input.virtualStick()) return true;
+    const engine::Vec2 axis = input.MoveAxis();
+    if (axis.x != 0.0f || axis.y != 0.0f) return true;
+    for (Key k : {Key::Z, Key::J, Key::Space, Key::X, Key::E, Key::F})
+        if (input.GetKeyDown(k)) return true;
+    for (GamepadButton b : {GamepadButton::West, GamepadButton::South, GamepadButton::RightShoulder, GamepadButton::LeftShoulder})
+        if (input.GetGamepadButtonDown(b)) return true;
+    return false;
 }
 
 engine::Vec2 JoyStick::Centre() const {

@@ -5,7 +5,8 @@
 // `up` flag of Player_Move. The attack, jump and teleport requests come from the HUD
 // buttons, the keyboard (Z/J attack, Space/X jump, E/F teleport up/down) and the gamepad
 // (West attack, South jump, right/left shoulder teleport up/down). Switched off while a map
-// changes, by disabling the component.
+// changes, by disabling the component; keys, gamepad and the automation's stick are ignored
+// while an overlay catches every touch, as the touches are.
 #include <string>
 
 #include "core/Singleton.h"
@@ -17,6 +18,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/EventHandlers.h"
 
+namespace engine {
+class Input;
+}
 namespace engine::ui {
 class RectTransform;
 }
@@ -91,6 +95,9 @@ public:
 private:
     enum class Source { None, Pointer, Keys, Virtual };
     void Teleport(bool upward);
+    /// Keys, gamepad or the automation's stick steer the character or ask for an action
+    /// this frame.
+    bool Steered(const engine::Input& input) const;
     engine::Vec2 Centre() const;
 
     engine::Link<engine::ui::RectTransform> stick_;

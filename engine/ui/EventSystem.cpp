@@ -57,6 +57,7 @@ bool EventSystem::focusVisible() const { return impl_->focus.visible(); }
 void EventSystem::SetFocus(ui::Selectable* control, bool visible) { impl_->focus.SetFocus(control, visible); }
 bool EventSystem::KeyUsed(Key key) const { return impl_->focus.KeyUsed(key); }
 bool EventSystem::GamepadButtonUsed(GamepadButton button) const { return impl_->focus.ButtonUsed(button); }
+bool EventSystem::inputBlocked() const { return impl_->focus.blocked(); }
 bool EventSystem::textEditing() const { return impl_->focus.editing(); }
 bool EventSystem::directionsCaptured() const { return impl_->focus.directionsCaptured(); }
 

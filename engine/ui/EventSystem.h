@@ -1,7 +1,8 @@
 #pragma once
 // Routes pointer, touch, keyboard and gamepad input to interface controls: the topmost
 // control under a pointer receives it; keyboard shortcuts and focus navigation (arrows,
-// Tab, Enter, Escape) and gamepad buttons reach the focused or shortcut-bound control.
+// Tab, Enter, Escape) and gamepad buttons reach the focused or shortcut-bound control. One
+// rule covers every device: what an overlay keeps touches from, it keeps keys from too.
 // It also keeps the list of canvases and draws them, as one renderer overlay, in order.
 #include <memory>
 #include <optional>
@@ -53,9 +54,15 @@ public:
     /// Gives focus to `control` (null clears it); `visible` draws the focus ring.
     void SetFocus(ui::Selectable* control, bool visible = true);
     /// True when the interface used this frame's press of `key` (a shortcut, Enter on the
-    /// focused control, Escape on a panel, typing into a field): gameplay should ignore it.
+    /// focused control, Escape on a panel, typing into a field), or holds every key (below):
+    /// gameplay should ignore it.
     bool KeyUsed(Key key) const;
     bool GamepadButtonUsed(GamepadButton button) const;
+    /// True while an overlay that catches every touch covers the screen (the fade of a map
+    /// change, an effect playing, a modal panel's backdrop). It holds every key, gamepad
+    /// button and stick as it holds the touches: only the controls drawn at or above it take
+    /// them, and nothing reaches the world, which should then read no input at all.
+    bool inputBlocked() const;
     /// An input field is being edited: every key belongs to it.
     bool textEditing() const;
     /// A focus-keeping panel is open or a control shows focus: arrows, d-pad and stick

@@ -40,14 +40,32 @@ Selectable* FocusNavigator::focused() const { return focused_.Get(); }
 
 bool FocusNavigator::visible() const { return visible_ && focused_; }
 
-bool FocusNavigator::KeyUsed(Key key) const {
+bool FocusNavigator::Taken(Key key) const {
     auto i = static_cast<std::size_t>(key);
     return i < used_.size() && used_[i];
 }
 
-bool FocusNavigator::ButtonUsed(GamepadButton b) const {
+bool FocusNavigator::TakenButton(GamepadButton b) const {
     auto i = static_cast<std::size_t>(b);
     return i < buttonsUsed_.size() && buttonsUsed_[i];
+}
+
+bool FocusNavigator::blocked() const { return layout_.Barrier() >= 0; }
+bool FocusNavigator::KeyUsed(Key key) const { return Taken(key) || blocked(); }
+bool FocusNavigator::ButtonUsed(GamepadButton b) const { return TakenButton(b) || blocked(); }
+
+std::size_t FocusNavigator::Floor() const {
+    const int barrier = layout_.Barrier();
+    return barrier < 0 ? 0 : static_cast<std::size_t>(barrier);
+}
+
+bool FocusNavigator::Reachable(const GameObject& object) const {
+    const int barrier = layout_.Barrier();
+    if (barrier < 0) return true;
+    const std::vector<UiNode>& nodes = layout_.Nodes();
+    for (std::size_t i = static_cast<std::size_t>(barrier); i < nodes.size(); ++i)
+        if (nodes[i].object == &object) return true;
+    return false;
 }
 
 GameObject* FocusNavigator::Scope() {
@@ -66,7 +84,9 @@ GameObject* FocusNavigator::Scope() {
 
 std::vector<Selectable*> FocusNavigator::Candidates(GameObject* scope) {
     std::vector<Selectable*> out;
-    for (const UiNode& n : layout_.Nodes()) {
+    const std::vector<UiNode>& nodes = layout_.Nodes();
+    for (std::size_t i = Floor(); i < nodes.size(); ++i) {
+        const UiNode& n = nodes[i];
         if (n.after || (scope && !UiLayout::IsUnder(*n.object, *scope))) continue;
         Selectable* s = HandlerOn<Selectable>(*n.object);
         if (s && s->IsInteractable() && s->navigation == Selectable::Navigation::Automatic) out.push_back(s);
@@ -100,7 +120,8 @@ void FocusNavigator::Validate() {
     Selectable* f = focused_.Get();
     if (!f) return;
     GameObject* scope = Scope();
-    if (!f->IsInteractable() || (scope && !UiLayout::IsUnder(f->gameObject(), *scope))) SetFocus(nullptr, false);
+    if (!f->IsInteractable() || (scope && !UiLayout::IsUnder(f->gameObject(), *scope)) || !Reachable(f->gameObject()))
+        SetFocus(nullptr, false);
 }
 
 void FocusNavigator::Process(Input& input) {
@@ -127,8 +148,8 @@ void FocusNavigator::Process(Input& input) {
     // Shortcuts come after Escape and Enter, so a focused control or an open panel has
     // those first; Enter with nothing focused may still press a button bound to it.
     Shortcuts(input);
-    if ((input.GetKeyDown(Key::Enter) && !KeyUsed(Key::Enter)) ||
-        (input.GetGamepadButtonDown(GamepadButton::South) && !ButtonUsed(GamepadButton::South))) {
+    if ((input.GetKeyDown(Key::Enter) && !Taken(Key::Enter)) ||
+        (input.GetGamepadButtonDown(GamepadButton::South) && !TakenButton(GamepadButton::South))) {
         if (FocusFirst()) {
             MarkKey(Key::Enter);
             MarkButton(GamepadButton::South);
@@ -177,7 +198,9 @@ bool FocusNavigator::EditKeys(Input& input) {
 
 bool FocusNavigator::Cancel() {
     const std::vector<UiNode>& nodes = layout_.Nodes();
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    const std::size_t floor = Floor();
+    for (std::size_t i = nodes.size(); i-- > floor;) {
+        const UiNode* it = &nodes[i];
         if (it->after) continue;
         if (ICancelHandler* h = HandlerOn<ICancelHandler>(*it->object)) {
             h->OnCancel();
@@ -197,7 +220,9 @@ void FocusNavigator::Shortcuts(const Input& input) {
     // Collect first: a click may rebuild the interface under the loop.
     std::vector<Ref<Button>> buttons;
     const std::vector<UiNode>& nodes = layout_.Nodes();
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    const std::size_t floor = Floor();
+    for (std::size_t i = nodes.size(); i-- > floor;) {
+        const UiNode* it = &nodes[i];
         if (it->after) continue;
         for (const auto& c : it->object->components())
             if (auto* b = dynamic_cast<Button*>(c.get()); b && (b->shortcut != Key::Unknown || b->gamepadButton))
@@ -207,8 +232,8 @@ void FocusNavigator::Shortcuts(const Input& input) {
     for (const Ref<Button>& ref : buttons) {
         Button* b = ref.Get();
         if (!b || !b->IsInteractable()) continue;
-        bool byKey = b->shortcut != Key::Unknown && input.GetKeyDown(b->shortcut) && !KeyUsed(b->shortcut);
-        bool byPad = b->gamepadButton && input.GetGamepadButtonDown(*b->gamepadButton) && !ButtonUsed(*b->gamepadButton);
+        bool byKey = b->shortcut != Key::Unknown && input.GetKeyDown(b->shortcut) && !Taken(b->shortcut);
+        bool byPad = b->gamepadButton && input.GetGamepadButtonDown(*b->gamepadButton) && !TakenButton(*b->gamepadButton);
         if (!byKey && !byPad) continue;
         if (byKey) MarkKey(b->shortcut);
         if (byPad) MarkButton(*b->gamepadButton);

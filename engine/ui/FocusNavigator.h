@@ -4,7 +4,9 @@
 // (nearest control in that direction) within the topmost open panel, Enter or South to
 // submit the focused control, Escape or East to the topmost cancel handler, and typing
 // into the input field being edited. Remembers which keys it used, so gameplay can
-// ignore them.
+// ignore them. An overlay that catches every touch (UiLayout::Barrier: a fade, an effect
+// playing, a modal panel's backdrop) holds every key and button as well: only the controls
+// drawn at or above it take them, and gameplay is told that every key was used.
 #include <bitset>
 #include <cstdint>
 #include <optional>
@@ -43,8 +45,12 @@ public:
     /// A pointer went down on `target` (null: on nothing that can be focused).
     void PointerSelect(Selectable* target) { SetFocus(target, false); }
 
+    /// True when the interface used this frame's press of `key`, or holds every key.
     bool KeyUsed(Key key) const;
     bool ButtonUsed(GamepadButton button) const;
+    /// An overlay that catches every touch covers the screen: no key, button or stick of
+    /// this frame is the world's (asked afresh at each call).
+    bool blocked() const;
     /// An input field is being edited (every key goes to it).
     bool editing() const { return editing_; }
     /// A panel that keeps focus is open or a control shows focus: arrows, d-pad and stick
@@ -67,6 +73,14 @@ private:
     std::optional<MoveDirection> Direction(const Input& input);
     void MarkKey(Key key) { used_.set(static_cast<std::size_t>(key)); }
     void MarkButton(GamepadButton b) { buttonsUsed_.set(static_cast<std::size_t>(b)); }
+    /// Used by a control this frame (not counting an overlay's hold on every key).
+    bool Taken(Key key) const;
+    bool TakenButton(GamepadButton button) const;
+    /// Index in the laid-out list from which controls take keys: the overlay that catches
+    /// every touch, or 0 when there is none.
+    std::size_t Floor() const;
+    /// True when `object` is drawn at or above that overlay.
+    bool Reachable(const GameObject& object) const;
 
     UiLayout& layout_;
     Ref<Selectable> focused_;

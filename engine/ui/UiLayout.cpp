@@ -18,6 +18,13 @@ namespace {
 // What a disabled control does to its label and icons.
 constexpr Color kDisabledContent{0.62f, 0.62f, 0.62f, 0.8f};
 
+// True when `outer` covers `inner` (to half a pixel: stretched layouts add up in floats).
+bool Covers(const Rect& outer, const Rect& inner) {
+    constexpr float kPixel = 0.5f;
+    return outer.x <= inner.x + kPixel && outer.y <= inner.y + kPixel &&
+           outer.x + outer.w + kPixel >= inner.x + inner.w && outer.y + outer.h + kPixel >= inner.y + inner.h;
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -159,6 +166,20 @@ GameObject* UiLayout::Raycast(Vec2 point) {
         }
     }
     return nullptr;
+}
+
+int UiLayout::Barrier() {
+    const std::vector<UiNode>& nodes = Nodes();
+    const Rect screen = RectTransform::ScreenBounds();
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        const UiNode& n = nodes[i];
+        if (n.after || !n.blocksRaycasts || !Covers(n.rect, screen) || (n.clip && !Covers(*n.clip, screen))) continue;
+        for (const auto& c : n.object->components()) {
+            auto* target = dynamic_cast<IRaycastTarget*>(c.get());
+            if (target && c->isActiveAndEnabled() && target->IsRaycastTarget()) return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 bool UiLayout::IsUnder(const GameObject& object, const GameObject& ancestor) {

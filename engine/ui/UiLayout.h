@@ -73,6 +73,12 @@ public:
 
     /// Topmost object under `point` with an active raycast target, or null.
     GameObject* Raycast(Vec2 point);
+    /// Index in Nodes() of the topmost object that catches pointers over the whole screen
+    /// (an overlay that blocks every touch: a fade, an effect playing, a modal panel's
+    /// backdrop), or -1 when there is none. Nothing drawn before it can be touched, so
+    /// nothing drawn before it takes keys or gamepad buttons either. Looked for anew at each
+    /// call (a picture may start or stop catching pointers at any time).
+    int Barrier();
 
     /// True when `object` is `ancestor` or lies below it.
     static bool IsUnder(const GameObject& object, const GameObject& ancestor);

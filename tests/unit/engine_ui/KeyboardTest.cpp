@@ -192,3 +192,55 @@ TEST_F(UiTest, ClickingAControlFocusesItWithoutARingAndClickingElsewhereClearsIt
     Tap({700, 500});
     EXPECT_EQ(FocusedName(), "");
 }
+
+TEST_F(UiTest, AnOverlayThatCatchesEveryTouchHoldsEveryKeyAndButtonToo) {
+    // The game screen below: a shortcut button, a gamepad button, a focused control and a
+    // closable panel. Over them a full-screen overlay, and on it the one control it offers.
+    int bag = 0, pad = 0, below = 0, back = 0;
+    CountingButton("BagButton", {100, 100, 80, 80}, bag)->shortcut = Key::I;
+    CountingButton("Skill", {200, 100, 80, 80}, pad)->gamepadButton = GamepadButton::North;
+    Button* focused = CountingButton("Enchant", {300, 100, 80, 80}, below);
+    GameObject* panel = Panel("EnchantPanel", {600, 100, 300, 300});
+    auto* panelCancel = panel->AddComponent<ClosingPanel>();
+    events().SetFocus(focused);
+    GameObject* overlay = Panel("Overlay", {0, 0, 1280, 720});
+    CountingButton("Back", {540, 500, 200, 80}, back, overlay)->shortcut = Key::Enter;
+    Frames(1);
+    EXPECT_TRUE(events().inputBlocked());
+
+    input().InjectKey(Key::I, true);
+    Frames(1);
+    EXPECT_TRUE(events().KeyUsed(Key::I)) << "the world is told the key is not its";
+    EXPECT_TRUE(events().KeyUsed(Key::Z));
+    EXPECT_TRUE(events().GamepadButtonUsed(GamepadButton::West));
+    input().InjectKey(Key::I, false);
+    Frames(1);
+    Pad(GamepadButton::North);
+    PressKey(Key::Escape);
+    PressKey(Key::Tab);
+    EXPECT_EQ(bag + pad + below, 0) << "nothing under the overlay is pressed";
+    EXPECT_EQ(panelCancel->cancels, 0) << "nor closed";
+    EXPECT_NE(FocusedName(), "Enchant") << "the focus below was dropped";
+    PressKey(Key::Enter);
+    EXPECT_EQ(back, 1) << "what the overlay offers takes its keys";
+    EXPECT_EQ(below, 0);
+
+    // The same overlay letting touches through lets the keys through as well.
+    overlay->GetComponent<Image>()->raycastTarget = false;
+    Frames(1);
+    EXPECT_FALSE(events().inputBlocked());
+    PressKey(Key::I);
+    Pad(GamepadButton::North);
+    EXPECT_EQ(bag, 1);
+    EXPECT_EQ(pad, 1);
+}
+
+TEST_F(UiTest, APanelThatLeavesPartOfTheScreenFreeHoldsNoKeys) {
+    int bag = 0;
+    CountingButton("BagButton", {100, 100, 80, 80}, bag)->shortcut = Key::I;
+    Panel("Window", {300, 0, 980, 720});
+    Frames(1);
+    EXPECT_FALSE(events().inputBlocked());
+    PressKey(Key::I);
+    EXPECT_EQ(bag, 1);
+}
