@@ -7,6 +7,7 @@
 #include "flow/MapChange.h"
 #include "flow/SceneLookup.h"
 #include "persistence/Database.h"
+#include "player/Player.h"
 
 namespace flow {
 
@@ -23,12 +24,14 @@ void Back::Awake() {
 
 void Back::Update() {
     const GameManager* manager = GameManager::Instance();
-    const persistence::Database* db = persistence::Database::Instance();
+    const player::Player* character = player::Player::Instance();
     const int eventMap = manager ? manager->eventMap : 0;
     if (eventMap == GameManager::kBossRaid || eventMap == GameManager::kGoldenTemple) {
         SetObjectActive(expText_1.Get(), false);
         SetObjectActive(expText_2.Get(), false);
-    } else if (db && db->expShield == 1) {
+    } else if (character && character->expShieldPaid) {
+        // The shield's text only when its gems were really taken: with the shield on but
+        // too few gems the experience was lost, and the panel says so.
         SetObjectActive(expText_1.Get(), false);
         SetObjectActive(expText_2.Get(), true);
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 // The back control of the game-over panel: tells which loss the death cost (experience,
-// or gems through the experience shield; nothing in a special stage) and takes the
-// character back to the first map of its region.
+// or gems when the experience shield really paid; nothing in a special stage) and takes
+// the character back to the first map of its region.
 #include <string>
 
 #include "engine/Component.h"
@@ -33,7 +33,7 @@ public:
 
     /// Experience was lost.
     engine::Link<> expText_1;
-    /// The experience shield paid instead.
+    /// The experience shield paid instead (shown only when its 30 gems were taken).
     engine::Link<> expText_2;
 
 private:

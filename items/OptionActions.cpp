@@ -256,6 +256,12 @@ void Option::Using() {
     const Items* item = Current();
     persistence::Database* record = persistence::Database::Instance();
     if (!item || !record || item->count <= 0) return;
+    // A defeated character (HP at 0 until the way back revives it) uses nothing: a potion
+    // would give it HP without bringing it back, a return scroll would carry the body away.
+    if (record->Hp() <= 0) {
+        Notice("dead");
+        return;
+    }
     if (item->type == 2) {
         if (item->itemNum % 100 % 2 == 0) {
             record->SetHp(record->Hp() + item->stat);

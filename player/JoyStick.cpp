@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "player/PlatformDetect.h"
+#include "player/Player.h"
 #include "player/Player_Move.h"
 
 namespace player {
@@ -203,6 +204,8 @@ void JoyStick::TeleportDownButton() { Teleport(false); }
 void JoyStick::Teleport(bool upward) {
     const Player_Move* m = Player_Move::Instance();
     if ((m && m->isDashing) || !teleportSw) return;
+    // A defeated character stays where it fell.
+    if (const Player* character = Player::Instance(); character && !character->life) return;
     teleportSw = false;
     if (PlatformDetect* detector = PlatformDetect::Instance()) {
         if (upward) detector->TeleportUp();

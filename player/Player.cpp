@@ -213,10 +213,12 @@ void Player::Death() {
     persistence::Database* db = persistence::Database::Instance();
     const flow::GameManager* game = flow::GameManager::Instance();
     const std::int32_t eventMap = game ? game->eventMap : 0;
+    expShieldPaid = false;
     if (db && eventMap != kBossRaid && eventMap != kGoldenTemple) {
         if (db->expShield == 1 && db->Cash() >= kShieldCost) {
             db->SetCash(db->Cash() - kShieldCost);
             db->DataSave("Cash", db->Cash());
+            expShieldPaid = true;
         } else {
             // A tenth of the requirement, in single precision, truncated.
             const auto loss = static_cast<std::int64_t>(static_cast<float>(exp_Max) / 100.0f * 10.0f);
@@ -232,7 +234,9 @@ void Player::Death() {
 
 void Player::Recover() {
     persistence::Database* db = persistence::Database::Instance();
-    if (!db || db->Hp() > 0) return;
+    // Dead is `life` false as well as HP at 0: HP that came back some other way (a level-up's
+    // refill) must not leave the character standing without life.
+    if (!db || (life && db->Hp() > 0)) return;
     db->SetHp(kRecoverHp);
     db->DataSaveSlot("Hp", kRecoverHp);
     db->DataSaving();

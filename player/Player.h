@@ -62,7 +62,8 @@ public:
     void ExpSetting();
     /// Adds `val` to the magic sum of kind `var` (1 to 12; other kinds are ignored).
     void MagicStat(std::int32_t var, std::int32_t val);
-    /// If the record's HP is 0 or less: HP 50, saved per slot as "Hp", committed, alive again.
+    /// If the character is dead (`life` false, or the record's HP 0 or less): HP 50, saved
+    /// per slot as "Hp", committed, alive again.
     void Recover();
     /// Death penalty (unless in the boss raid or golden temple), then the game-over panel
     /// after 2 s.
@@ -88,6 +89,9 @@ public:
     std::int32_t drop = 0;        ///< bonus drop chance, percent
     /// False while the character is dead.
     bool life = true;
+    /// The last death's penalty was paid by the experience shield (its gems taken) rather
+    /// than in experience; the game-over panel says which.
+    bool expShieldPaid = false;
     /// Set at every level-up; the skill window shows its hint and clears it.
     bool levelupSkill = false;
     std::int32_t magicAttack = 0, magicDefense = 0, magicHp = 0, magicMp = 0, magicSpeed = 0, magicAvoid = 0,

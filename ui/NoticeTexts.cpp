@@ -39,6 +39,8 @@ const std::vector<NoticeEntry>& NoticeTable() {
         {"questNotComplete", {"퀘스트가 완료되지 않았습니다", "The quest has not been completed"}},
         {"achievementsNotComplete", {"업적이 완료되지 않았습니다", "The achievements has not been completed"}},
         {"itemDestroy", {"파괴 완료", "Destroy Completed"}},
+        // Our own: potions and scrolls are refused while the character lies defeated.
+        {"dead", {"쓰러진 상태에서는 사용할 수 없습니다", "Cannot be used while defeated"}},
     };
     return table;
 }
