@@ -46,13 +46,14 @@ void JoyStick::Start() {
 }
 
 void JoyStick::Update() {
-    using engine::GamepadButton;
-    using engine::Key;
     engine::Engine& engine = engine::Engine::Current();
     engine::Input& input = engine.input();
+    const Presses pressed = PressesOf(input);
     // An overlay that catches every touch (a fade, an effect playing, a modal panel) holds
     // the keys, the gamepad and the automation's stick as well: the stick lets go.
-    if (Steered(input) && engine.events().inputBlocked()) {
+    const bool steered = pressed.Any() || source_ == Source::Keys || source_ == Source::Virtual ||
+                         input.virtualStick() || input.MoveAxis().x != 0.0f || input.MoveAxis().y != 0.0f;
+    if (steered && engine.events().inputBlocked()) {
         if (source_ == Source::Keys || source_ == Source::Virtual) {
             source_ = Source::None;
             DragEnd();
@@ -80,26 +81,22 @@ void JoyStick::Update() {
             DragEnd();
         }
     }
-    if (input.GetKeyDown(Key::Z) || input.GetKeyDown(Key::J) || input.GetGamepadButtonDown(GamepadButton::West))
-        AttackButton();
-    if (input.GetKeyDown(Key::Space) || input.GetKeyDown(Key::X) || input.GetGamepadButtonDown(GamepadButton::South))
-        JumpButton();
-    if (input.GetKeyDown(Key::E) || input.GetGamepadButtonDown(GamepadButton::RightShoulder)) TeleportUpButton();
-    if (input.GetKeyDown(Key::F) || input.GetGamepadButtonDown(GamepadButton::LeftShoulder)) TeleportDownButton();
+    if (pressed.attack) AttackButton();
+    if (pressed.jump) JumpButton();
+    if (pressed.teleportUp) TeleportUpButton();
+    if (pressed.teleportDown) TeleportDownButton();
     if (move) Move();
 }
 
-bool JoyStick::Steered(const engine::Input& input) const {
+JoyStick::Presses JoyStick::PressesOf(const engine::Input& input) {
     using engine::GamepadButton;
     using engine::Key;
-    if (source_ == Source::Keys || source_ == Source::Virtual || input.virtualStick()) return true;
-    const engine::Vec2 axis = input.MoveAxis();
-    if (axis.x != 0.0f || axis.y != 0.0f) return true;
-    for (Key k : {Key::Z, Key::J, Key::Space, Key::X, Key::E, Key::F})
-        if (input.GetKeyDown(k)) return true;
-    for (GamepadButton b : {GamepadButton::West, GamepadButton::South, GamepadButton::RightShoulder, GamepadButton::LeftShoulder})
-        if (input.GetGamepadButtonDown(b)) return true;
-    return false;
+    Presses p;
+    p.attack = input.GetKeyDown(Key::Z) || input.GetKeyDown(Key::J) || input.GetGamepadButtonDown(GamepadButton::West);
+    p.jump = input.GetKeyDown(Key::Space) || input.GetKeyDown(Key::X) || input.GetGamepadButtonDown(GamepadButton::South);
+    p.teleportUp = input.GetKeyDown(Key::E) || input.GetGamepadButtonDown(GamepadButton::RightShoulder);
+    p.teleportDown = input.GetKeyDown(Key::F) || input.GetGamepadButtonDown(GamepadButton::LeftShoulder);
+    return p;
 }
 
 engine::Vec2 JoyStick::Centre() const {

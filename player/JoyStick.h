@@ -94,10 +94,13 @@ public:
 
 private:
     enum class Source { None, Pointer, Keys, Virtual };
+    /// This frame's presses of the action keys and gamepad buttons.
+    struct Presses {
+        bool attack = false, jump = false, teleportUp = false, teleportDown = false;
+        bool Any() const { return attack || jump || teleportUp || teleportDown; }
+    };
+    static Presses PressesOf(const engine::Input& input);
     void Teleport(bool upward);
-    /// Keys, gamepad or the automation's stick steer the character or ask for an action
-    /// this frame.
-    bool Steered(const engine::Input& input) const;
     engine::Vec2 Centre() const;
 
     engine::Link<engine::ui::RectTransform> stick_;

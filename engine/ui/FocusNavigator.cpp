@@ -200,9 +200,9 @@ bool FocusNavigator::Cancel() {
     const std::vector<UiNode>& nodes = layout_.Nodes();
     const std::size_t floor = Floor();
     for (std::size_t i = nodes.size(); i-- > floor;) {
-        const UiNode* it = &nodes[i];
-        if (it->after) continue;
-        if (ICancelHandler* h = HandlerOn<ICancelHandler>(*it->object)) {
+        const UiNode& n = nodes[i];
+        if (n.after) continue;
+        if (ICancelHandler* h = HandlerOn<ICancelHandler>(*n.object)) {
             h->OnCancel();
             layout_.Invalidate();
             return true;
@@ -222,9 +222,9 @@ void FocusNavigator::Shortcuts(const Input& input) {
     const std::vector<UiNode>& nodes = layout_.Nodes();
     const std::size_t floor = Floor();
     for (std::size_t i = nodes.size(); i-- > floor;) {
-        const UiNode* it = &nodes[i];
-        if (it->after) continue;
-        for (const auto& c : it->object->components())
+        const UiNode& n = nodes[i];
+        if (n.after) continue;
+        for (const auto& c : n.object->components())
             if (auto* b = dynamic_cast<Button*>(c.get()); b && (b->shortcut != Key::Unknown || b->gamepadButton))
                 buttons.emplace_back(b);
     }
