@@ -1,7 +1,8 @@
 #pragma once
 // What one attempt to improve an item comes to, worked out before anything is changed: the
 // notices to show, whether the panel hides, the scrolls and coins it takes, the record as
-// it is to be stored and the quest steps it counts. The panels apply it to the store.
+// it is to be stored, the quest steps it counts and (by its kind and success) the
+// achievement. The panels apply it to the store.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@ namespace items {
 struct EnchantOutcome {
     /// The sound played for the result.
     enum class Sound { None, Success, Fail };
+    /// Which improvement the attempt was.
+    enum class Improvement { Enchant, Upgrade, PowerUp, Magic };
 
+    Improvement improvement = Improvement::Enchant;
     /// True when the attempt happened: scrolls and coins are taken and `item` is stored.
     /// False for a refusal, which changes nothing.
     bool attempted = false;

@@ -8,6 +8,7 @@ namespace items {
 
 EnchantOutcome EnchantRules::Enchant(const Request& q, const Draw& draw) {
     EnchantOutcome out;
+    out.improvement = EnchantOutcome::Improvement::Enchant;
     if (!q.item) return out;
     out.item = *q.item;
     const Items& e = *q.item;

@@ -1,5 +1,7 @@
 #include "items/EnchantStore.h"
 
+#include "economy/DailyCheck.h"
+#include "economy/ProgressCounter.h"
 #include "engine/GameObject.h"
 #include "items/Items.h"
 #include "items/Option.h"
@@ -9,6 +11,21 @@
 #include "ui/Sfx.h"
 
 namespace items {
+namespace {
+
+// The achievement a successful improvement counts toward.
+int AchievementOf(EnchantOutcome::Improvement improvement) {
+    using economy::AchievementRules;
+    switch (improvement) {
+        case EnchantOutcome::Improvement::Enchant: return AchievementRules::kEnchants;
+        case EnchantOutcome::Improvement::Upgrade: return AchievementRules::kUpgrades;
+        case EnchantOutcome::Improvement::PowerUp: return AchievementRules::kPowerUps;
+        case EnchantOutcome::Improvement::Magic: return AchievementRules::kMagic;
+    }
+    return AchievementRules::kEnchants;
+}
+
+}  // namespace
 
 const Items* EnchantStore::FirstOf(std::int32_t itemNum) {
     const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
@@ -33,11 +50,9 @@ std::int32_t EnchantStore::Coin() {
     return record ? record->Coin() : 0;
 }
 
-// The daily check's weekday flags; until the daily check runs in this game there is none, so 0.
-int EnchantStore::EnchantEvent() { return 0; }
+int EnchantStore::EnchantEvent() { return economy::DailyCheck::Events().enchantEvent; }
 
-// The daily check's weekday flags; until the daily check runs in this game there is none, so 0.
-int EnchantStore::GoldEvent() { return 0; }
+int EnchantStore::GoldEvent() { return economy::DailyCheck::Events().goldEvent; }
 
 std::int32_t EnchantStore::UseUpOne(std::int32_t itemNum) {
     persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
@@ -50,15 +65,6 @@ std::int32_t EnchantStore::UseUpOne(std::int32_t itemNum) {
     if (store->_data[0] > 0) return -1;
     store->DataDelete(key);
     return key;
-}
-
-void EnchantStore::CountQuest(int n) {
-    persistence::Database* record = persistence::Database::Instance();
-    if (!record || n < 0 || n >= static_cast<int>(kQuestTargets.size())) return;
-    if (record->quest[n] < kQuestTargets[n] && record->questClear[n] == 0) {
-        record->quest[n] += 1;
-        record->DataSaveSlot("quest", n, record->quest[n]);
-    }
 }
 
 EnchantStore::Applied EnchantStore::Apply(const EnchantOutcome& outcome, std::int32_t itemKey) {
@@ -104,7 +110,8 @@ EnchantStore::Applied EnchantStore::Apply(const EnchantOutcome& outcome, std::in
         store->_data = outcome.item.StoredFields();
         store->DatabaseSave(applied.itemKey);
     }
-    for (int quest : outcome.quests) CountQuest(quest);
+    for (int quest : outcome.quests) economy::ProgressCounter::CountQuest(quest);
+    if (outcome.success) economy::ProgressCounter::RaiseAchievement(AchievementOf(outcome.improvement));
     if (record) record->DataSaving();
 
     // A used-up stack: refresh the bag tabs and close the detail panel, which also keeps

@@ -2,9 +2,8 @@
 // Applies the outcome of an enchant, grade upgrade, power-up or magic attempt to the game:
 // uses up the scrolls through the item list's edit cycle, takes the coins, shows the effect
 // panel and the notices, plays the sounds, stores the changed item under its current key,
-// counts the quests and commits the record. Also the look-ups the four panels share (the
-// first owned item of a number, the weekday event flags, the quest targets).
-#include <array>
+// counts the quests and achievements and commits the record. Also the look-ups the four
+// panels share (the first owned item of a number, the weekday event flags).
 #include <cstdint>
 #include "items/EnchantOutcome.h"
 
@@ -15,9 +14,6 @@ class Items;
 /// The shared store side of the four improvement panels (needs a running engine).
 class EnchantStore {
 public:
-    /// Targets of the ten daily quests, as the quest board sets them.
-    static constexpr std::array<std::int32_t, 10> kQuestTargets = {500, 1000, 3000, 1, 3, 1, 1, 1, 2, 1};
-
     /// What applying an outcome did.
     struct Applied {
         /// Key of the improved item afterwards (lower when a scroll before it was deleted).
@@ -46,9 +42,6 @@ public:
     /// only shows its notices.
     static Applied Apply(const EnchantOutcome& outcome, std::int32_t itemKey);
 
-    /// Counts one step of quest `n`: raises the record's progress by 1 and saves it while
-    /// it is below the target and the quest is not claimed.
-    static void CountQuest(int n);
     /// Uses up one item numbered `itemNum` (the first in the list): count - 1 and stored, or
     /// deleted at 0. Returns the deleted key, or -1 when none was deleted.
     static std::int32_t UseUpOne(std::int32_t itemNum);

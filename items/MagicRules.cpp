@@ -6,6 +6,7 @@ namespace items {
 
 EnchantOutcome MagicRules::Magic(const Request& q, const Draw& draw) {
     EnchantOutcome out;
+    out.improvement = EnchantOutcome::Improvement::Magic;
     if (!q.item) return out;
     out.item = *q.item;
     const Items* s = q.scroll;

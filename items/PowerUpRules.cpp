@@ -13,6 +13,7 @@ float PowerUpRules::PowerUpRate(int power, int level) {
 
 EnchantOutcome PowerUpRules::PowerUp(const Request& q, const Draw& draw) {
     EnchantOutcome out;
+    out.improvement = EnchantOutcome::Improvement::PowerUp;
     if (!q.item) return out;
     out.item = *q.item;
     const Items& e = *q.item;

@@ -19,6 +19,7 @@ int UpgradeRules::UpgradeStat(int level) {
 
 EnchantOutcome UpgradeRules::Upgrade(const Request& q, const Draw& draw) {
     EnchantOutcome out;
+    out.improvement = EnchantOutcome::Improvement::Upgrade;
     if (!q.item) return out;
     out.item = *q.item;
     const Items* s = q.scroll;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/ProgressCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -175,6 +176,7 @@ void Player::LevelUp() {
     db->SetMp(2 * mp_Max);
     db->DataSaveSlot("Hp", db->Hp());
     db->DataSaveSlot("Mp", db->Mp());
+    economy::ProgressCounter::LevelGained();
     db->DataSaving();
     // The scene may name its own template; otherwise the hunting ground's combat assets hold it.
     if (!levelUp) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/Random.h"
+#include "economy/ProgressCounter.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentReader.h"
@@ -115,6 +116,11 @@ void Item_Drop::Plus() {
     store->_data[kLevel] = level;
     store->_data[kItemNum] = itemNum;
     store->DatabaseSave();
+    if (level >= economy::AchievementRules::kTreasureGrade)
+        if (persistence::Database* record = persistence::Database::Instance()) {
+            economy::ProgressCounter::EquipmentPickedUp(level);
+            record->DataSaving();
+        }
     if (ui::InfoText* line = ui::InfoText::Instance()) line->Info(level, "item");
 }
 

@@ -5,6 +5,8 @@
 
 #include "core/DigitsOf.h"
 #include "core/Random.h"
+#include "economy/DailyCheck.h"
+#include "economy/ProgressCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -85,30 +87,18 @@ void Monster::AwardExp() {
     if (!db) return;
     const player::Player* p = player::Player::Instance();
     const float bonus = p ? p->exp : 0.0f;
-    const int expEvent = 0;  // the weekday experience event is not built yet
+    const int expEvent = economy::DailyCheck::Events().expEvent;
     const std::int64_t award = MonsterFormulas::KillExp(dropExp, bonus, expEvent, lv, db->Lv());
     db->SetExp(db->Exp() + award);
     db->DataSaveSlot("Exp", std::to_string(db->Exp()));
     if (ui::InfoText* info = ui::InfoText::Instance()) info->Info("exp", award);
 }
 
-void Monster::CountQuest() {
-    persistence::Database* db = persistence::Database::Instance();
-    if (!db) return;
-    int index = -1;
-    if (!IsBoss()) {
-        index = MonsterFormulas::KillQuest(db->quest, db->questClear);
-    } else if (db->quest[3] < kKillQuestTargets[3] && db->questClear[3] == 0) {
-        index = 3;
-    }
-    if (index < 0) return;
-    db->quest[index] += 1;
-    db->DataSaveSlot("quest", index, db->quest[index]);
-}
+void Monster::CountQuest() { economy::ProgressCounter::MonsterDefeated(IsBoss()); }
 
 void Monster::DropItem(std::int32_t itemNum, float rate) {
     const player::Player* p = player::Player::Instance();
-    const int dropEvent = 0;  // the weekday drop event is not built yet
+    const int dropEvent = economy::DailyCheck::Events().dropEvent;
     const float effective = MonsterFormulas::DropChance(rate, p ? p->drop : 0, dropEvent);
     if (!(core::Random::ChanceDraw() <= effective)) return;
     const bool boss = IsBoss();

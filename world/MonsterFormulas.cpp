@@ -78,13 +78,6 @@ std::int32_t MonsterFormulas::EquipGrade(float g, bool boss) {
     return 0;
 }
 
-int MonsterFormulas::KillQuest(const std::array<std::int32_t, 10>& quest, const std::array<std::int32_t, 10>& questClear) {
-    for (int i = 0; i < 3; ++i) {
-        if (quest[i] < kKillQuestTargets[i] && questClear[i] == 0) return i;
-    }
-    return -1;
-}
-
 int MonsterFormulas::BossAttackChoice(float dx, float dy, float playerY, int coin) {
     dx = std::fabs(dx);
     dy = std::fabs(dy);

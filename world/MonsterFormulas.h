@@ -44,9 +44,6 @@ struct PlayerHitResult {
     std::int32_t damage = 0;  ///< HP the character loses (0 when avoided)
 };
 
-/// Targets of the kill quests 0 to 3 on the quest board (kills, kills, kills, bosses).
-inline constexpr std::array<std::int32_t, 4> kKillQuestTargets{500, 1000, 3000, 1};
-
 /// Height band of the boss arena's upper floor, world units (inclusive).
 inline constexpr float kBossHighMin = 3.7f;
 inline constexpr float kBossHighMax = 7.26f;
@@ -78,8 +75,6 @@ public:
     /// Coin amount of each coin drop and how many are placed, after `dropCoin` was raised.
     static std::int32_t CoinPerDrop(std::int32_t dropCoin, bool boss) { return boss ? dropCoin / 10 : dropCoin; }
     static int CoinDropCount(bool boss) { return boss ? 10 : 1; }
-    /// The first of quests 0, 1, 2 that is neither complete nor claimed, or -1.
-    static int KillQuest(const std::array<std::int32_t, 10>& quest, const std::array<std::int32_t, 10>& questClear);
     /// A boss's move: 0 none, 1 "Attack_1", 2 "Attack_2". `dx`, `dy` the distances to the
     /// player (world units), `playerY` the player's height, `coin` a draw of 0 or 1.
     static int BossAttackChoice(float dx, float dy, float playerY, int coin);

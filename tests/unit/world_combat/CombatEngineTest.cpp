@@ -2,6 +2,8 @@
 // body, a staggered monster against the character, coin drops and kill rewards.
 #include "../persistence/SaveFixture.h"
 
+#include "core/DateTime.h"
+#include "economy/DailyCheck.h"
 #include "engine/Time.h"
 #include "engine/content/ContentReader.h"
 #include "engine/content/SceneLoader.h"
@@ -15,6 +17,7 @@
 #include "world/GameAssets.h"
 #include "world/Item_Drop.h"
 #include "world/Monster.h"
+#include "world/MonsterFormulas.h"
 #include "world/MonsterKinds.h"
 #include "world/MonsterTemplates.h"
 #include "world/Monster_Body.h"
@@ -191,6 +194,20 @@ TEST_F(CombatTest, AKillPaysExperienceAndCountsTheFirstOpenQuest) {
     EXPECT_FALSE(slime.gameObject().activeSelf()) << "faded out";
     ReopenStore();
     EXPECT_EQ(store().GetString("0_exp", ""), "7");
+}
+
+TEST_F(CombatTest, OnSundayAKillPaysDoubleExperience) {
+    persistence::Database& db = Record();
+    db.SetExp(0);
+    auto* daily = engine::GameObject::Create("Always")->AddComponent<economy::DailyCheck>();
+    daily->DayEvent(*core::DateTime::FromParts(2025, 3, 9, 12));  // a Sunday
+    ASSERT_EQ(daily->expEvent, 1);
+    world::Monster& slime = Spawn("TestSlime", {0.0f, 0.0f});
+    engine.Step();
+    slime.hp = 0;
+    engine.Step();
+    EXPECT_EQ(db.Exp(), world::MonsterFormulas::KillExp(8, 0.0f, 1, 3, 10));
+    EXPECT_EQ(db.Exp(), 14) << "twice the 7 of an ordinary day";
 }
 
 TEST_F(CombatTest, TheGoldenMonsterAlwaysLoses777) {

@@ -169,22 +169,6 @@ TEST(DropTables, EveryTableIsReachableByName) {
     EXPECT_EQ(world::DropTables::Find("DropBoss_9")->size(), 19u);
 }
 
-TEST(KillQuest, FirstOpenQuestOfTheThree) {
-    std::array<std::int32_t, 10> quest{}, clear{};
-    EXPECT_EQ(MonsterFormulas::KillQuest(quest, clear), 0);
-    quest[0] = 500;
-    clear[0] = 1;
-    EXPECT_EQ(MonsterFormulas::KillQuest(quest, clear), 1);
-    quest[0] = 12;  // claimed counts as done, whatever the count
-    EXPECT_EQ(MonsterFormulas::KillQuest(quest, clear), 1);
-    clear[0] = 0;
-    quest[0] = 500;  // complete but not claimed
-    EXPECT_EQ(MonsterFormulas::KillQuest(quest, clear), 1);
-    quest[1] = 1000;
-    quest[2] = 3000;
-    EXPECT_EQ(MonsterFormulas::KillQuest(quest, clear), -1);
-}
-
 TEST(BossAttack, ChoiceByDistanceAndHeight) {
     struct Row {
         float dx, dy, playerY;
