@@ -1,12 +1,18 @@
 #include "economy/EconomyComponents.h"
 
+#include "economy/Achievements.h"
+#include "economy/DailyCheck.h"
+#include "economy/DailyReward.h"
 #include "economy/Inventory.h"
 #include "economy/InventoryPanel.h"
 #include "economy/SellAll.h"
 #include "economy/Slot.h"
 #include "economy/SlotCheck.h"
 #include "economy/SlotPanel.h"
+#include "economy/Quest.h"
+#include "economy/RewardStateDump.h"
 #include "economy/Tab.h"
+#include "economy/Tutorial.h"
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
@@ -38,9 +44,17 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
     registry.Register<Slot>("Slot");
     registry.Register<SlotPanel>("SlotPanel");
     registry.Register<SellAll>("SellAll");
+    registry.Register<DailyCheck>("DailyCheck");
+    registry.Register<DailyReward>("DailyReward");
+    registry.Register<Quest>("Quest");
+    registry.Register<Achievements>("Achievements");
+    registry.Register<Tutorial>("Tutorial");
+    // The status line's buff icons, event and clock read the daily check.
+    InstallCalendarSources();
 }
 
 void AddEconomySections(engine::StateDump& dump) {
+    AddRewardSections(dump);
     // Null outside the game screen (no bag there).
     dump.AddSection("bag", [] {
         const InventoryPanel* bag = engine::GameObject::FindObjectOfType<InventoryPanel>();

@@ -1,5 +1,6 @@
 #include "flow/CharacterSelect.h"
 
+#include "economy/DailyCheck.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
@@ -59,7 +60,8 @@ void CharacterSelect::StartButton() {
         db->DataSaving();
         if (GameManager* manager = GameManager::Instance()) manager->DataSetting();
     }
-    // The daily check's `connect` flag is raised here once the daily rewards exist.
+    // Play begins: the daily check starts following the trusted clock for this character.
+    if (economy::DailyCheck* daily = economy::DailyCheck::Instance()) daily->connect = true;
     engine::Engine::Current().scenes().LoadSceneAsync("Loading");
 }
 

@@ -1,5 +1,6 @@
 #include "flow/FadeInOut.h"
 
+#include "economy/Tutorial.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -111,7 +112,7 @@ void FadeInOut::Active() {
         object.transform().SetLocalScale({direction, 1.0f});
         character->Recover();
     }
-    // The tutorial's map-change dialogue is asked for here once the tutorial exists.
+    if (economy::Tutorial* tutorial = economy::Tutorial::Instance()) tutorial->Tutorial_Dialogue();
     engine::Engine::Current().scenes().LoadSceneAsync("Loading");
 }
 

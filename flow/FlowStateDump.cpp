@@ -180,11 +180,13 @@ void AddFlowSections(engine::StateDump& dump) {
     dump.AddSection("loading", LoadingSection);
     dump.AddSection("fade", FadeSection);
     // The golden hash covers every section but what comes from the machine the run happens
-    // on: the record's wall-clock stamps, the progress log's mark (set when the document
-    // store's worker has finished the write, which follows the machine's load), the network
-    // clock, and the save's health (its folder, the times of its copies, the state of the disk).
-    engine::StateHash::Install(dump, {"record.loginTime", "record.adTime", "record.cloudTime", "record.log", "clock",
-                                      "storeProblem", "saveWarning"});
+    // on: the record's wall-clock stamps (and the daily check's copy of the day start), the
+    // progress log's mark (set when the document store's worker has finished the write,
+    // which follows the machine's load), the network clock, and the save's health (its
+    // folder, the times of its copies, the state of the disk). A run that is hashed holds the
+    // trusted clock, so the calendar's other values follow the run.
+    engine::StateHash::Install(dump, {"record.loginTime", "record.adTime", "record.cloudTime", "record.log",
+                                      "daily.loginTime", "clock", "storeProblem", "saveWarning"});
     dump.AddSetter("store.", SetStore);
     dump.AddSetter("active.", SetActive);
     dump.AddSetter("eventMap", SetEventMap);

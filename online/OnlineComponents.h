@@ -7,9 +7,9 @@ class StateDump;
 
 namespace online {
 
-/// Registers TimeServer.
+/// Registers TimeServer and the network gate SystemCheck.
 void RegisterOnlineComponents(engine::ComponentRegistry& registry);
-/// Adds "clock" (the network clock) and its development setters.
+/// Adds "clock" (the network clock) with its development setters, and "network" (the gate).
 void AddOnlineSections(engine::StateDump& dump);
 
 }  // namespace online

@@ -1,8 +1,10 @@
 #include "ui/StatInfo.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
+#include "core/Language.h"
 #include "core/NumberFormat.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -29,12 +31,38 @@ struct BuffName {
     WeekdayEvent kind;
 };
 
+// Failed clock reads from which the clock line turns red (the server in use changes).
+constexpr int kClockAlarmFailures = 3;
+
 constexpr BuffName kBuffs[] = {
     {"EnchantBuff", WeekdayEvent::Enchant},
     {"GoldBuff", WeekdayEvent::Gold},
     {"ExpBuff", WeekdayEvent::Exp},
     {"DropBuff", WeekdayEvent::Drop},
 };
+
+// The clock on the status line: the time read, or that there is none yet, and how many
+// reads in a row have failed.
+std::string ClockLine(const ClockStatus& clock) {
+    const bool ko = core::Language::IsKorean();
+    std::string line;
+    if (clock.verified) {
+        char hhmm[8];
+        std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", clock.time.Hour(), clock.time.Minute());
+        line = ko ? std::string("서버 시간 ") + hhmm + " (UTC)" : std::string("Server time ") + hhmm + " UTC";
+    } else {
+        line = ko ? "시간 미확인" : "Time not verified";
+    }
+    if (clock.failures > 0)
+        line += (ko ? " · 재연결 중 (" : " · retrying (") + std::to_string(clock.failures) + ")";
+    return line;
+}
+
+engine::Color ClockColor(const ClockStatus& clock) {
+    if (clock.failures >= kClockAlarmFailures) return engine::Color::Bytes(255, 122, 107, 255);
+    if (!clock.verified || clock.failures > 0) return engine::Color::Bytes(242, 163, 58, 255);
+    return engine::Color::Bytes(168, 230, 161, 255);
+}
 
 }  // namespace
 
@@ -75,6 +103,12 @@ void StatInfo::Refresh() {
     if (name == "AttackText") return SetText(Stat(sources.Attack()));
     if (name == "ArmorText") return SetText(Stat(sources.Defense()));
     if (name == "Timetest_2") return SetText("현재시간" + sources.ServerTime());
+    if (name == "ClockText") {
+        const ClockStatus clock = sources.Clock();
+        if (auto* label = GetComponent<engine::ui::Text>()) label->color = ClockColor(clock);
+        return SetText(ClockLine(clock));
+    }
+    if (name == "EventText") return SetText(sources.EventText());
 
     const bool recordLabel =
         name == "LevelText" || name == "CoinText" || name == "CashText" || name == "DiceText" || name == "Timetest_1";

@@ -1,8 +1,9 @@
 #pragma once
 // A status label of the game screen. What it shows is chosen by the name of its object:
 // "LevelText", "HuntName", "CoinText", "CashText", "DiceText", "AttackText", "ArmorText",
-// the buff covers "EnchantBuff", "GoldBuff", "ExpBuff", "DropBuff", the version
-// "VersionText" and the diagnostics "Timetest_1", "Timetest_2". It refreshes every 0.1 s
+// the buff covers "EnchantBuff", "GoldBuff", "ExpBuff", "DropBuff", today's weekday event
+// "EventText", the network clock's state "ClockText", the version "VersionText" and the
+// diagnostics "Timetest_1", "Timetest_2". It refreshes every 0.1 s
 // of real time while shown; any other name shows nothing and changes nothing.
 #include <string>
 

@@ -30,6 +30,7 @@ protected:
         db->SetHp(100);
         db->SetMp(100);
         db->map = 305;
+        db->tutorial = 1;  // past the first-time dialogue, so the menu bar shows
         db->SetSlotCount_0(20);
         db->SetSlotCount_1(20);
         db->SetSlotCount_2(20);

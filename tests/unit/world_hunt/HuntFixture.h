@@ -37,6 +37,7 @@ protected:
         ASSERT_NE(db, nullptr);
         db->map = map;
         db->SetLv(lv);
+        db->tutorial = 1;  // a character past its first-time dialogue
         Reload();
     }
     void Reload() {
