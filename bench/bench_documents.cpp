@@ -1,7 +1,6 @@
 // The document store's ordered query: the top ten of one collection of 100,000 documents by
 // one field, as the ranking asks it (budget: 2 ms median on SQLite). Measured through the
-// field index (a top-level field) and, for comparison, by json_extract over the collection
-// (a nested field), plus one document write.
+// field index for a top-level and a nested field, plus one document write.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -99,7 +98,7 @@ void BM_ReplaceOneDocument(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_TopTenByField)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_TopTenByNestedField)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TopTenByNestedField)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReplaceOneDocument)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

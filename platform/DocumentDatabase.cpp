@@ -1,18 +1,61 @@
 #include "platform/DocumentDatabase.h"
 
+#include "platform/DocumentIndex.h"
+#include "platform/DocumentPath.h"
+
+#include <cstdint>
 #include <utility>
 
 namespace platform {
 namespace {
-constexpr const char* kTimestampKey = "$serverTimestamp";
-}
+constexpr const char* kServerTimestampKey = "$serverTimestamp";
+constexpr const char* kTimestampKey = "$timestamp";
+}  // namespace
 
 nlohmann::json DocumentDatabase::ServerTimestamp() {
-    return nlohmann::json{{kTimestampKey, true}};
+    return nlohmann::json{{kServerTimestampKey, true}};
 }
 
 bool DocumentDatabase::IsServerTimestamp(const nlohmann::json& value) {
-    return value.is_object() && value.size() == 1 && value.contains(kTimestampKey) && value[kTimestampKey] == true;
+    if (!value.is_object() || value.size() != 1) return false;
+    const auto it = value.find(kServerTimestampKey);
+    return it != value.end() && *it == true;
+}
+
+nlohmann::json DocumentDatabase::Timestamp(std::int64_t ms) {
+    return nlohmann::json{{kTimestampKey, ms}};
+}
+
+bool DocumentDatabase::IsTimestamp(const nlohmann::json& value) {
+    if (!value.is_object() || value.size() != 1) return false;
+    const auto it = value.find(kTimestampKey);
+    return it != value.end() && it->is_number_integer();
+}
+
+std::int64_t DocumentDatabase::TimestampMs(const nlohmann::json& value) {
+    if (!IsTimestamp(value)) return 0;
+    const auto& ms = value.find(kTimestampKey);
+    // A stored count beyond the signed range is no time this game writes.
+    return ms->is_number_unsigned() && ms->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)
+               ? 0
+               : ms->get<std::int64_t>();
+}
+
+void DocumentDatabase::FillServerTimestamps(nlohmann::json& value, std::int64_t nowMs) {
+    if (IsServerTimestamp(value)) {
+        value = Timestamp(nowMs);
+        return;
+    }
+    if (value.is_object() || value.is_array()) {
+        for (auto& child : value) FillServerTimestamps(child, nowMs);
+    }
+}
+
+std::string DocumentDatabase::QueryProblem(const DocumentQuery& query) {
+    if (!DocumentPath::IsCollection(query.collection)) return "not a collection path";
+    if (query.limit < 1 || query.limit > kMaxQueryLimit) return "query limit out of range";
+    if (query.orderBy.empty() || query.orderBy.size() > DocumentIndex::kMaxField) return "bad field name";
+    return {};
 }
 
 DocumentDatabase::~DocumentDatabase() = default;

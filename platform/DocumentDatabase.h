@@ -57,10 +57,20 @@ public:
     /// Largest document accepted, as JSON text, bytes.
     static constexpr std::size_t kMaxDocumentBytes = 1 << 20;
 
-    /// A field value that the store replaces, at write time, by its own clock: milliseconds
-    /// since 1970-01-01 UTC, as an integer.
+    /// A field value that the store replaces, at write time, by a timestamp of its own clock.
     static nlohmann::json ServerTimestamp();
     static bool IsServerTimestamp(const nlohmann::json& value);
+    /// A timestamp value: {"$timestamp": milliseconds since 1970-01-01 UTC}. Stored documents
+    /// hold timestamps in this form, so a reader can tell them from plain integers.
+    static nlohmann::json Timestamp(std::int64_t ms);
+    static bool IsTimestamp(const nlohmann::json& value);
+    /// The milliseconds of a timestamp value (0 when `value` is not one).
+    static std::int64_t TimestampMs(const nlohmann::json& value);
+    /// Replaces every server-timestamp value inside `value` by a timestamp of `nowMs` (what a
+    /// store does at write time).
+    static void FillServerTimestamps(nlohmann::json& value, std::int64_t nowMs);
+    /// What is wrong with `query` (collection path, field name, limit), or "" when nothing.
+    static std::string QueryProblem(const DocumentQuery& query);
 
     virtual ~DocumentDatabase();
 

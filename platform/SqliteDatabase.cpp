@@ -31,6 +31,8 @@ void SqliteDatabase::Statement::BindText(int index, std::string_view text) {
 
 void SqliteDatabase::Statement::BindInt(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
 
+void SqliteDatabase::Statement::BindDouble(int index, double value) { sqlite3_bind_double(stmt_, index, value); }
+
 int SqliteDatabase::Statement::Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_MISUSE; }
 
 std::vector<unsigned char> SqliteDatabase::Statement::ColumnBlob(int column) const {

@@ -32,6 +32,7 @@ public:
         void BindBlob(int index, std::span<const unsigned char> bytes);
         void BindText(int index, std::string_view text);
         void BindInt(int index, std::int64_t value);
+        void BindDouble(int index, double value);
         /// Runs one step; returns the SQLite result code (SQLITE_ROW, SQLITE_DONE or an error).
         int Step();
         /// Copy of the blob in column `column` (0-based) of the current row.

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <system_error>
 #include <utility>
 
+#include "platform/DocumentIndex.h"
 #include "platform/DocumentPath.h"
 
 namespace platform {
@@ -18,8 +20,8 @@ constexpr const char* kSchema =
     " path TEXT NOT NULL UNIQUE, collection TEXT NOT NULL, id TEXT NOT NULL,"
     " data TEXT NOT NULL, updated INTEGER NOT NULL);"
     "CREATE INDEX IF NOT EXISTS documents_collection ON documents(collection);"
-    // `value` has no declared type on purpose: numbers and texts keep their own type and
-    // order as SQLite orders them (numbers before texts).
+    // `value` has no declared type on purpose: integers stay exact and compare with reals
+    // by their value.
     "CREATE TABLE IF NOT EXISTS document_fields("
     " path TEXT NOT NULL, collection TEXT NOT NULL, field TEXT NOT NULL, value,"
     " PRIMARY KEY(path, field)) WITHOUT ROWID;"
@@ -33,46 +35,6 @@ constexpr const char* kByFieldAsc =
 constexpr const char* kByFieldDesc =
     "SELECT d.id, d.data FROM document_fields AS f CROSS JOIN documents AS d ON d.path = f.path"
     " WHERE f.collection = ?1 AND f.field = ?2 ORDER BY f.value DESC, f.path DESC LIMIT ?3";
-constexpr const char* kByPathAsc =
-    "SELECT id, data FROM documents WHERE collection = ?1"
-    " AND json_type(data, ?2) IN ('integer', 'real', 'text')"
-    " ORDER BY json_extract(data, ?2) ASC, path ASC LIMIT ?3";
-constexpr const char* kByPathDesc =
-    "SELECT id, data FROM documents WHERE collection = ?1"
-    " AND json_type(data, ?2) IN ('integer', 'real', 'text')"
-    " ORDER BY json_extract(data, ?2) DESC, path DESC LIMIT ?3";
-
-/// Replaces every server-timestamp value inside `value` by `nowMs`.
-void FillTimestamps(nlohmann::json& value, std::int64_t nowMs) {
-    if (DocumentDatabase::IsServerTimestamp(value)) {
-        value = nowMs;
-        return;
-    }
-    if (value.is_object() || value.is_array()) {
-        for (auto& child : value) FillTimestamps(child, nowMs);
-    }
-}
-
-/// The JSON path of a dotted field name ("a.b" -> $."a"."b"), or "" when a part is empty
-/// or holds a character that SQLite's path syntax cannot quote.
-std::string JsonPathOf(std::string_view field) {
-    std::string path = "$";
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t dot = field.find('.', start);
-        const std::string_view part =
-            field.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-        if (part.empty()) return {};
-        for (const char c : part) {
-            if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return {};
-        }
-        path += ".\"";
-        path += part;
-        path += '"';
-        if (dot == std::string_view::npos) return path;
-        start = dot + 1;
-    }
-}
 
 DocumentResult Fail(std::string error) {
     return DocumentResult{false, std::move(error)};
@@ -84,8 +46,11 @@ SqliteDocumentStore::OpenResult SqliteDocumentStore::Open(const std::filesystem:
     OpenResult result;
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    // Made private before SQLite first opens it; its log files take the same mode.
-    if (const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+    // Made private before SQLite first opens it; its log files take the same mode. Only a
+    // new file is touched: closing any descriptor of a file drops every lock this process
+    // holds on it, so an existing file open on another connection (the services host pools
+    // several) is never opened here, or SQLite would lose track of its readers.
+    if (const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
     auto opened = SqliteDatabase::Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
     if (!opened.db) {
         result.error = "cannot open the document store: " + opened.error;
@@ -101,7 +66,7 @@ SqliteDocumentStore::OpenResult SqliteDocumentStore::Open(const std::filesystem:
         return result;
     }
     std::unique_ptr<SqliteDocumentStore> store(new SqliteDocumentStore(std::move(opened.db)));
-    if (!store->Prepare(result.error)) return result;
+    if (!store->Prepare(result.error) || !store->Migrate(result.error)) return result;
     result.store = std::move(store);
     return result;
 }
@@ -122,13 +87,9 @@ bool SqliteDocumentStore::Prepare(std::string& error) {
         {&getDoc_, "SELECT data FROM documents WHERE path = ?1"},
         {&deleteDoc_, "DELETE FROM documents WHERE path = ?1"},
         {&deleteFields_, "DELETE FROM document_fields WHERE path = ?1"},
-        {&insertFields_,
-         "INSERT INTO document_fields(path, collection, field, value)"
-         " SELECT ?1, ?2, key, value FROM json_each(?3) WHERE type IN ('integer', 'real', 'text')"},
+        {&insertField_, "INSERT OR REPLACE INTO document_fields(path, collection, field, value) VALUES(?1, ?2, ?3, ?4)"},
         {&byFieldAsc_, kByFieldAsc},
         {&byFieldDesc_, kByFieldDesc},
-        {&byPathAsc_, kByPathAsc},
-        {&byPathDesc_, kByPathDesc},
     };
     for (const Entry& e : entries) {
         *e.stmt = db_->Prepare(e.sql);
@@ -136,6 +97,52 @@ bool SqliteDocumentStore::Prepare(std::string& error) {
             error = "cannot prepare the document store: " + db_->ErrorMessage();
             return false;
         }
+    }
+    return true;
+}
+
+bool SqliteDocumentStore::Migrate(std::string& error) {
+    const auto version = [this] { return std::atoi(db_->QueryText("PRAGMA user_version").c_str()); };
+    if (version() == kSchemaVersion) return true;
+    if (version() > kSchemaVersion) {
+        error = "the document store was written by a newer version of the game";
+        return false;
+    }
+    // Another connection may be doing the same: the write lock decides, and the loser finds
+    // the new version once it has the lock.
+    const DocumentResult done = InTransaction([&] {
+        if (version() == kSchemaVersion) return true;
+        if (db_->Exec("DELETE FROM document_fields") != SQLITE_OK) return false;
+        SqliteDatabase::Statement all = db_->Prepare("SELECT path, collection, data FROM documents");
+        if (!all.valid()) return false;
+        int rc;
+        while ((rc = all.Step()) == SQLITE_ROW) {
+            const auto fields = nlohmann::json::parse(all.ColumnText(2), nullptr, false);
+            if (fields.is_object() && !IndexDocument(all.ColumnText(0), all.ColumnText(1), fields)) return false;
+        }
+        all.Reset();
+        if (rc != SQLITE_DONE) return false;
+        const std::string version = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
+        return db_->Exec(version.c_str()) == SQLITE_OK;
+    });
+    if (!done.ok) error = "cannot bring the document store up to date: " + done.error;
+    return done.ok;
+}
+
+bool SqliteDocumentStore::IndexDocument(const std::string& path, const std::string& collection,
+                                        const nlohmann::json& fields) {
+    for (const IndexEntry& entry : DocumentIndex::EntriesOf(fields)) {
+        insertField_.BindText(1, path);
+        insertField_.BindText(2, collection);
+        insertField_.BindText(3, entry.field);
+        if (entry.integer) {
+            insertField_.BindInt(4, entry.i);
+        } else {
+            insertField_.BindDouble(4, entry.d);
+        }
+        const bool inserted = insertField_.Step() == SQLITE_DONE;
+        insertField_.Reset();
+        if (!inserted) return false;
     }
     return true;
 }
@@ -170,7 +177,7 @@ DocumentResult SqliteDocumentStore::Set(std::string_view path, const nlohmann::j
     if (!p) return Fail("not a document path");
     if (!fields.is_object()) return Fail("a document must be a JSON object");
     nlohmann::json stored = fields;
-    FillTimestamps(stored, nowMs);
+    DocumentDatabase::FillServerTimestamps(stored, nowMs);
     // Invalid UTF-8 in a text is replaced rather than refused or thrown.
     const std::string text = stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (text.size() > DocumentDatabase::kMaxDocumentBytes) return Fail("document too large");
@@ -186,13 +193,7 @@ DocumentResult SqliteDocumentStore::Set(std::string_view path, const nlohmann::j
         deleteFields_.BindText(1, p->path());
         const bool cleared = deleteFields_.Step() == SQLITE_DONE;
         deleteFields_.Reset();
-        if (!cleared) return false;
-        insertFields_.BindText(1, p->path());
-        insertFields_.BindText(2, p->collection());
-        insertFields_.BindText(3, text);
-        const bool indexed = insertFields_.Step() == SQLITE_DONE;
-        insertFields_.Reset();
-        return indexed;
+        return cleared && IndexDocument(p->path(), p->collection(), stored);
     });
 }
 
@@ -239,35 +240,13 @@ DocumentResult SqliteDocumentStore::Delete(std::string_view path) {
 
 QueryResult SqliteDocumentStore::Query(const DocumentQuery& query) {
     QueryResult result;
-    if (!DocumentPath::IsCollection(query.collection)) {
-        result.error = "not a collection path";
-        return result;
-    }
-    if (query.limit < 1 || query.limit > DocumentDatabase::kMaxQueryLimit) {
-        result.error = "query limit out of range";
-        return result;
-    }
-    if (query.orderBy.empty() || query.orderBy.size() > DocumentPath::kMaxSegment) {
-        result.error = "bad field name";
-        return result;
-    }
-    if (query.orderBy.find('.') == std::string::npos) {
-        // A top-level field: through the field index. The name is compared, never parsed.
-        SqliteDatabase::Statement& stmt = query.descending ? byFieldDesc_ : byFieldAsc_;
-        stmt.BindText(1, query.collection);
-        stmt.BindText(2, query.orderBy);
-        stmt.BindInt(3, query.limit);
-        ReadRows(stmt, result);
-        return result;
-    }
-    const std::string jsonPath = JsonPathOf(query.orderBy);
-    if (jsonPath.empty()) {
-        result.error = "bad field name";
-        return result;
-    }
-    SqliteDatabase::Statement& stmt = query.descending ? byPathDesc_ : byPathAsc_;
+    result.error = DocumentDatabase::QueryProblem(query);
+    if (!result.error.empty()) return result;
+    // Top-level and nested fields alike go through the index. The name is compared, never
+    // parsed.
+    SqliteDatabase::Statement& stmt = query.descending ? byFieldDesc_ : byFieldAsc_;
     stmt.BindText(1, query.collection);
-    stmt.BindText(2, jsonPath);
+    stmt.BindText(2, query.orderBy);
     stmt.BindInt(3, query.limit);
     ReadRows(stmt, result);
     return result;

@@ -1,14 +1,15 @@
 #pragma once
 // The documents themselves, in one SQLite file (WAL): each document is a row of JSON text
-// keyed by its path, with its parent collection and id beside it. Every write also keeps a
-// small index of the document's top-level number and text fields (collection, field,
-// value), so an ordered query by a top-level field reads only the rows it returns; an
-// ordered query by a nested field ("a.b") orders by json_extract over the collection.
-// Field names and paths only ever reach SQL as bound parameters. Server timestamps are
-// filled in by this store's clock at write time.
+// keyed by its path, with its parent collection and id beside it. Every write also keeps an
+// index of the document's numbers at any depth (collection, dotted field name, value; see
+// DocumentIndex), so an ordered query by a top-level or nested number reads the index in
+// order and only the `limit` documents it returns. Field names and paths only ever reach
+// SQL as bound parameters. Server timestamps are filled in by this store's clock at write
+// time and stored as timestamp values.
 //
-// Synchronous and single-threaded: the game's DocumentWorker runs it on its own thread and
-// the services host will run it under its request handlers.
+// One store is one connection, used by one thread at a time: the game's DocumentWorker runs
+// one on its own thread, and the services host keeps a pool of them over one file, adding
+// its own tables through connection().
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,12 +26,15 @@ class SqliteDocumentStore {
 public:
     /// File name inside the data directory.
     static constexpr const char* kFileName = "documents.db";
+    /// Layout of the document tables (PRAGMA user_version). 1 and files without a version
+    /// indexed top-level numbers and texts only; opening one rebuilds its index.
+    static constexpr int kSchemaVersion = 2;
 
     struct OpenResult {
         std::unique_ptr<SqliteDocumentStore> store;  ///< set on success
         std::string error;
     };
-    /// Opens (creating when absent) the store file `file`.
+    /// Opens (creating when absent) the store file `file`, bringing an older layout up to date.
     static OpenResult Open(const std::filesystem::path& file);
 
     ~SqliteDocumentStore();
@@ -45,12 +49,19 @@ public:
     DocumentResult Delete(std::string_view path);
     QueryResult Query(const DocumentQuery& query);
 
+    /// The store's connection, for tables that live beside the documents in the same file.
+    SqliteDatabase& connection() { return *db_; }
+
     /// Milliseconds since 1970-01-01 UTC by the system clock.
     static std::int64_t NowMs();
 
 private:
     explicit SqliteDocumentStore(std::unique_ptr<SqliteDatabase> db);
     bool Prepare(std::string& error);
+    /// Brings the index of a file of an older layout up to date, in one transaction.
+    bool Migrate(std::string& error);
+    /// Writes the index rows of one document (inside the caller's transaction).
+    bool IndexDocument(const std::string& path, const std::string& collection, const nlohmann::json& fields);
     /// Runs the body inside one immediate transaction; rolls back when it fails.
     template <class Body>
     DocumentResult InTransaction(Body&& body);
@@ -58,8 +69,8 @@ private:
     void ReadRows(SqliteDatabase::Statement& stmt, QueryResult& result);
 
     std::unique_ptr<SqliteDatabase> db_;
-    SqliteDatabase::Statement upsert_, getDoc_, deleteDoc_, deleteFields_, insertFields_;
-    SqliteDatabase::Statement byFieldAsc_, byFieldDesc_, byPathAsc_, byPathDesc_;
+    SqliteDatabase::Statement upsert_, getDoc_, deleteDoc_, deleteFields_, insertField_;
+    SqliteDatabase::Statement byFieldAsc_, byFieldDesc_;
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@ namespace {
 using nlohmann::json;
 using platform::DocumentDatabase;
 using platform::DocumentQuery;
+using platform::SqliteDatabase;
 using platform::SqliteDocumentStore;
 
 class DocumentStoreTest : public ::testing::Test {
@@ -75,17 +76,38 @@ TEST_F(DocumentStoreTest, ServerTimestampsAreFilledAtWriteTime) {
                       {"nested", {{"at", DocumentDatabase::ServerTimestamp()}, {"keep", "x"}}}};
     ASSERT_TRUE(store->Set("logs/a", fields, 1'700'000'000'123).ok);
     const auto a = store->Get("logs/a").fields;
-    EXPECT_EQ(a["date"], 1'700'000'000'123);
-    EXPECT_EQ(a["nested"]["at"], 1'700'000'000'123);
+    EXPECT_EQ(a["date"], DocumentDatabase::Timestamp(1'700'000'000'123));
+    EXPECT_EQ(a["nested"]["at"], DocumentDatabase::Timestamp(1'700'000'000'123));
     EXPECT_EQ(a["nested"]["keep"], "x");
 
     const auto before = SqliteDocumentStore::NowMs();
     ASSERT_TRUE(store->Set("logs/b", fields).ok);
     const auto after = SqliteDocumentStore::NowMs();
     const auto date = store->Get("logs/b").fields["date"];
-    ASSERT_TRUE(date.is_number_integer());
-    EXPECT_GE(date.get<std::int64_t>(), before);
-    EXPECT_LE(date.get<std::int64_t>(), after);
+    ASSERT_TRUE(DocumentDatabase::IsTimestamp(date));
+    EXPECT_GE(DocumentDatabase::TimestampMs(date), before);
+    EXPECT_LE(DocumentDatabase::TimestampMs(date), after);
+    // A timestamp orders like the number of its milliseconds.
+    auto latest = store->Query(DocumentQuery{"logs", "date", true, 1});
+    ASSERT_TRUE(latest.ok) << latest.error;
+    EXPECT_EQ(Ids(latest), std::vector<std::string>{"b"});
+}
+
+// A file of the first layout indexed top-level numbers and texts only; opening it rebuilds
+// the index, so nested numbers order too and nothing stored is lost.
+TEST_F(DocumentStoreTest, AnOlderFileGetsItsIndexRebuilt) {
+    ASSERT_TRUE(store->Set("rank/a", json{{"level", 1}, {"stats", {{"attack", 9}}}}).ok);
+    ASSERT_TRUE(store->Set("rank/b", json{{"level", 2}, {"stats", {{"attack", 3}}}}).ok);
+    {
+        SqliteDatabase& db = store->connection();
+        ASSERT_EQ(db.Exec("DELETE FROM document_fields WHERE field = 'stats.attack'"), 0);
+        ASSERT_EQ(db.Exec("PRAGMA user_version=0"), 0);
+    }
+    Reopen();
+    auto r = store->Query(DocumentQuery{"rank", "stats.attack", true, 10});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Ids(r), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(store->connection().QueryText("PRAGMA user_version"), "2");
 }
 
 struct OrderCase {

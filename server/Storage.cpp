@@ -1,0 +1,7 @@
+#include "server/Storage.h"
+
+namespace server {
+
+Storage::~Storage() = default;
+
+}  // namespace server
