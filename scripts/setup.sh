@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev fonts-nanum fonts-dejavu-core
   libsqlite3-dev libsodium-dev nlohmann-json3-dev
-  libcpp-httplib-dev libcli11-dev libpq-dev
+  libcpp-httplib-dev libcli11-dev libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev lld python3
 )
 missing=()
