@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -36,7 +37,7 @@ constexpr const char* kList = "rank/rank_0/ranklist";
 constexpr const char* kPassword = "bench password 1";
 constexpr const char* kTopTenSql =
     "SELECT d.id, d.data FROM document_fields AS f JOIN documents AS d ON d.path = f.path"
-    " WHERE f.collection = $1 AND f.field = $2 ORDER BY f.value DESC, f.path DESC LIMIT 10";
+    " WHERE f.collection = $1 AND f.field = $2 ORDER BY f.value DESC, f.path DESC LIMIT $3";
 constexpr const char* kReadSql = "SELECT data FROM documents WHERE path = $1";
 
 std::string PostgresUrl() {
@@ -141,13 +142,16 @@ void BareSqlite(benchmark::State& state, bool topTen) {
     if (!Ready(state, rig, false)) return;
     auto db = platform::SqliteDatabase::Open(rig->spec.substr(7), SQLITE_OPEN_READWRITE).db;
     std::string sql = topTen ? kTopTenSql : kReadSql;
-    for (const char* p : {"$1", "$2"}) sql.replace(sql.find(p), 2, p[1] == '1' ? "?1" : "?2");
+    for (const std::string p : {"1", "2", "3"}) {
+        if (const auto at = sql.find("$" + p); at != std::string::npos) sql.replace(at, 2, "?" + p);
+    }
     auto stmt = db->Prepare(sql.c_str());
     std::size_t bytes = 0;
     for (auto _ : state) {
         if (topTen) {
             stmt.BindText(1, kList);
             stmt.BindText(2, "level");
+            stmt.BindInt(3, 10);
         } else {
             stmt.BindText(1, rig->cloudPath);
         }
@@ -167,9 +171,11 @@ void BarePostgres(benchmark::State& state, bool topTen) {
     if (!Ready(state, rig, true)) return;
     std::string error;
     auto c = server::PgConnection::Connect(rig->spec, error);
+    // The host's connections run without parallel plans; so does this one, for the same plan.
+    if (c) c->Exec("SET max_parallel_workers_per_gather = 0");
     if (!c || !c->Prepare("bench", topTen ? kTopTenSql : kReadSql, error)) return state.SkipWithError(error.c_str());
     const std::vector<std::optional<std::string>> params =
-        topTen ? std::vector<std::optional<std::string>>{std::string(kList), std::string("level")}
+        topTen ? std::vector<std::optional<std::string>>{std::string(kList), std::string("level"), std::string("10")}
                : std::vector<std::optional<std::string>>{rig->cloudPath};
     for (auto _ : state) {
         const server::PgResult r = c->Run("bench", params);
@@ -210,6 +216,41 @@ void Host(benchmark::State& state, bool postgres, bool topTen) {
         }
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+/// Seconds spent inside the host's handlers of `route` so far, from its metrics.
+double HandlerSeconds(httplib::Client& client, const std::string& route) {
+    const auto res = client.Get(server::api::kMetrics);
+    if (!res) return 0;
+    const std::string key = "quorvale_request_seconds_sum{route=\"" + route + "\"} ";
+    const std::size_t at = res->body.find(key);
+    return at == std::string::npos ? 0 : std::atof(res->body.c_str() + at + key.size());
+}
+
+/// The host's reply as the wire carries it, without the client's JSON parse: the host's own
+/// cost plus the round trip, on the same footing as the bare statements, which read texts.
+void HostReply(benchmark::State& state, bool postgres, bool topTen) {
+    Rig* rig;
+    if (!Ready(state, rig, postgres)) return;
+    httplib::Client client(rig->host->url());
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    client.set_decompress(false);
+    const httplib::Headers headers{{"Authorization", "Bearer " + rig->session}};
+    const std::string path = topTen ? "/v1/query/rank/rank_0/ranklist?orderBy=level&direction=desc&limit=10"
+                                    : "/v1/documents/" + rig->cloudPath;
+    const std::string route = topTen ? "documents.query" : "documents.get";
+    const double before = HandlerSeconds(client, route);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto res = client.Get(path, headers);
+        if (!res || res->status != 200) return state.SkipWithError("request failed");
+        bytes += res->body.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["in_host_us"] = (HandlerSeconds(client, route) - before) * 1e6 /
+                                   static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["reply_bytes"] = static_cast<double>(bytes) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 
 void SignIn(benchmark::State& state, bool postgres) {
@@ -254,29 +295,33 @@ void BM_Argon2idCheck(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LoopbackRoundTrip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoopbackRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Argon2idCheck)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 BENCHMARK_CAPTURE(BareSqlite, top_ten, true)->Name("SQLite/TopTen/Bare")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Storage, sqlite_top_ten, false, true)->Name("SQLite/TopTen/Storage")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Host, sqlite_top_ten, false, true)->Name("SQLite/TopTen/Host")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HostReply, sqlite_topten_reply, false, true)->Name("SQLite/TopTen/HostReply")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Host, sqlite_top_ten, false, true)->Name("SQLite/TopTen/Host")->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Host, sqlite_top_ten4, false, true)->Name("SQLite/TopTen/Host")->Threads(4)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BareSqlite, read, false)->Name("SQLite/Read/Bare")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Storage, sqlite_read, false, false)->Name("SQLite/Read/Storage")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Host, sqlite_read, false, false)->Name("SQLite/Read/Host")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HostReply, sqlite_read_reply, false, false)->Name("SQLite/Read/HostReply")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Host, sqlite_read, false, false)->Name("SQLite/Read/Host")->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Host, sqlite_read4, false, false)->Name("SQLite/Read/Host")->Threads(4)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SignIn, sqlite, false)->Name("SQLite/SignIn/Host")->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_CAPTURE(SignIn, sqlite, false)->Name("SQLite/SignIn/Host")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK_CAPTURE(SignIn, sqlite4, false)->Name("SQLite/SignIn/Host")->Threads(4)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 BENCHMARK_CAPTURE(BarePostgres, top_ten, true)->Name("PostgreSQL/TopTen/Bare")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Storage, pg_top_ten, true, true)->Name("PostgreSQL/TopTen/Storage")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Host, pg_top_ten, true, true)->Name("PostgreSQL/TopTen/Host")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HostReply, pg_topten_reply, true, true)->Name("PostgreSQL/TopTen/HostReply")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Host, pg_top_ten, true, true)->Name("PostgreSQL/TopTen/Host")->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Host, pg_top_ten4, true, true)->Name("PostgreSQL/TopTen/Host")->Threads(4)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BarePostgres, read, false)->Name("PostgreSQL/Read/Bare")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Storage, pg_read, true, false)->Name("PostgreSQL/Read/Storage")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Host, pg_read, true, false)->Name("PostgreSQL/Read/Host")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HostReply, pg_read_reply, true, false)->Name("PostgreSQL/Read/HostReply")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Host, pg_read, true, false)->Name("PostgreSQL/Read/Host")->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Host, pg_read4, true, false)->Name("PostgreSQL/Read/Host")->Threads(4)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SignIn, pg, true)->Name("PostgreSQL/SignIn/Host")->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_CAPTURE(SignIn, pg, true)->Name("PostgreSQL/SignIn/Host")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK_CAPTURE(SignIn, pg4, true)->Name("PostgreSQL/SignIn/Host")->Threads(4)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 BENCHMARK_MAIN();

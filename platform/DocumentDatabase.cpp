@@ -58,6 +58,39 @@ std::string DocumentDatabase::QueryProblem(const DocumentQuery& query) {
     return {};
 }
 
+DocumentSnapshot DocumentDatabase::Parsed(const StoredRead& read) {
+    DocumentSnapshot snap;
+    snap.ok = read.ok;
+    snap.id = read.document.id;
+    snap.error = read.error;
+    if (!read.ok || !read.exists) return snap;
+    auto fields = nlohmann::json::parse(read.document.json, nullptr, false);
+    if (!fields.is_object()) {
+        snap.ok = false;
+        snap.error = "stored document does not parse";
+        return snap;
+    }
+    snap.exists = true;
+    snap.fields = std::move(fields);
+    return snap;
+}
+
+QueryResult DocumentDatabase::Parsed(const StoredQuery& query) {
+    QueryResult result;
+    result.ok = query.ok;
+    result.error = query.error;
+    for (const StoredDocument& d : query.documents) {
+        auto fields = nlohmann::json::parse(d.json, nullptr, false);
+        if (!fields.is_object()) continue;
+        DocumentSnapshot snap;
+        snap.ok = snap.exists = true;
+        snap.id = d.id;
+        snap.fields = std::move(fields);
+        result.documents.push_back(std::move(snap));
+    }
+    return result;
+}
+
 DocumentDatabase::~DocumentDatabase() = default;
 
 int DocumentDatabase::RunCompletions() {

@@ -39,6 +39,28 @@ struct DocumentQuery {
     int limit = 10;  ///< 1 to kMaxQueryLimit
 };
 
+/// A document as stored: its id and its JSON text, not parsed (the services host passes the
+/// text on into its replies as it is).
+struct StoredDocument {
+    std::string id;
+    std::string json;
+};
+
+/// One stored document as read: `exists` with `document` set, or not.
+struct StoredRead {
+    bool ok = false;
+    bool exists = false;
+    StoredDocument document;
+    std::string error;
+};
+
+/// Stored documents of a query, in order.
+struct StoredQuery {
+    bool ok = false;
+    std::vector<StoredDocument> documents;
+    std::string error;
+};
+
 /// Result of a query, in order.
 struct QueryResult {
     bool ok = false;
@@ -71,6 +93,10 @@ public:
     static void FillServerTimestamps(nlohmann::json& value, std::int64_t nowMs);
     /// What is wrong with `query` (collection path, field name, limit), or "" when nothing.
     static std::string QueryProblem(const DocumentQuery& query);
+    /// A stored read or query with its documents parsed. A stored text that does not parse
+    /// fails a read and is left out of a query, never returned half-read.
+    static DocumentSnapshot Parsed(const StoredRead& read);
+    static QueryResult Parsed(const StoredQuery& query);
 
     virtual ~DocumentDatabase();
 

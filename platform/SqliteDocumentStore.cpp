@@ -197,31 +197,30 @@ DocumentResult SqliteDocumentStore::Set(std::string_view path, const nlohmann::j
     });
 }
 
-DocumentSnapshot SqliteDocumentStore::Get(std::string_view path) {
-    DocumentSnapshot snap;
+StoredRead SqliteDocumentStore::GetStored(std::string_view path) {
+    StoredRead read;
     const auto p = DocumentPath::Parse(path);
     if (!p) {
-        snap.error = "not a document path";
-        return snap;
+        read.error = "not a document path";
+        return read;
     }
-    snap.id = p->id();
+    read.document.id = p->id();
     getDoc_.BindText(1, p->path());
     const int rc = getDoc_.Step();
     if (rc == SQLITE_ROW) {
-        auto parsed = nlohmann::json::parse(getDoc_.ColumnText(0), nullptr, false);
-        if (parsed.is_object()) {
-            snap.ok = snap.exists = true;
-            snap.fields = std::move(parsed);
-        } else {
-            snap.error = "stored document does not parse";
-        }
+        read.ok = read.exists = true;
+        read.document.json = getDoc_.ColumnText(0);
     } else if (rc == SQLITE_DONE) {
-        snap.ok = true;
+        read.ok = true;
     } else {
-        snap.error = "document read failed: " + db_->ErrorMessage();
+        read.error = "document read failed: " + db_->ErrorMessage();
     }
     getDoc_.Reset();
-    return snap;
+    return read;
+}
+
+DocumentSnapshot SqliteDocumentStore::Get(std::string_view path) {
+    return DocumentDatabase::Parsed(GetStored(path));
 }
 
 DocumentResult SqliteDocumentStore::Delete(std::string_view path) {
@@ -239,7 +238,11 @@ DocumentResult SqliteDocumentStore::Delete(std::string_view path) {
 }
 
 QueryResult SqliteDocumentStore::Query(const DocumentQuery& query) {
-    QueryResult result;
+    return DocumentDatabase::Parsed(QueryStored(query));
+}
+
+StoredQuery SqliteDocumentStore::QueryStored(const DocumentQuery& query) {
+    StoredQuery result;
     result.error = DocumentDatabase::QueryProblem(query);
     if (!result.error.empty()) return result;
     // Top-level and nested fields alike go through the index. The name is compared, never
@@ -252,17 +255,10 @@ QueryResult SqliteDocumentStore::Query(const DocumentQuery& query) {
     return result;
 }
 
-void SqliteDocumentStore::ReadRows(SqliteDatabase::Statement& stmt, QueryResult& result) {
+void SqliteDocumentStore::ReadRows(SqliteDatabase::Statement& stmt, StoredQuery& result) {
     int rc;
     while ((rc = stmt.Step()) == SQLITE_ROW) {
-        DocumentSnapshot snap;
-        snap.id = stmt.ColumnText(0);
-        auto parsed = nlohmann::json::parse(stmt.ColumnText(1), nullptr, false);
-        // A stored row that does not parse is skipped, not returned half-read.
-        if (!parsed.is_object()) continue;
-        snap.ok = snap.exists = true;
-        snap.fields = std::move(parsed);
-        result.documents.push_back(std::move(snap));
+        result.documents.push_back(StoredDocument{stmt.ColumnText(0), stmt.ColumnText(1)});
     }
     if (rc == SQLITE_DONE) {
         result.ok = true;

@@ -48,6 +48,9 @@ public:
     DocumentSnapshot Get(std::string_view path);
     DocumentResult Delete(std::string_view path);
     QueryResult Query(const DocumentQuery& query);
+    /// Get and Query without parsing: the documents' stored JSON texts.
+    StoredRead GetStored(std::string_view path);
+    StoredQuery QueryStored(const DocumentQuery& query);
 
     /// The store's connection, for tables that live beside the documents in the same file.
     SqliteDatabase& connection() { return *db_; }
@@ -66,7 +69,7 @@ private:
     template <class Body>
     DocumentResult InTransaction(Body&& body);
     /// Steps each row of a query statement (already bound) into `result`.
-    void ReadRows(SqliteDatabase::Statement& stmt, QueryResult& result);
+    void ReadRows(SqliteDatabase::Statement& stmt, StoredQuery& result);
 
     std::unique_ptr<SqliteDatabase> db_;
     SqliteDatabase::Statement upsert_, getDoc_, deleteDoc_, deleteFields_, insertField_;

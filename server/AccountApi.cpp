@@ -31,7 +31,7 @@ std::string CreationKey(std::string_view address) { return "create:" + std::stri
 }  // namespace
 
 AccountApi::AccountApi(Storage& storage, PasswordHasher& hasher, Clock clock, AccountPolicy policy)
-    : storage_(storage), hasher_(hasher), clock_(std::move(clock)), policy_(policy) {}
+    : storage_(storage), hasher_(hasher), clock_(std::move(clock)), policy_(policy), sessions_(policy.sessionCacheMs) {}
 
 std::string AccountApi::NameKey(std::string_view name) {
     if (name.size() < kMinName || name.size() > kMaxName) return {};
@@ -67,7 +67,7 @@ Reply AccountApi::Limited(const std::string& key, int limit, std::int64_t window
     const auto window = storage_.CountAttempts(key, now - windowMs + 1);
     failed = !window.ok();
     if (failed) return StorageFailure(window.status);
-    if (window.value.count < limit) return Reply{0, nullptr, 0, {}};
+    if (window.value.count < limit) return Reply{0, nullptr, 0, {}, {}};
     Reply r = Reply::Fail(Error::TooManyAttempts, "too many attempts; try again later");
     const std::int64_t waitMs = std::max<std::int64_t>(window.value.oldestMs + windowMs - now, 1000);
     r.retryAfterSeconds = static_cast<int>((waitMs + 999) / 1000);
@@ -178,7 +178,15 @@ AccountApi::Caller AccountApi::Authenticate(std::string_view authorization) {
         caller.failure = Reply::Fail(Error::Unauthenticated, "sign in first");
         return caller;
     }
-    const auto session = storage_.FindSession(Tokens::Hash(token), clock_());
+    const std::string hash = Tokens::Hash(token);
+    const std::int64_t now = clock_();
+    if (const auto cached = sessions_.Find(hash, now)) {
+        caller.uid = cached->uid;
+        caller.expiresMs = cached->expiresMs;
+        return caller;
+    }
+    const auto session = storage_.FindSession(hash, now);
+    if (session.ok()) sessions_.Put(hash, session.value, now);
     if (session.status.code == StorageCode::NotFound) {
         caller.failure = Reply::Fail(Error::Unauthenticated, "the session is unknown or expired");
     } else if (!session.ok()) {
@@ -202,7 +210,9 @@ Reply AccountApi::DescribeSession(std::string_view authorization) {
 Reply AccountApi::CloseSession(std::string_view authorization) {
     Caller caller = Authenticate(authorization);
     if (caller.uid.empty()) return caller.failure;
-    const StorageStatus deleted = storage_.DeleteSession(Tokens::Hash(BearerToken(authorization)));
+    const std::string hash = Tokens::Hash(BearerToken(authorization));
+    sessions_.Erase(hash);
+    const StorageStatus deleted = storage_.DeleteSession(hash);
     if (!deleted.ok()) return StorageFailure(deleted);
     return Reply::NoContent();
 }

@@ -13,6 +13,7 @@
 #include "server/AccountPolicy.h"
 #include "server/Clock.h"
 #include "server/Reply.h"
+#include "server/SessionCache.h"
 
 namespace server {
 
@@ -67,6 +68,7 @@ private:
     PasswordHasher& hasher_;
     Clock clock_;
     AccountPolicy policy_;
+    SessionCache sessions_;
 };
 
 }  // namespace server

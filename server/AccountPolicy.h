@@ -15,6 +15,8 @@ struct AccountPolicy {
     std::int64_t failureWindowMs = 15 * 60 * 1000;
     int addressCreations = 10;   ///< accounts created from one address inside the window
     std::int64_t creationWindowMs = 60 * 60 * 1000;
+    /// How long a host trusts a session it looked up (0: look up every request).
+    std::int64_t sessionCacheMs = 5000;
 };
 
 }  // namespace server

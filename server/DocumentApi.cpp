@@ -13,8 +13,21 @@ namespace {
 using api::Error;
 using platform::DocumentPath;
 
-nlohmann::json DocumentJson(const std::string& collection, const platform::DocumentSnapshot& d) {
-    return {{"id", d.id}, {"path", collection + "/" + d.id}, {"fields", d.fields}};
+/// A JSON string literal of `text`.
+std::string Quoted(std::string_view text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+/// {"id": ..., "path": ..., "fields": <the stored text>}: stored documents were written by
+/// this host as JSON objects, so their text goes into the reply as it is, unparsed.
+void AppendDocument(std::string& out, const std::string& collection, const platform::StoredDocument& d) {
+    out += "{\"id\":";
+    out += Quoted(d.id);
+    out += ",\"path\":";
+    out += Quoted(collection + "/" + d.id);
+    out += ",\"fields\":";
+    out += d.json;
+    out += '}';
 }
 
 }  // namespace
@@ -25,9 +38,13 @@ Reply DocumentApi::Get(std::string_view uid, std::string_view pathText) {
     const auto path = DocumentPath::Parse(pathText);
     if (!path) return Reply::Fail(Error::BadPath, "not a document path");
     if (!AccessRules::CanRead(*path, uid)) return Reply::Fail(Error::Forbidden, "not yours to read");
-    const auto snap = storage_.GetDocument(path->path());
-    if (!snap.ok) return Reply::Internal(snap.error);
-    return Reply::Ok({{"path", path->path()}, {"id", path->id()}, {"exists", snap.exists}, {"fields", snap.fields}});
+    const auto read = storage_.GetDocument(path->path());
+    if (!read.ok) return Reply::Internal(read.error);
+    std::string text = "{\"path\":" + Quoted(path->path()) + ",\"id\":" + Quoted(path->id()) +
+                       ",\"exists\":" + (read.exists ? "true" : "false") + ",\"fields\":";
+    text += read.exists ? read.document.json : std::string("{}");
+    text += '}';
+    return Reply::OkText(std::move(text));
 }
 
 Reply DocumentApi::Put(std::string_view uid, std::string_view pathText, const nlohmann::json& body) {
@@ -80,9 +97,13 @@ Reply DocumentApi::Query(std::string_view uid, std::string_view collection, std:
     }
     const auto result = storage_.QueryDocuments(query);
     if (!result.ok) return Reply::Internal(result.error);
-    nlohmann::json documents = nlohmann::json::array();
-    for (const auto& d : result.documents) documents.push_back(DocumentJson(query.collection, d));
-    return Reply::Ok({{"documents", std::move(documents)}});
+    std::string text = "{\"documents\":[";
+    for (std::size_t i = 0; i < result.documents.size(); ++i) {
+        if (i > 0) text += ',';
+        AppendDocument(text, query.collection, result.documents[i]);
+    }
+    text += "]}";
+    return Reply::OkText(std::move(text));
 }
 
 }  // namespace server

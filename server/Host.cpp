@@ -49,7 +49,11 @@ void Write(const Reply& reply, httplib::Response& res) {
     res.status = reply.status;
     if (reply.retryAfterSeconds > 0) res.set_header("Retry-After", std::to_string(reply.retryAfterSeconds));
     if (reply.status == 401) res.set_header("WWW-Authenticate", "Bearer");
-    if (reply.status != 204) res.set_content(reply.body.dump(), "application/json");
+    if (!reply.text.empty()) {
+        res.set_content(reply.text, "application/json");
+    } else if (reply.status != 204) {
+        res.set_content(reply.body.dump(), "application/json");
+    }
 }
 
 using Steady = std::chrono::steady_clock;

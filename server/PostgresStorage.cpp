@@ -111,6 +111,13 @@ AccountRow ReadAccount(const PgResult& r, int row) {
 }
 
 bool PrepareAll(PgConnection& c, std::string& error) {
+    // Every statement reads a handful of rows by index. Without a known limit a prepared
+    // ordered query would otherwise be planned to start parallel workers, which costs far
+    // more than the ten rows it reads.
+    if (const PgResult r = c.Exec("SET max_parallel_workers_per_gather = 0"); !r.ok()) {
+        error = r.Error();
+        return false;
+    }
     for (int id = 0; id < kSqlCount; ++id) {
         if (!c.Prepare(Name(static_cast<Sql>(id)), kSql[id].c_str(), error)) return false;
     }
@@ -199,31 +206,24 @@ StorageStatus PostgresStorage::Ping() {
     return StatusOf(c.Run(kPing));
 }
 
-platform::DocumentSnapshot PostgresStorage::GetDocument(std::string_view path) {
-    platform::DocumentSnapshot snap;
+platform::StoredRead PostgresStorage::GetDocument(std::string_view path) {
+    platform::StoredRead read;
     const auto p = platform::DocumentPath::Parse(path);
     if (!p) {
-        snap.error = "not a document path";
-        return snap;
+        read.error = "not a document path";
+        return read;
     }
-    snap.id = p->id();
+    read.document.id = p->id();
     Lease c(*this);
     const PgResult r = c.Run(kGetDoc, p->path());
     if (!r.ok()) {
-        snap.error = "document read failed: " + r.Error();
-        return snap;
+        read.error = "document read failed: " + r.Error();
+        return read;
     }
-    snap.ok = true;
-    if (r.rows() == 0) return snap;
-    auto parsed = nlohmann::json::parse(r.Text(0, 0), nullptr, false);
-    if (!parsed.is_object()) {
-        snap.ok = false;
-        snap.error = "stored document does not parse";
-        return snap;
-    }
-    snap.exists = true;
-    snap.fields = std::move(parsed);
-    return snap;
+    read.ok = true;
+    read.exists = r.rows() > 0;
+    if (read.exists) read.document.json = r.Text(0, 0);
+    return read;
 }
 
 platform::DocumentResult PostgresStorage::SetDocument(std::string_view path, const nlohmann::json& fields,
@@ -251,8 +251,8 @@ platform::DocumentResult PostgresStorage::DeleteDocument(std::string_view path) 
     return {true, {}};
 }
 
-platform::QueryResult PostgresStorage::QueryDocuments(const platform::DocumentQuery& query) {
-    platform::QueryResult result;
+platform::StoredQuery PostgresStorage::QueryDocuments(const platform::DocumentQuery& query) {
+    platform::StoredQuery result;
     result.error = DocumentDatabase::QueryProblem(query);
     if (!result.error.empty()) return result;
     Lease c(*this);
@@ -262,16 +262,7 @@ platform::QueryResult PostgresStorage::QueryDocuments(const platform::DocumentQu
         result.error = "document query failed: " + r.Error();
         return result;
     }
-    for (int row = 0; row < r.rows(); ++row) {
-        auto parsed = nlohmann::json::parse(r.Text(row, 1), nullptr, false);
-        // A stored row that does not parse is skipped, not returned half-read.
-        if (!parsed.is_object()) continue;
-        platform::DocumentSnapshot snap;
-        snap.ok = snap.exists = true;
-        snap.id = r.Text(row, 0);
-        snap.fields = std::move(parsed);
-        result.documents.push_back(std::move(snap));
-    }
+    for (int row = 0; row < r.rows(); ++row) result.documents.push_back({r.Text(row, 0), r.Text(row, 1)});
     result.ok = true;
     return result;
 }

@@ -30,11 +30,11 @@ public:
     std::string_view Kind() const override { return "postgresql"; }
     StorageStatus Ping() override;
 
-    platform::DocumentSnapshot GetDocument(std::string_view path) override;
+    platform::StoredRead GetDocument(std::string_view path) override;
     platform::DocumentResult SetDocument(std::string_view path, const nlohmann::json& fields,
                                          std::int64_t nowMs) override;
     platform::DocumentResult DeleteDocument(std::string_view path) override;
-    platform::QueryResult QueryDocuments(const platform::DocumentQuery& query) override;
+    platform::StoredQuery QueryDocuments(const platform::DocumentQuery& query) override;
 
     StorageStatus CreateAccount(const AccountRow& account) override;
     StorageResult<AccountRow> FindAccountByName(std::string_view nameKey) override;

@@ -27,6 +27,7 @@ struct ServeOptions {
     int threads = 16;
     int pool = 8;
     std::string tlsCert, tlsKey;
+    int sessionCacheSeconds = 5;
     // The daytime listener's option (--daytime PORT) belongs here.
 };
 
@@ -70,6 +71,7 @@ int Serve(const std::string& db, const ServeOptions& o) {
     config.threads = o.threads;
     config.tlsCertFile = o.tlsCert;
     config.tlsKeyFile = o.tlsKey;
+    config.accounts.sessionCacheMs = o.sessionCacheSeconds * 1000LL;
 
     // Signals are taken by sigwait below; every thread started from here on inherits the mask.
     sigset_t stop;
@@ -125,6 +127,10 @@ int RunServerCommand(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--threads", serve.threads, "request threads")->check(CLI::Range(1, 1024))->capture_default_str();
     app.add_option("--pool", serve.pool, "database connections")->check(CLI::Range(1, 256))->capture_default_str();
+    app.add_option("--session-cache", serve.sessionCacheSeconds,
+                   "seconds a looked-up session is trusted (a session ended elsewhere is refused within this)")
+        ->check(CLI::Range(0, 300))
+        ->capture_default_str();
     app.add_option("--tls-cert", serve.tlsCert, "PEM certificate: serve HTTPS")->check(CLI::ExistingFile);
     app.add_option("--tls-key", serve.tlsKey, "PEM private key of the certificate")->check(CLI::ExistingFile);
 

@@ -4,7 +4,7 @@
 // --db and exit.
 //
 //   quorvale-server [--db SPEC] [--listen HOST:PORT] [--threads N] [--pool N]
-//                   [--tls-cert FILE --tls-key FILE]
+//                   [--session-cache SECONDS] [--tls-cert FILE --tls-key FILE]
 //   quorvale-server [--db SPEC] accounts
 //   quorvale-server [--db SPEC] block UID [--reason TEXT]
 //   quorvale-server [--db SPEC] unblock UID

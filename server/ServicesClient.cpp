@@ -62,6 +62,8 @@ ServicesClient::ServicesClient(const std::string& baseUrl, ClientOptions options
     http_->set_write_timeout(rs, ru);
     http_->set_keep_alive(true);
     http_->set_tcp_nodelay(true);
+    // Replies are small JSON: compressing them costs the host more time than it saves here.
+    http_->set_decompress(false);
     http_->enable_server_certificate_verification(options.verifyCertificate);
     if (!options.caFile.empty()) http_->set_ca_cert_path(options.caFile.c_str());
 }

@@ -251,9 +251,9 @@ StorageStatus SqliteStorage::Ping() {
     return c->Rows(kPing, true, [](const auto&) {});
 }
 
-platform::DocumentSnapshot SqliteStorage::GetDocument(std::string_view path) {
+platform::StoredRead SqliteStorage::GetDocument(std::string_view path) {
     Lease c(*this);
-    return c->docs->Get(path);
+    return c->docs->GetStored(path);
 }
 
 platform::DocumentResult SqliteStorage::SetDocument(std::string_view path, const nlohmann::json& fields,
@@ -267,9 +267,9 @@ platform::DocumentResult SqliteStorage::DeleteDocument(std::string_view path) {
     return c->docs->Delete(path);
 }
 
-platform::QueryResult SqliteStorage::QueryDocuments(const platform::DocumentQuery& query) {
+platform::StoredQuery SqliteStorage::QueryDocuments(const platform::DocumentQuery& query) {
     Lease c(*this);
-    return c->docs->Query(query);
+    return c->docs->QueryStored(query);
 }
 
 StorageStatus SqliteStorage::CreateAccount(const AccountRow& a) {

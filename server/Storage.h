@@ -83,12 +83,13 @@ public:
     /// A cheap round trip to the database (health checks).
     virtual StorageStatus Ping() = 0;
 
-    // Documents: paths are checked here too; the host checks access before.
-    virtual platform::DocumentSnapshot GetDocument(std::string_view path) = 0;
+    // Documents: paths are checked here too; the host checks access before. Reads give the
+    // stored JSON texts, which the host passes on without parsing them.
+    virtual platform::StoredRead GetDocument(std::string_view path) = 0;
     virtual platform::DocumentResult SetDocument(std::string_view path, const nlohmann::json& fields,
                                                  std::int64_t nowMs) = 0;
     virtual platform::DocumentResult DeleteDocument(std::string_view path) = 0;
-    virtual platform::QueryResult QueryDocuments(const platform::DocumentQuery& query) = 0;
+    virtual platform::StoredQuery QueryDocuments(const platform::DocumentQuery& query) = 0;
 
     // Accounts.
     /// Conflict when the name key is taken.

@@ -23,7 +23,8 @@ protected:
     }
     std::unique_ptr<ServerProcess> Serve() {
         return std::make_unique<ServerProcess>(
-            std::vector<std::string>{"--db", database->spec(), "--listen", "127.0.0.1:0", "--threads", "4", "--pool", "2"});
+            std::vector<std::string>{"--db", database->spec(), "--listen", "127.0.0.1:0", "--threads", "4", "--pool", "2",
+                                     "--session-cache", "0"});
     }
     /// Runs one admin command to its end; gives its exit code and first line.
     std::pair<int, std::string> Admin(std::vector<std::string> args, const std::string& input = {}) {

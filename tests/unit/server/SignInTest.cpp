@@ -117,6 +117,20 @@ TEST_P(SignInTest, ForgedAndExpiredSessionsAreRefused) {
     EXPECT_EQ(player->Get(path).error, "unauthenticated");
 }
 
+// A host trusts a session it has looked up for five seconds; one ended elsewhere (by the
+// admin command line or another host) is refused once that time is over.
+TEST_P(SignInTest, ASessionEndedElsewhereIsRefusedWithinTheCacheTime) {
+    std::string uid;
+    auto player = SignedIn("Hollis", &uid);
+    ASSERT_TRUE(player->DescribeSession().ok());
+    ASSERT_TRUE(host->storage().DeleteSessionsOf(uid).ok());
+    Advance(4999);
+    EXPECT_TRUE(player->DescribeSession().ok());
+    EXPECT_TRUE(player->Get("cloud/" + uid).ok());
+    Advance(1);
+    EXPECT_EQ(player->Get("cloud/" + uid).status, 401);
+}
+
 TEST_P(SignInTest, FailuresPerAccountAreLimitedUntilTheWindowPasses) {
     auto client = Client();
     ASSERT_TRUE(client->CreateAccount("Gale", kPassword).ok());
