@@ -5,12 +5,15 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "server/AdminCommands.h"
+#include "server/DaytimeListener.h"
 #include "server/Host.h"
 #include "server/OpenStorage.h"
 #include "server/Storage.h"
@@ -28,7 +31,7 @@ struct ServeOptions {
     int pool = 8;
     std::string tlsCert, tlsKey;
     int sessionCacheSeconds = 5;
-    // The daytime listener's option (--daytime PORT) belongs here.
+    int daytimePort = -1;  ///< -1: no daytime service
 };
 
 /// Splits "HOST:PORT" or "[V6]:PORT"; false when it is neither.
@@ -91,14 +94,27 @@ int Serve(const std::string& db, const ServeOptions& o) {
         std::cerr << "quorvale-server: " << error << "\n";
         return kExitUnavailable;
     }
-    // Listeners that run beside the HTTP host (the daytime listener) start here, and stop
-    // after the wait below.
     std::printf("quorvale-server: listening on %s (storage %s)\n", host.url().c_str(), DescribeStorage(db).c_str());
+
+    // The daytime service answers on the same address as the HTTP host.
+    std::unique_ptr<DaytimeListener> daytime;
+    if (o.daytimePort >= 0) {
+        DaytimeListener::Options options;
+        options.address = config.address;
+        options.port = static_cast<std::uint16_t>(o.daytimePort);
+        daytime = DaytimeListener::Start(options, error);
+        if (!daytime) {
+            std::cerr << "quorvale-server: " << error << "\n";
+            return kExitUnavailable;
+        }
+        std::printf("quorvale-server: daytime on port %u\n", static_cast<unsigned>(daytime->port()));
+    }
     std::fflush(stdout);
 
     int signal = 0;
     sigwait(&stop, &signal);
     std::fprintf(stderr, "quorvale-server: stopping\n");
+    daytime.reset();
     host.Stop();
     return 0;
 }
@@ -131,6 +147,11 @@ int RunServerCommand(int argc, char** argv) {
                    "seconds a looked-up session is trusted (a session ended elsewhere is refused within this)")
         ->check(CLI::Range(0, 300))
         ->capture_default_str();
+    app.add_option("--daytime", serve.daytimePort,
+                   "also answer the daytime protocol on TCP port PORT of the --listen address (13 is its "
+                   "standard port; 0 picks a free one)")
+        ->type_name("PORT")
+        ->check(CLI::Range(0, 65535));
     app.add_option("--tls-cert", serve.tlsCert, "PEM certificate: serve HTTPS")->check(CLI::ExistingFile);
     app.add_option("--tls-key", serve.tlsKey, "PEM private key of the certificate")->check(CLI::ExistingFile);
 

@@ -1,10 +1,10 @@
 #pragma once
 // The command line of quorvale-server: with no command it serves (the HTTP host, and the
-// other listeners beside it) until SIGINT or SIGTERM; the admin commands work on the same
+// daytime service beside it when asked) until SIGINT or SIGTERM; the admin commands work on the same
 // --db and exit.
 //
 //   quorvale-server [--db SPEC] [--listen HOST:PORT] [--threads N] [--pool N]
-//                   [--session-cache SECONDS] [--tls-cert FILE --tls-key FILE]
+//                   [--session-cache SECONDS] [--tls-cert FILE --tls-key FILE] [--daytime PORT]
 //   quorvale-server [--db SPEC] accounts
 //   quorvale-server [--db SPEC] block UID [--reason TEXT]
 //   quorvale-server [--db SPEC] unblock UID

@@ -163,7 +163,7 @@ TEST_F(ServicesTest, ALevelUpWritesTheProgressLog) {
     auto level = Read("userlogs/" + Uid() + "/slot_0/002");
     ASSERT_TRUE(level.exists);
     json f = level.fields;
-    EXPECT_TRUE(f["date"].is_number_integer());
+    EXPECT_TRUE(platform::DocumentDatabase::IsTimestamp(f["date"]));
     f.erase("date");
     EXPECT_EQ(f, (json{{"cash", 12},
                        {"coin", 3400},

@@ -91,19 +91,27 @@ TEST(QuorvaleServer, DaytimeAnswersTheMachinesUtcTimeUntilTerminated) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string path = binary.string();
-    char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>("--daytime"), const_cast<char*>("0"),
-                    nullptr};
+    // The HTTP host serves beside it, on a database of its own and a free port.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("quorvale-daytime-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string db = "sqlite:" + (dir / "services.db").string();
+    char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>("--db"),     const_cast<char*>(db.c_str()),
+                    const_cast<char*>("--listen"),   const_cast<char*>("127.0.0.1:0"), const_cast<char*>("--daytime"),
+                    const_cast<char*>("0"),          nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
 
-    // Its first line names the port it picked.
-    std::string line;
-    char c;
-    while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    ::close(out[0]);
+    // Its second line (after the HTTP host's) names the port it picked.
     const std::string prefix = "quorvale-server: daytime on port ";
+    std::string line;
+    for (int lines = 0; lines < 2 && !line.starts_with(prefix); ++lines) {
+        line.clear();
+        char c;
+        while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    }
+    ::close(out[0]);
     ASSERT_TRUE(line.starts_with(prefix)) << line;
     const auto port = static_cast<std::uint16_t>(std::stoi(line.substr(prefix.size())));
 
@@ -119,6 +127,7 @@ TEST(QuorvaleServer, DaytimeAnswersTheMachinesUtcTimeUntilTerminated) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
