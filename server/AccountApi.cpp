@@ -180,6 +180,7 @@ AccountApi::Caller AccountApi::Authenticate(std::string_view authorization) {
     }
     const std::string hash = Tokens::Hash(token);
     const std::int64_t now = clock_();
+    caller.tokenHash = hash;
     if (const auto cached = sessions_.Find(hash, now)) {
         caller.uid = cached->uid;
         caller.expiresMs = cached->expiresMs;
@@ -198,21 +199,16 @@ AccountApi::Caller AccountApi::Authenticate(std::string_view authorization) {
     return caller;
 }
 
-Reply AccountApi::DescribeSession(std::string_view authorization) {
-    Caller caller = Authenticate(authorization);
-    if (caller.uid.empty()) return caller.failure;
+Reply AccountApi::DescribeSession(const Caller& caller) {
     const auto account = storage_.FindAccount(caller.uid);
     if (!account.ok()) return StorageFailure(account.status);
     return Reply::Ok(
         {{"uid", caller.uid}, {"displayName", account.value.displayName}, {"expiresAt", caller.expiresMs}});
 }
 
-Reply AccountApi::CloseSession(std::string_view authorization) {
-    Caller caller = Authenticate(authorization);
-    if (caller.uid.empty()) return caller.failure;
-    const std::string hash = Tokens::Hash(BearerToken(authorization));
-    sessions_.Erase(hash);
-    const StorageStatus deleted = storage_.DeleteSession(hash);
+Reply AccountApi::CloseSession(const Caller& caller) {
+    sessions_.Erase(caller.tokenHash);
+    const StorageStatus deleted = storage_.DeleteSession(caller.tokenHash);
     if (!deleted.ok()) return StorageFailure(deleted);
     return Reply::NoContent();
 }

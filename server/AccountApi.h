@@ -38,17 +38,17 @@ public:
     Reply RequestCode(const nlohmann::json& body, std::string_view address);
     /// POST /v1/auth/session {code} -> 200 {session, uid, displayName, expiresAt}.
     Reply OpenSession(const nlohmann::json& body, std::string_view address);
-    /// GET /v1/auth/session -> 200 {uid, displayName, expiresAt}.
-    Reply DescribeSession(std::string_view authorization);
-    /// DELETE /v1/auth/session -> 204.
-    Reply CloseSession(std::string_view authorization);
-
     /// The caller of a request: the user id, or empty with the refusal in `failure`.
     struct Caller {
         std::string uid;
         std::int64_t expiresMs = 0;
+        std::string tokenHash;
         Reply failure;
     };
+    /// GET /v1/auth/session -> 200 {uid, displayName, expiresAt}.
+    Reply DescribeSession(const Caller& caller);
+    /// DELETE /v1/auth/session -> 204.
+    Reply CloseSession(const Caller& caller);
     /// Reads "Bearer <token>" and finds its live session.
     Caller Authenticate(std::string_view authorization);
 

@@ -19,6 +19,7 @@ namespace server {
 namespace {
 
 using api::Error;
+using Caller = AccountApi::Caller;
 
 /// Log text of something a caller sent: control characters become '?' and it is cut short,
 /// so no request can forge or flood log lines.
@@ -87,7 +88,7 @@ struct Host::Impl {
           playerData(storage, config.clock) {}
 
     using Body = std::function<Reply(const httplib::Request&)>;
-    using SignedIn = std::function<Reply(const httplib::Request&, const std::string& uid)>;
+    using SignedIn = std::function<Reply(const httplib::Request&, const AccountApi::Caller& caller)>;
 
     /// Counts a finished request and writes its log line.
     void Finish(std::string_view route, const httplib::Request& req, int status, Steady::time_point start,
@@ -109,10 +110,7 @@ struct Host::Impl {
                                                                         httplib::Response& res) {
             const auto start = Steady::now();
             const Reply reply = body(req);
-            const auto uid = reply.body.is_object() && reply.body.contains("uid") && route == "auth.describe"
-                                 ? reply.body["uid"].get<std::string>()
-                                 : std::string();
-            Finish(route, req, reply.status, start, uid, reply.internal);
+            Finish(route, req, reply.status, start, {}, reply.internal);
             Write(reply, res);
         };
     }
@@ -122,7 +120,7 @@ struct Host::Impl {
                                                                         httplib::Response& res) {
             const auto start = Steady::now();
             AccountApi::Caller caller = accounts.Authenticate(req.get_header_value("Authorization"));
-            const Reply reply = caller.uid.empty() ? caller.failure : body(req, caller.uid);
+            const Reply reply = caller.uid.empty() ? caller.failure : body(req, caller);
             Finish(route, req, reply.status, start, caller.uid, reply.internal);
             Write(reply, res);
         };
@@ -148,42 +146,42 @@ struct Host::Impl {
                    const auto body = JsonOf(req);
                    return body ? accounts.OpenSession(*body, req.remote_addr) : NotJson();
                }));
-        s.Get(api::kAuthSession, Open("auth.describe", [this](const httplib::Request& req) {
-                  return accounts.DescribeSession(req.get_header_value("Authorization"));
+        s.Get(api::kAuthSession, Session("auth.describe", [this](const httplib::Request&, const Caller& caller) {
+                  return accounts.DescribeSession(caller);
               }));
-        s.Delete(api::kAuthSession, Open("auth.close", [this](const httplib::Request& req) {
-                     return accounts.CloseSession(req.get_header_value("Authorization"));
+        s.Delete(api::kAuthSession, Session("auth.close", [this](const httplib::Request&, const Caller& caller) {
+                     return accounts.CloseSession(caller);
                  }));
 
         const std::string documentsPattern = std::string(api::kDocuments) + "(.+)";
-        s.Get(documentsPattern, Session("documents.get", [this](const httplib::Request& req, const std::string& uid) {
-                  return documents.Get(uid, req.matches[1].str());
+        s.Get(documentsPattern, Session("documents.get", [this](const httplib::Request& req, const Caller& caller) {
+                  return documents.Get(caller.uid, req.matches[1].str());
               }));
-        s.Put(documentsPattern, Session("documents.put", [this](const httplib::Request& req, const std::string& uid) {
+        s.Put(documentsPattern, Session("documents.put", [this](const httplib::Request& req, const Caller& caller) {
                   const auto body = JsonOf(req);
-                  return body ? documents.Put(uid, req.matches[1].str(), *body) : NotJson();
+                  return body ? documents.Put(caller.uid, req.matches[1].str(), *body) : NotJson();
               }));
         s.Delete(documentsPattern,
-                 Session("documents.delete", [this](const httplib::Request& req, const std::string& uid) {
-                     return documents.Delete(uid, req.matches[1].str());
+                 Session("documents.delete", [this](const httplib::Request& req, const Caller& caller) {
+                     return documents.Delete(caller.uid, req.matches[1].str());
                  }));
         s.Get(std::string(api::kQuery) + "(.+)",
-              Session("documents.query", [this](const httplib::Request& req, const std::string& uid) {
-                  return documents.Query(uid, req.matches[1].str(), req.get_param_value("orderBy"),
+              Session("documents.query", [this](const httplib::Request& req, const Caller& caller) {
+                  return documents.Query(caller.uid, req.matches[1].str(), req.get_param_value("orderBy"),
                                          req.get_param_value("direction"), req.get_param_value("limit"));
               }));
 
-        s.Post(api::kEvents, Session("events.add", [this](const httplib::Request& req, const std::string& uid) {
+        s.Post(api::kEvents, Session("events.add", [this](const httplib::Request& req, const Caller& caller) {
                    const auto body = JsonOf(req);
-                   return body ? playerData.AddEvent(uid, *body) : NotJson();
+                   return body ? playerData.AddEvent(caller.uid, *body) : NotJson();
                }));
-        s.Put(api::kPush, Session("push.register", [this](const httplib::Request& req, const std::string& uid) {
+        s.Put(api::kPush, Session("push.register", [this](const httplib::Request& req, const Caller& caller) {
                   const auto body = JsonOf(req);
-                  return body ? playerData.RegisterPush(uid, *body) : NotJson();
+                  return body ? playerData.RegisterPush(caller.uid, *body) : NotJson();
               }));
-        s.Delete(api::kPush, Session("push.unregister", [this](const httplib::Request& req, const std::string& uid) {
+        s.Delete(api::kPush, Session("push.unregister", [this](const httplib::Request& req, const Caller& caller) {
                      const auto body = JsonOf(req);
-                     return body ? playerData.UnregisterPush(uid, *body) : NotJson();
+                     return body ? playerData.UnregisterPush(caller.uid, *body) : NotJson();
                  }));
 
         s.Get(api::kHealth, Open("health", [&storage](const httplib::Request&) {

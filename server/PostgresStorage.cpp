@@ -110,6 +110,14 @@ AccountRow ReadAccount(const PgResult& r, int row) {
     return AccountRow{r.Text(row, 0), r.Text(row, 1), r.Text(row, 2), r.Text(row, 3), r.Text(row, 4), r.Int(row, 5)};
 }
 
+/// The one account a look-up found, or NotFound.
+StorageResult<AccountRow> OneAccount(const PgResult& r) {
+    StorageResult<AccountRow> out{StatusOf(r), {}};
+    if (out.ok() && r.rows() == 0) out.status.code = StorageCode::NotFound;
+    if (out.ok()) out.value = ReadAccount(r, 0);
+    return out;
+}
+
 bool PrepareAll(PgConnection& c, std::string& error) {
     // Every statement reads a handful of rows by index. Without a known limit a prepared
     // ordered query would otherwise be planned to start parallel workers, which costs far
@@ -274,20 +282,12 @@ StorageStatus PostgresStorage::CreateAccount(const AccountRow& a) {
 
 StorageResult<AccountRow> PostgresStorage::FindAccountByName(std::string_view nameKey) {
     Lease c(*this);
-    const PgResult r = c.Run(kAccountByName, nameKey);
-    StorageResult<AccountRow> out{StatusOf(r), {}};
-    if (out.ok() && r.rows() == 0) out.status.code = StorageCode::NotFound;
-    if (out.ok()) out.value = ReadAccount(r, 0);
-    return out;
+    return OneAccount(c.Run(kAccountByName, nameKey));
 }
 
 StorageResult<AccountRow> PostgresStorage::FindAccount(std::string_view uid) {
     Lease c(*this);
-    const PgResult r = c.Run(kAccountByUid, uid);
-    StorageResult<AccountRow> out{StatusOf(r), {}};
-    if (out.ok() && r.rows() == 0) out.status.code = StorageCode::NotFound;
-    if (out.ok()) out.value = ReadAccount(r, 0);
-    return out;
+    return OneAccount(c.Run(kAccountByUid, uid));
 }
 
 StorageResult<std::vector<AccountRow>> PostgresStorage::ListAccounts() {
