@@ -22,16 +22,18 @@ if [ "$(id -u)" -eq 0 ]; then
   as=(runuser -u "$user" --)
 fi
 
+# The database's programs run from its folder: the unprivileged user may not enter ours.
+pg() { (cd "$dir" && "${as[@]}" "$@"); }
 stop() {
-  "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+  pg "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
   rm -rf "$dir"
 }
 trap stop EXIT
 
 # The cluster is thrown away afterwards, so it never needs to survive a crash (fsync off).
-"${as[@]}" "$bin/initdb" -D "$dir/data" -U quorvale -A trust -E UTF8 --no-sync >"$dir/initdb.log" 2>&1 ||
+pg "$bin/initdb" -D "$dir/data" -U quorvale -A trust -E UTF8 --no-sync >"$dir/initdb.log" 2>&1 ||
   { cat "$dir/initdb.log" >&2; exit 1; }
-"${as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+pg "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
   -o "-k $dir -c listen_addresses= -c fsync=off -c synchronous_commit=off -c max_connections=300" start >/dev/null ||
   { cat "$dir/server.log" >&2; exit 1; }
 echo "with_postgres: PostgreSQL $("$bin/postgres" --version | awk '{print $3}') on $dir" >&2
