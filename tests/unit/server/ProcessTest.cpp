@@ -36,9 +36,10 @@ protected:
     std::unique_ptr<TestDatabase> database;
 };
 
-TEST_P(ProcessTest, TwoHostsOverOneDatabaseServeTheSamePlayers) {
-    if (GetParam() == Backend::Sqlite) GTEST_SKIP() << "one host per SQLite file";
-    auto first = Serve();
+// One host per SQLite file: sharing is PostgreSQL's part.
+class SharedDatabaseTest : public ProcessTest {};
+
+TEST_P(SharedDatabaseTest, TwoHostsOverOneDatabaseServeTheSamePlayers) {    auto first = Serve();
     auto second = Serve();
     const std::string url1 = first->ListenUrl(), url2 = second->ListenUrl();
     ASSERT_FALSE(url1.empty());
@@ -112,6 +113,7 @@ TEST_P(ProcessTest, AdminCommandsWorkOnTheHostsDatabase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ProcessTest, ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, SharedDatabaseTest, ::testing::Values(Backend::Postgres), BackendName);
 
 }  // namespace
 }  // namespace hosttest
