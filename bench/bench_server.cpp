@@ -270,13 +270,18 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
     httplib::Server server;
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(1 << 30);
-    server.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+    // A reply of state.range(0) bytes: the top ten's reply is about 7 KB.
+    const std::string reply = "\"" + std::string(static_cast<std::size_t>(std::max<std::int64_t>(state.range(0), 2) - 2), 'x') + "\"";
+    server.Get("/ping", [&reply](const httplib::Request&, httplib::Response& res) {
+        res.set_content(reply, "application/json");
+    });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread thread([&] { server.listen_after_bind(); });
     {
         httplib::Client client("127.0.0.1", port);
         client.set_keep_alive(true);
         client.set_tcp_nodelay(true);
+        client.set_decompress(false);
         for (auto _ : state) {
             if (!client.Get("/ping")) return state.SkipWithError("no answer");
         }
@@ -295,7 +300,7 @@ void BM_Argon2idCheck(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LoopbackRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoopbackRoundTrip)->Arg(2)->Arg(7000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Argon2idCheck)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 BENCHMARK_CAPTURE(BareSqlite, top_ten, true)->Name("SQLite/TopTen/Bare")->Unit(benchmark::kMicrosecond);

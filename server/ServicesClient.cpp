@@ -39,12 +39,13 @@ ClientResult<T> Convert(const ClientResult<Json>& raw) {
     return r;
 }
 
-platform::DocumentSnapshot SnapshotOf(const Json& d) {
+/// A document of a reply; its fields are moved out of the reply.
+platform::DocumentSnapshot SnapshotOf(Json& d) {
     platform::DocumentSnapshot snap;
     snap.ok = true;
     snap.exists = d.value("exists", true);
     snap.id = d.value("id", "");
-    if (const auto it = d.find("fields"); it != d.end() && it->is_object()) snap.fields = *it;
+    if (const auto it = d.find("fields"); it != d.end() && it->is_object()) snap.fields = std::move(*it);
     return snap;
 }
 
@@ -138,7 +139,7 @@ ClientResult<NoValue> ServicesClient::CloseSession() {
 }
 
 ClientResult<platform::DocumentSnapshot> ServicesClient::Get(std::string_view path) {
-    const auto raw = Send("GET", api::kDocuments + EncodePath(path));
+    auto raw = Send("GET", api::kDocuments + EncodePath(path));
     auto r = Convert<platform::DocumentSnapshot>(raw);
     if (r.ok()) r.value = SnapshotOf(raw.value);
     r.value.ok = r.ok();
@@ -164,12 +165,12 @@ ClientResult<platform::QueryResult> ServicesClient::Query(const platform::Docume
                            {"direction", query.descending ? "desc" : "asc"},
                            {"limit", std::to_string(query.limit)}};
     const std::string path = httplib::append_query_params(api::kQuery + EncodePath(query.collection), params);
-    const auto raw = Send("GET", path);
+    auto raw = Send("GET", path);
     auto r = Convert<platform::QueryResult>(raw);
     r.value.ok = r.ok();
     r.value.error = r.message;
     if (r.ok() && raw.value.is_object() && raw.value["documents"].is_array()) {
-        for (const auto& d : raw.value["documents"]) r.value.documents.push_back(SnapshotOf(d));
+        for (auto& d : raw.value["documents"]) r.value.documents.push_back(SnapshotOf(d));
     }
     return r;
 }
