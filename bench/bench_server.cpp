@@ -79,6 +79,11 @@ struct Rig {
             return;
         }
         Fill(*opened.storage);
+        if (postgres) {
+            // Fresh statistics, as the database's own autovacuum would soon have them.
+            std::string ignored;
+            if (auto c = server::PgConnection::Connect(spec, ignored)) c->Exec("ANALYZE");
+        }
         server::HostConfig config;
         config.threads = 8;
         config.log = [](std::string_view) {};
@@ -171,8 +176,9 @@ void BarePostgres(benchmark::State& state, bool topTen) {
     if (!Ready(state, rig, true)) return;
     std::string error;
     auto c = server::PgConnection::Connect(rig->spec, error);
-    // The host's connections run without parallel plans; so does this one, for the same plan.
-    if (c) c->Exec("SET max_parallel_workers_per_gather = 0");
+    // The host's connections keep one plan a statement, without parallel workers; so does
+    // this one, so that both run the same plan.
+    if (c) c->Exec("SET max_parallel_workers_per_gather = 0; SET plan_cache_mode = force_generic_plan");
     if (!c || !c->Prepare("bench", topTen ? kTopTenSql : kReadSql, error)) return state.SkipWithError(error.c_str());
     const std::vector<std::optional<std::string>> params =
         topTen ? std::vector<std::optional<std::string>>{std::string(kList), std::string("level"), std::string("10")}

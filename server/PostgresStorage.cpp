@@ -119,10 +119,12 @@ StorageResult<AccountRow> OneAccount(const PgResult& r) {
 }
 
 bool PrepareAll(PgConnection& c, std::string& error) {
-    // Every statement reads a handful of rows by index. Without a known limit a prepared
-    // ordered query would otherwise be planned to start parallel workers, which costs far
-    // more than the ten rows it reads.
-    if (const PgResult r = c.Exec("SET max_parallel_workers_per_gather = 0"); !r.ok()) {
+    // Every statement reads or writes a handful of rows by index, whatever its values, so one
+    // plan made at preparation serves every execution. Left to itself PostgreSQL plans the
+    // ordered query again at each execution (its limit is a parameter), which costs more than
+    // the ten rows it reads, and would start parallel workers for it.
+    if (const PgResult r = c.Exec("SET max_parallel_workers_per_gather = 0; SET plan_cache_mode = force_generic_plan");
+        !r.ok()) {
         error = r.Error();
         return false;
     }
