@@ -5,9 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "flow/GameManager.h"
-#include "items/Equipment.h"
+#include "items/panel/Equipment.h"
 #include "items/Items.h"
-#include "items/Option.h"
+#include "items/panel/Option.h"
 #include "persistence/ItemDatabase.h"
 #include "ui/PanelManager.h"
 

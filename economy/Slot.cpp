@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "items/ItemNames.h"
 #include "items/Items.h"
-#include "items/Option.h"
+#include "items/panel/Option.h"
 #include "persistence/ItemDatabase.h"
 
 namespace economy {

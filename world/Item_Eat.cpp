@@ -14,7 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "items/Option.h"
+#include "items/panel/Option.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "persistence/MaxCount.h"

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "items/AmountField.h"
 #include "items/ItemSale.h"
-#include "items/Option.h"
+#include "items/panel/Option.h"
 
 namespace {
 

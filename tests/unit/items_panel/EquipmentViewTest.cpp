@@ -5,9 +5,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "items/EquipSelect.h"
-#include "items/Equipment.h"
-#include "items/Player_Weapon.h"
+#include "items/panel/EquipSelect.h"
+#include "items/panel/Equipment.h"
+#include "player/Player_Weapon.h"
 
 namespace {
 

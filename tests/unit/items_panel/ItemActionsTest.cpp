@@ -5,7 +5,7 @@
 #include "economy/InventoryPanel.h"
 #include "flow/FadeInOut.h"
 #include "flow/GameManager.h"
-#include "items/Equipment.h"
+#include "items/panel/Equipment.h"
 
 namespace {
 

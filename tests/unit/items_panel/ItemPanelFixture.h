@@ -8,7 +8,7 @@
 
 #include "engine/ui/InputField.h"
 #include "items/Items.h"
-#include "items/Option.h"
+#include "items/panel/Option.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "persistence/Prefs.h"

@@ -6,8 +6,8 @@
 #include "economy/InventoryPanel.h"
 #include "economy/Slot.h"
 #include "engine/ui/Image.h"
-#include "items/ItemPanelSetup.h"
-#include "items/Option.h"
+#include "items/panel/ItemPanelSetup.h"
+#include "items/panel/Option.h"
 #include "ui/NoticeComponents.h"
 
 namespace {

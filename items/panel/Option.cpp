@@ -1,4 +1,4 @@
-#include "items/Option.h"
+#include "items/panel/Option.h"
 
 #include "economy/Inventory.h"
 #include "economy/InventoryPanel.h"
@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "items/AmountField.h"
-#include "items/Equipment.h"
+#include "items/panel/Equipment.h"
 #include "items/ItemNames.h"
 #include "items/ItemText.h"
 #include "items/Items.h"

@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "items/EnchantPanelBase.h"
+#include "items/panel/EnchantPanelBase.h"
 
 namespace items {
 

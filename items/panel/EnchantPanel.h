@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "items/EnchantPanelBase.h"
+#include "items/panel/EnchantPanelBase.h"
 
 namespace items {
 

@@ -1,6 +1,6 @@
 // The item actions of the detail panel: equip and take off, lock, sell, destroy, use and
 // the potion assignment. Every refusal shows one notice and changes nothing.
-#include "items/Option.h"
+#include "items/panel/Option.h"
 
 #include "economy/InventoryPanel.h"
 #include "engine/GameObject.h"
@@ -10,7 +10,7 @@
 #include "flow/GameManager.h"
 #include "flow/MapChange.h"
 #include "items/AmountField.h"
-#include "items/Equipment.h"
+#include "items/panel/Equipment.h"
 #include "items/ItemSale.h"
 #include "items/Items.h"
 #include "persistence/Database.h"

@@ -1,11 +1,11 @@
-#include "items/EquipSelect.h"
+#include "items/panel/EquipSelect.h"
 
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "items/Equipment.h"
-#include "items/Option.h"
+#include "items/panel/Equipment.h"
+#include "items/panel/Option.h"
 #include "persistence/ItemDatabase.h"
 
 namespace items {

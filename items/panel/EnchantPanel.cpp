@@ -1,13 +1,13 @@
-#include "items/EnchantPanel.h"
+#include "items/panel/EnchantPanel.h"
 
 #include "core/Language.h"
 #include "core/Random.h"
 #include "engine/GameObject.h"
 #include "items/EnchantRules.h"
-#include "items/EnchantStore.h"
+#include "items/panel/EnchantStore.h"
 #include "items/Items.h"
-#include "items/Option.h"
-#include "items/ScrollSelect.h"
+#include "items/panel/Option.h"
+#include "items/panel/ScrollSelect.h"
 #include "persistence/ItemDatabase.h"
 
 namespace items {

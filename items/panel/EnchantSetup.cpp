@@ -1,19 +1,19 @@
-#include "items/EnchantSetup.h"
+#include "items/panel/EnchantSetup.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
-#include "items/EnchantPanel.h"
+#include "items/panel/EnchantPanel.h"
 #include "items/EnchantRules.h"
-#include "items/EnchantStore.h"
+#include "items/panel/EnchantStore.h"
 #include "items/Items.h"
-#include "items/MagicPanel.h"
-#include "items/PowerUpPanel.h"
+#include "items/panel/MagicPanel.h"
+#include "items/panel/PowerUpPanel.h"
 #include "items/PowerUpRules.h"
-#include "items/ScrollSelect.h"
-#include "items/UpgradePanel.h"
+#include "items/panel/ScrollSelect.h"
+#include "items/panel/UpgradePanel.h"
 #include "items/UpgradeRules.h"
 
 namespace items {

@@ -1,4 +1,4 @@
-#include "items/ScrollSelect.h"
+#include "items/panel/ScrollSelect.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "items/EnchantRules.h"
-#include "items/EnchantStore.h"
+#include "items/panel/EnchantStore.h"
 #include "ui/PanelManager.h"
 
 namespace items {

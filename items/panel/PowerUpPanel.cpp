@@ -1,12 +1,12 @@
-#include "items/PowerUpPanel.h"
+#include "items/panel/PowerUpPanel.h"
 
 #include "core/Language.h"
 #include "core/Random.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "items/EnchantStore.h"
+#include "items/panel/EnchantStore.h"
 #include "items/Items.h"
-#include "items/Option.h"
+#include "items/panel/Option.h"
 #include "items/PowerUpRules.h"
 
 namespace items {

@@ -1,11 +1,11 @@
-#include "items/MagicPanel.h"
+#include "items/panel/MagicPanel.h"
 
 #include "core/Random.h"
 #include "engine/GameObject.h"
-#include "items/EnchantStore.h"
+#include "items/panel/EnchantStore.h"
 #include "items/Items.h"
 #include "items/MagicRules.h"
-#include "items/Option.h"
+#include "items/panel/Option.h"
 
 namespace items {
 

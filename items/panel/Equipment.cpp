@@ -1,4 +1,4 @@
-#include "items/Equipment.h"
+#include "items/panel/Equipment.h"
 
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"

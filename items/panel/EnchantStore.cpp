@@ -1,10 +1,10 @@
-#include "items/EnchantStore.h"
+#include "items/panel/EnchantStore.h"
 
 #include "economy/DailyCheck.h"
 #include "economy/ProgressCounter.h"
 #include "engine/GameObject.h"
 #include "items/Items.h"
-#include "items/Option.h"
+#include "items/panel/Option.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "ui/PanelManager.h"

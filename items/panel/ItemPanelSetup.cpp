@@ -1,14 +1,14 @@
-#include "items/ItemPanelSetup.h"
+#include "items/panel/ItemPanelSetup.h"
 
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
 #include "items/AmountField.h"
-#include "items/EquipSelect.h"
-#include "items/Equipment.h"
+#include "items/panel/EquipSelect.h"
+#include "items/panel/Equipment.h"
 #include "items/Items.h"
-#include "items/Option.h"
-#include "items/Player_Weapon.h"
+#include "items/panel/Option.h"
+#include "player/Player_Weapon.h"
 #include "persistence/ItemDatabase.h"
 
 namespace items {

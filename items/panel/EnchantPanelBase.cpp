@@ -1,4 +1,4 @@
-#include "items/EnchantPanelBase.h"
+#include "items/panel/EnchantPanelBase.h"
 
 #include <algorithm>
 
@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "items/EnchantStore.h"
+#include "items/panel/EnchantStore.h"
 #include "items/Items.h"
-#include "items/Option.h"
+#include "items/panel/Option.h"
 
 namespace items {
 namespace {

@@ -1,8 +1,8 @@
-#include "items/Player_Weapon.h"
+#include "player/Player_Weapon.h"
 
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "items/Equipment.h"
+#include "items/panel/Equipment.h"
 #include "persistence/ItemDatabase.h"
 
 namespace items {
