@@ -32,7 +32,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "flow/GameSetup.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"

@@ -4,7 +4,7 @@
 #include "economy/Slot.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "items/panel/Equipment.h"
 #include "items/Items.h"
 #include "items/panel/Option.h"

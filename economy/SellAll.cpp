@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "items/Items.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"

@@ -3,9 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
-#include "flow/GameManager.h"
-#include "flow/MapChange.h"
-#include "flow/SceneLookup.h"
+#include "run/GameManager.h"
+#include "run/MapChange.h"
+#include "core/SceneLookup.h"
 #include "persistence/Database.h"
 #include "player/Player.h"
 

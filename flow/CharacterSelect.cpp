@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
-#include "flow/GameManager.h"
-#include "flow/SceneLookup.h"
+#include "run/GameManager.h"
+#include "core/SceneLookup.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 

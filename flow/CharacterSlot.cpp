@@ -5,7 +5,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Text.h"
 #include "flow/CharacterSelect.h"
-#include "flow/SceneLookup.h"
+#include "core/SceneLookup.h"
 #include "persistence/Database.h"
 
 namespace flow {

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "flow/SceneLookup.h"
+#include "core/SceneLookup.h"
 
 namespace flow {
 

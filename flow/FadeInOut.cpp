@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "player/JoyStick.h"
 #include "player/Player.h"
 #include "player/Player_Body.h"

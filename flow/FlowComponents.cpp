@@ -7,7 +7,7 @@
 #include "flow/CharacterSlot.h"
 #include "flow/Exit.h"
 #include "flow/FadeInOut.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "flow/Legal.h"
 #include "flow/Loading.h"
 #include "flow/RegionArt.h"

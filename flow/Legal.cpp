@@ -4,7 +4,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "flow/SceneLookup.h"
+#include "core/SceneLookup.h"
 
 namespace flow {
 

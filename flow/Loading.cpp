@@ -12,7 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/FadeInOut.h"
-#include "flow/SceneLookup.h"
+#include "core/SceneLookup.h"
 #include "persistence/Database.h"
 
 namespace flow {

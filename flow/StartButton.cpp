@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/CharacterSlot.h"
-#include "flow/SceneLookup.h"
+#include "core/SceneLookup.h"
 #include "flow/StartGate.h"
 #include "persistence/Database.h"
 #include "persistence/DevelopmentMode.h"

@@ -10,7 +10,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "items/Items.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"

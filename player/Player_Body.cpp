@@ -7,7 +7,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "persistence/Database.h"
 #include "player/Player.h"
 #include "world/DamagePopup.h"

@@ -8,7 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Text.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "ui/NoticeTexts.h"
 #include "ui/Sfx.h"
 #include "ui/StatusSources.h"

@@ -4,7 +4,7 @@
 #include "engine/automation/StateDump.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Text.h"
-#include "flow/SceneLookup.h"
+#include "core/SceneLookup.h"
 #include "persistence/Prefs.h"
 #include "ui/SaveTexts.h"
 

@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "persistence/Database.h"
 #include "ui/StatusSources.h"
 

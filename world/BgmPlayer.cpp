@@ -1,6 +1,6 @@
 #include "world/BgmPlayer.h"
 
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "ui/Bgm.h"
 
 namespace world {

@@ -9,7 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "ui/PanelManager.h"
 #include "world/WorldLayers.h"
 

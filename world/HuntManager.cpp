@@ -7,7 +7,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/render/SpriteRenderer.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "persistence/Database.h"
 #include "world/BgmPlayer.h"
 #include "world/HuntGround.h"

@@ -9,7 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentReader.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "world/Boss_HP.h"
 #include "world/Monster.h"
 #include "world/MonsterFormulas.h"

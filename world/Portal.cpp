@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "player/Player_Move.h"
 #include "world/HuntGround.h"
 

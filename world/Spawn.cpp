@@ -3,7 +3,7 @@
 #include "core/Random.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "world/Monster.h"
 #include "world/MonsterTemplates.h"
 

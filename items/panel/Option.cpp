@@ -11,7 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "items/AmountField.h"
 #include "items/panel/Equipment.h"
 #include "items/ItemNames.h"

@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "flow/FadeInOut.h"
-#include "flow/MapChange.h"
+#include "run/MapChange.h"
 #include "player/JoyStick.h"
 #include "player/Player.h"
 

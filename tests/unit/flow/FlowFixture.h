@@ -12,7 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "flow/GameSetup.h"
-#include "flow/SceneLookup.h"
+#include "core/SceneLookup.h"
 
 class FlowTest : public ::testing::Test {
 protected:

@@ -4,7 +4,7 @@
 
 #include "economy/InventoryPanel.h"
 #include "flow/FadeInOut.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "items/panel/Equipment.h"
 
 namespace {

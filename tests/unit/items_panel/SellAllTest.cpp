@@ -3,7 +3,7 @@
 #include "ItemPanelFixture.h"
 
 #include "economy/SellAll.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "ui/PanelManager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // store.
 #include "../persistence/SaveFixture.h"
 #include "engine/Time.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "player/Player.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "ui/NoticeTexts.h"
 #include "ui/PanelManager.h"
 #include "ui/Sfx.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "persistence/Database.h"
 #include "ui/HelpText.h"
 #include "ui/Language.h"

@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 #include "flow/GameSetup.h"
 #include "persistence/Database.h"
 #include "player/Player.h"

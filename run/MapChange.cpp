@@ -1,4 +1,4 @@
-#include "flow/MapChange.h"
+#include "run/MapChange.h"
 
 #include "flow/FadeInOut.h"
 

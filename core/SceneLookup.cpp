@@ -1,4 +1,4 @@
-#include "flow/SceneLookup.h"
+#include "core/SceneLookup.h"
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

@@ -1,8 +1,8 @@
-#include "flow/GameManager.h"
+#include "run/GameManager.h"
 
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
-#include "flow/SceneLookup.h"
+#include "core/SceneLookup.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 
