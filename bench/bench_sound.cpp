@@ -11,10 +11,10 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/AssetRegistry.h"
-#include "ui/sound/CombatSounds.h"
-#include "ui/sound/EffectSounds.h"
-#include "ui/sound/SoundAssets.h"
-#include "ui/sound/ThemeMusic.h"
+#include "art/sound/CombatSounds.h"
+#include "art/sound/EffectSounds.h"
+#include "art/sound/SoundAssets.h"
+#include "art/sound/ThemeMusic.h"
 
 namespace {
 

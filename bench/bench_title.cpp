@@ -10,8 +10,8 @@
 
 #include "engine/Engine.h"
 #include "flow/GameSetup.h"
-#include "flow/RegionArt.h"
-#include "flow/TitleArt.h"
+#include "art/world/RegionArt.h"
+#include "art/world/TitleArt.h"
 #include "persistence/Prefs.h"
 #include "platform/PreferenceStore.h"
 

@@ -10,13 +10,13 @@
 #include "run/GameManager.h"
 #include "flow/Legal.h"
 #include "flow/Loading.h"
-#include "flow/RegionArt.h"
-#include "flow/SandboxChime.h"
-#include "flow/SandboxHero.h"
+#include "art/world/RegionArt.h"
+#include "sandbox/SandboxChime.h"
+#include "sandbox/SandboxHero.h"
 #include "flow/StoreProblem.h"
 #include "flow/StartButton.h"
 #include "flow/StartGate.h"
-#include "flow/TitleArt.h"
+#include "art/world/TitleArt.h"
 
 namespace flow {
 

@@ -14,9 +14,9 @@
 #include "flow/FlowComponents.h"
 #include "flow/FlowStateDump.h"
 #include "flow/GameScenes.h"
-#include "flow/SandboxArt.h"
-#include "flow/SandboxChime.h"
-#include "flow/SandboxHero.h"
+#include "sandbox/SandboxArt.h"
+#include "sandbox/SandboxChime.h"
+#include "sandbox/SandboxHero.h"
 #include "flow/StoreProblem.h"
 #include "engine/GameObject.h"
 #include "items/panel/EnchantSetup.h"
@@ -38,11 +38,11 @@
 #include "ui/SaveTexts.h"
 #include "ui/SaveWarning.h"
 #include "ui/SoundComponents.h"
-#include "ui/sound/SoundAssets.h"
+#include "art/sound/SoundAssets.h"
 #include "world/CombatSetup.h"
 #include "world/DropSetup.h"
 #include "world/HuntSetup.h"
-#include "world/MonsterArt.h"
+#include "art/monsters/MonsterArt.h"
 
 namespace flow {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/assets/AssetRegistry.h"
-#include "items/AccessoryIcons.h"
-#include "items/ConsumableIcons.h"
-#include "items/EquipmentIcons.h"
+#include "art/items/AccessoryIcons.h"
+#include "art/items/ConsumableIcons.h"
+#include "art/items/EquipmentIcons.h"
 #include "items/ItemType.h"
 #include "items/Items.h"
 

@@ -6,7 +6,7 @@
 #include "player/LevelUpEffect.h"
 #include "player/PlatformDetect.h"
 #include "player/Player.h"
-#include "player/PlayerArt.h"
+#include "art/player/PlayerArt.h"
 #include "player/Player_Body.h"
 #include "player/Player_Exp.h"
 #include "player/Player_Foot.h"

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentReader.h"
-#include "ui/sound/MuteSetting.h"
+#include "ui/MuteSetting.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Theme.h"
-#include "ui/HudArt.h"
+#include "art/hud/HudArt.h"
 
 namespace ui {
 namespace {

@@ -6,7 +6,7 @@
 #include "ui/ClipRect.h"
 #include "ui/EnchantEffect.h"
 #include "ui/HelpText.h"
-#include "ui/HudArt.h"
+#include "art/hud/HudArt.h"
 #include "ui/InfoText.h"
 #include "ui/Language.h"
 #include "ui/PanelButton.h"

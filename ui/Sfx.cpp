@@ -9,9 +9,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentNames.h"
 #include "engine/content/ContentReader.h"
-#include "ui/sound/EffectSounds.h"
-#include "ui/sound/MuteSetting.h"
-#include "ui/sound/SoundAssets.h"
+#include "art/sound/EffectSounds.h"
+#include "ui/MuteSetting.h"
+#include "art/sound/SoundAssets.h"
 
 namespace ui {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentReader.h"
 #include "engine/content/SceneLoader.h"
-#include "world/DropArt.h"
+#include "art/world/DropArt.h"
 #include "world/Item_Drop.h"
 #include "world/Item_Eat.h"
 

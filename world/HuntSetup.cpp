@@ -13,13 +13,13 @@
 #include "world/CRaycast.h"
 #include "world/HuntGround.h"
 #include "world/HuntManager.h"
-#include "world/MapArt.h"
+#include "art/world/MapArt.h"
 #include "world/MonsterKinds.h"
 #include "world/Npc.h"
 #include "world/Portal.h"
 #include "world/SmoothFollow2d.h"
 #include "world/Spawn.h"
-#include "world/VillageArt.h"
+#include "art/world/VillageArt.h"
 
 namespace world {
 namespace {

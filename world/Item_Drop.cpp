@@ -14,7 +14,7 @@
 #include "persistence/ItemDatabase.h"
 #include "persistence/MaxCount.h"
 #include "ui/InfoText.h"
-#include "world/DropArt.h"
+#include "art/world/DropArt.h"
 #include "world/Item_Eat.h"
 
 namespace world {

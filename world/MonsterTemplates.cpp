@@ -18,7 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "world/Monster.h"
-#include "world/MonsterArt.h"
+#include "art/monsters/MonsterArt.h"
 #include "world/MonsterKinds.h"
 #include "world/Monster_Attack.h"
 #include "world/Monster_Body.h"

@@ -13,7 +13,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/render/WorldText.h"
 #include "player/Player.h"
-#include "world/VillageArt.h"
+#include "art/world/VillageArt.h"
 
 namespace world {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/assets/Paint.h"
-#include "world/MonsterArt.h"
+#include "art/monsters/MonsterArt.h"
 #include "world/MonsterKinds.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "SoundFixture.h"
 #include "engine/Time.h"
-#include "ui/sound/SoundAssets.h"
+#include "art/sound/SoundAssets.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Operations reached by name: a dying monster's "PlayMonster_Die_" + number, a skill hit's
 // "PlaySkillDamage_" + number, and the plain plays for buttons and animation events.
 #include "SoundFixture.h"
-#include "ui/sound/SoundAssets.h"
+#include "art/sound/SoundAssets.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "ui/OnOff.h"
 #include "ui/Sfx.h"
 #include "ui/SoundComponents.h"
-#include "ui/sound/SoundAssets.h"
+#include "art/sound/SoundAssets.h"
 
 inline std::filesystem::path MakeSoundTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvale-sound-XXXXXX").string();

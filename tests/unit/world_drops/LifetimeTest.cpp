@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "items/ItemNames.h"
 #include "player/Player_Body.h"
-#include "world/DropArt.h"
+#include "art/world/DropArt.h"
 
 namespace {
 

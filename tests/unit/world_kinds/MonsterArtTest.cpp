@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "engine/assets/AssetRegistry.h"
-#include "world/MonsterArt.h"
-#include "world/MonsterArtShapes.h"
+#include "art/monsters/MonsterArt.h"
+#include "art/monsters/MonsterArtShapes.h"
 #include "world/MonsterKinds.h"
 
 using world::MonsterKind;

@@ -1,0 +1,100 @@
+#include "art/hud/OnOffArt.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/assets/Paint.h"
+
+namespace ui {
+namespace {
+
+using engine::Brush;
+using engine::Color;
+using engine::Paint;
+
+constexpr int kButtonW = 160;
+constexpr int kButtonH = 60;
+constexpr int kIcon = 52;
+
+// A rounded switch button: a glossy top half, a darker lip at the bottom, a crisp border.
+engine::Image SwitchButton(std::uint32_t top, std::uint32_t bottom, std::uint32_t border) {
+    Paint p(kButtonW, kButtonH);
+    const float w = kButtonW, h = kButtonH;
+    p.RoundedRect(0, 2, w, h - 2, 14, Paint::Rgb(border));  // the lip under the face
+    p.RoundedRect(0, 0, w, h - 4, 14, Brush::Vertical(Paint::Rgb(top), Paint::Rgb(bottom)));
+    p.RoundedRect(5, 4, w - 10, (h - 4) * 0.42f, 10, Paint::WithAlpha(Color::White(), 0.16f));
+    p.RoundedRectOutline(0, 0, w, h - 4, 14, 2.5f, Paint::Rgb(border));
+    return p.Take();
+}
+
+engine::Image On(const std::string&) {
+    return SwitchButton(0x7fd8a6, 0x3e9c6c, 0x1f5a3c);
+}
+
+engine::Image Off(const std::string&) {
+    return SwitchButton(0xe79a8e, 0xb45a4e, 0x6a2a24);
+}
+
+// The round backing every row icon sits on.
+Paint IconDisc() {
+    Paint p(kIcon, kIcon);
+    const float c = kIcon / 2.0f;
+    p.Circle(c, c, c - 1, Brush::Vertical(Paint::Rgb(0x4a6a9e), Paint::Rgb(0x2c4168)));
+    p.CircleOutline(c, c, c - 1, 2, Paint::Rgb(0x88a6d0));
+    return p;
+}
+
+// Two beamed eighth notes.
+engine::Image Music(const std::string&) {
+    Paint p = IconDisc();
+    const Color ink = Paint::Rgb(0xf5f1e6);
+    p.Ellipse(18, 35, 6, 4.5f, ink).Ellipse(34, 32, 6, 4.5f, ink);
+    p.Line(23, 35, 23, 14, 3, ink).Line(39, 32, 39, 11, 3, ink);
+    p.Polygon({{21.5f, 13}, {40.5f, 9}, {40.5f, 15}, {21.5f, 19}}, ink);
+    return p.Take();
+}
+
+// A loudspeaker with two sound waves.
+engine::Image Effects(const std::string&) {
+    Paint p = IconDisc();
+    const Color ink = Paint::Rgb(0xf5f1e6);
+    p.Rect(11, 21, 8, 11, ink);
+    p.Polygon({{18, 21}, {28, 13}, {28, 40}, {18, 32}}, ink);
+    p.Line(33, 20, 35, 26.5f, 2.5f, ink).Line(35, 26.5f, 33, 33, 2.5f, ink);
+    p.Line(38, 15, 41.5f, 26.5f, 2.5f, ink).Line(41.5f, 26.5f, 38, 38, 2.5f, ink);
+    return p.Take();
+}
+
+// A shield with a star: experience kept safe.
+engine::Image Shield(const std::string&) {
+    Paint p = IconDisc();
+    const std::vector<engine::Vec2> outline = {{26, 9}, {40, 14}, {38, 30}, {26, 43}, {14, 30}, {12, 14}};
+    p.Polygon(outline, Brush::Vertical(Paint::Rgb(0xf2c463), Paint::Rgb(0xc98a2a)));
+    p.PolygonOutline(outline, 2, Paint::Rgb(0x7a4f12));
+    p.Polygon({{26, 17},
+               {28.5f, 23},
+               {34, 23.5f},
+               {29.8f, 27.5f},
+               {31, 33},
+               {26, 30},
+               {21, 33},
+               {22.2f, 27.5f},
+               {18, 23.5f},
+               {23.5f, 23}},
+              Paint::Rgb(0xfff6dc));
+    return p.Take();
+}
+
+}  // namespace
+
+void RegisterOnOffArt(engine::AssetRegistry& assets) {
+    assets.RegisterImage("UI/Options/On", On);
+    assets.RegisterImage("UI/Options/Off", Off);
+    assets.RegisterImage("UI/Options/Music", Music);
+    assets.RegisterImage("UI/Options/Effects", Effects);
+    assets.RegisterImage("UI/Options/Shield", Shield);
+}
+
+}  // namespace ui
