@@ -2,7 +2,7 @@
 // A text the player sees, in both of the game's languages.
 #include <string>
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #include "economy/SlotPanel.h"
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "economy/Inventory.h"
 #include "economy/SlotCheck.h"
 #include "economy/Tab.h"

@@ -1,6 +1,6 @@
 #include "flow/CharacterSlot.h"
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Text.h"

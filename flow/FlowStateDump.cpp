@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/automation/StateHash.h"

@@ -9,7 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/automation/Script.h"

@@ -1,6 +1,6 @@
 #include "flow/StartGate.h"
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Text.h"
 #include "flow/StartButton.h"

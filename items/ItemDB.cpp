@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "items/ItemType.h"
 
 namespace items {

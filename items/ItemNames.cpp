@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 
 namespace items {
 namespace {

@@ -1,6 +1,6 @@
 #include "items/ItemText.h"
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "items/ItemNames.h"
 #include "items/Items.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemDB.h"
 #include "items/ItemGrade.h"

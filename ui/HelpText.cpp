@@ -1,6 +1,6 @@
 #include "ui/HelpText.h"
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"

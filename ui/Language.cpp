@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Text.h"

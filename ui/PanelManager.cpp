@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/Debug.h"
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentReader.h"

@@ -1,6 +1,6 @@
 #include "ui/Tip.h"
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "core/Random.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"

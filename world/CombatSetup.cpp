@@ -1,4 +1,4 @@
-#include "world/CombatSetup.h"
+#include "world/WorldSetup.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/DigitsOf.h"
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/render/SpriteRenderer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

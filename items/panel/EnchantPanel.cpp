@@ -1,10 +1,10 @@
 #include "items/panel/EnchantPanel.h"
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "core/Random.h"
 #include "engine/GameObject.h"
 #include "items/EnchantRules.h"
-#include "items/panel/EnchantStore.h"
+#include "items/panel/EnchantApplier.h"
 #include "items/Items.h"
 #include "items/panel/Option.h"
 #include "items/panel/ScrollSelect.h"

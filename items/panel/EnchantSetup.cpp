@@ -7,7 +7,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "items/panel/EnchantPanel.h"
 #include "items/EnchantRules.h"
-#include "items/panel/EnchantStore.h"
+#include "items/panel/EnchantApplier.h"
 #include "items/Items.h"
 #include "items/panel/MagicPanel.h"
 #include "items/panel/PowerUpPanel.h"

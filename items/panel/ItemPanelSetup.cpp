@@ -1,4 +1,4 @@
-#include "items/panel/ItemPanelSetup.h"
+#include "items/panel/PanelSetup.h"
 
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"

@@ -2,7 +2,7 @@
 
 #include "core/Random.h"
 #include "engine/GameObject.h"
-#include "items/panel/EnchantStore.h"
+#include "items/panel/EnchantApplier.h"
 #include "items/Items.h"
 #include "items/MagicRules.h"
 #include "items/panel/Option.h"

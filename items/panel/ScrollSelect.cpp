@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "items/EnchantRules.h"
-#include "items/panel/EnchantStore.h"
+#include "items/panel/EnchantApplier.h"
 #include "ui/PanelManager.h"
 
 namespace items {

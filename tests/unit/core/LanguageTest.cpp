@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "core/LocalText.h"
 #include "engine/Engine.h"
 

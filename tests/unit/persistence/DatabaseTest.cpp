@@ -9,7 +9,7 @@
 #include "persistence/CloudSaveState.h"
 #include "persistence/DevelopmentMode.h"
 #include "persistence/MaxCount.h"
-#include "persistence/PersistenceComponents.h"
+#include "persistence/PersistenceSetup.h"
 #include "persistence/SaveKeys.h"
 
 using persistence::Database;

@@ -13,8 +13,8 @@
 #include "engine/automation/StateDump.h"
 #include "engine/content/ContentReader.h"
 #include "engine/content/SceneLoader.h"
-#include "player/PlayerComponents.h"
-#include "ui/NoticeComponents.h"
+#include "player/PlayerSetup.h"
+#include "ui/UiSetup.h"
 
 namespace notice_test {
 

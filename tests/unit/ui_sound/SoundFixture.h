@@ -22,7 +22,7 @@
 #include "persistence/PrefsService.h"
 #include "platform/PreferenceStore.h"
 #include "ui/Bgm.h"
-#include "ui/NoticeComponents.h"
+#include "ui/UiSetup.h"
 #include "ui/OnOff.h"
 #include "ui/Sfx.h"
 #include "ui/SoundComponents.h"

@@ -1,14 +1,14 @@
 // A pickup while the bag is open shows the new item at once: the bag panel and the item
 // detail panel as the game screen has them.
 #include "DropFixture.h"
-#include "economy/EconomyComponents.h"
+#include "economy/EconomySetup.h"
 #include "economy/Inventory.h"
 #include "economy/InventoryPanel.h"
 #include "economy/Slot.h"
 #include "engine/ui/Image.h"
-#include "items/panel/ItemPanelSetup.h"
+#include "items/panel/PanelSetup.h"
 #include "items/panel/Option.h"
-#include "ui/NoticeComponents.h"
+#include "ui/UiSetup.h"
 
 namespace {
 

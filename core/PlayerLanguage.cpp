@@ -1,4 +1,4 @@
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 
 #include <string_view>
 

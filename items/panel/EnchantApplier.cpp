@@ -1,4 +1,4 @@
-#include "items/panel/EnchantStore.h"
+#include "items/panel/EnchantApplier.h"
 
 #include "economy/DailyCheck.h"
 #include "economy/ProgressCounter.h"

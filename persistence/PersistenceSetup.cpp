@@ -1,4 +1,4 @@
-#include "persistence/PersistenceComponents.h"
+#include "persistence/PersistenceSetup.h"
 
 #include "engine/content/ComponentRegistry.h"
 #include "persistence/Database.h"

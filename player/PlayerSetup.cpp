@@ -1,4 +1,4 @@
-#include "player/PlayerComponents.h"
+#include "player/PlayerSetup.h"
 
 #include "engine/Engine.h"
 #include "engine/content/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "economy/EconomyComponents.h"
+#include "economy/EconomySetup.h"
 
 #include "economy/Achievements.h"
 #include "economy/DailyCheck.h"

@@ -1,4 +1,4 @@
-#include "ui/NoticeComponents.h"
+#include "ui/UiSetup.h"
 
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"

@@ -1,4 +1,4 @@
-#include "flow/FlowComponents.h"
+#include "flow/FlowSetup.h"
 
 #include "core/Always.h"
 #include "engine/content/ComponentRegistry.h"
