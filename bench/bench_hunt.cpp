@@ -178,7 +178,7 @@ private:
     void NewCharacter() {
         db_ = persistence::Database::Instance();
         persistence::ItemDatabase* list = persistence::ItemDatabase::Instance();
-        flow::GameManager* game = flow::GameManager::Instance();
+        run::GameManager* game = run::GameManager::Instance();
         if (!db_ || !list || !game) {
             std::fprintf(stderr, "bench_hunt: the title scene made no record or game manager\n");
             std::exit(1);

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace ui::sound;
+using namespace art;
 
 double ResidentBytes() {
     std::ifstream status("/proc/self/status");
@@ -29,7 +29,7 @@ double ResidentBytes() {
 }
 
 void BM_TitleTheme(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(ThemeMusic::Title());
+    for (auto _ : state) benchmark::DoNotOptimize(art::ThemeMusic::Title());
 }
 BENCHMARK(BM_TitleTheme)->Unit(benchmark::kMillisecond);
 
@@ -37,7 +37,7 @@ void BM_RegionTheme(benchmark::State& state) {
     const int region = static_cast<int>(state.range(0));
     std::size_t bytes = 0;
     for (auto _ : state) {
-        engine::Sound s = ThemeMusic::Region(region);
+        engine::Sound s = art::ThemeMusic::Region(region);
         bytes = s.samples.size() * sizeof(std::int16_t);
         benchmark::DoNotOptimize(s);
     }
@@ -47,10 +47,10 @@ BENCHMARK(BM_RegionTheme)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
 void BM_AllEffects(benchmark::State& state) {
     for (auto _ : state) {
-        for (std::string_view name : EffectSounds::kNames) benchmark::DoNotOptimize(EffectSounds::Render(name));
-        for (int n = 1; n <= CombatSounds::kCount; ++n) {
-            benchmark::DoNotOptimize(CombatSounds::SkillDamage(n));
-            benchmark::DoNotOptimize(CombatSounds::MonsterDie(n));
+        for (std::string_view name : art::EffectSounds::kNames) benchmark::DoNotOptimize(art::EffectSounds::Render(name));
+        for (int n = 1; n <= art::CombatSounds::kCount; ++n) {
+            benchmark::DoNotOptimize(art::CombatSounds::SkillDamage(n));
+            benchmark::DoNotOptimize(art::CombatSounds::MonsterDie(n));
         }
     }
 }
@@ -62,11 +62,11 @@ void BM_EveryClipRendered(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::Engine engine{engine::EngineOptions{}};
-        ui::RegisterSoundAssets(engine.assets());
+        art::RegisterSoundAssets(engine.assets());
         const double before = ResidentBytes();
         state.ResumeTiming();
         bytes = 0.0;
-        for (const std::string& name : SoundAssets::AllNames())
+        for (const std::string& name : art::SoundAssets::AllNames())
             bytes += static_cast<double>(engine.assets().GetSound(name).samples.size() * sizeof(std::int16_t));
         state.PauseTiming();
         growth = ResidentBytes() - before;

@@ -20,14 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 
 void BM_TitleBackgroundPaint(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(flow::TitleArt::Background());
+    for (auto _ : state) benchmark::DoNotOptimize(art::TitleArt::Background());
     state.SetLabel("1280 x 720");
 }
 BENCHMARK(BM_TitleBackgroundPaint)->Unit(benchmark::kMillisecond);
 
 void BM_RegionBackgroundPaint(benchmark::State& state) {
     const int region = static_cast<int>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(flow::RegionArt::Paint(region));
+    for (auto _ : state) benchmark::DoNotOptimize(art::RegionArt::Paint(region));
 }
 BENCHMARK(BM_RegionBackgroundPaint)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,7 @@ struct LocalText {
     std::string en;
 
     /// The text in the running engine's language (English with no engine).
-    const std::string& Get() const { return Language::Pick(ko, en); }
+    const std::string& Get() const { return PlayerLanguage::Pick(ko, en); }
     /// The text in a given language.
     const std::string& Get(engine::SystemLanguage language) const {
         return language == engine::SystemLanguage::Korean ? ko : en;

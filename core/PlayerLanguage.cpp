@@ -52,12 +52,12 @@ LanguageChoice ChooseLanguage(std::optional<std::string> override, const Environ
     return choice;
 }
 
-bool Language::IsKorean() {
+bool PlayerLanguage::IsKorean() {
     return engine::Engine::HasCurrent() && engine::Application::systemLanguage() == engine::SystemLanguage::Korean;
 }
 
-const std::string& Language::Pick(const std::string& ko, const std::string& en) { return IsKorean() ? ko : en; }
+const std::string& PlayerLanguage::Pick(const std::string& ko, const std::string& en) { return IsKorean() ? ko : en; }
 
-const char* Language::Pick(const char* ko, const char* en) { return IsKorean() ? ko : en; }
+const char* PlayerLanguage::Pick(const char* ko, const char* en) { return IsKorean() ? ko : en; }
 
 }  // namespace core

@@ -30,7 +30,7 @@ using EnvironmentGetter = std::function<const char*(const char*)>;
 LanguageChoice ChooseLanguage(std::optional<std::string> override, const EnvironmentGetter& getenv);
 
 /// Picks between the Korean and the English text of a pair by the running engine's language.
-class Language {
+class PlayerLanguage {
 public:
     /// True when the running engine's system language is Korean (false with no engine).
     static bool IsKorean();

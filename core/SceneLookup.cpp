@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
-namespace flow {
+namespace core {
 
 engine::GameObject* FindSceneObject(std::string_view nameOrPath) {
     if (nameOrPath.empty()) return nullptr;
@@ -30,4 +30,4 @@ void SetObjectActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-}  // namespace flow
+}  // namespace core

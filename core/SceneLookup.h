@@ -8,7 +8,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace flow {
+namespace core {
 
 /// The object named `nameOrPath` in the running scenes (active scene first, then the
 /// survivors), active or not. A path "Root/Child/..." starts at a root object; a bare name
@@ -19,4 +19,4 @@ engine::GameObject* FindSceneObject(std::string_view nameOrPath);
 /// Shows or hides the object if there is one.
 void SetObjectActive(engine::GameObject* object, bool active);
 
-}  // namespace flow
+}  // namespace core

@@ -143,7 +143,7 @@ WeekdayEvents DailyCheck::Events() {
 }
 
 std::string DailyCheck::EventText() {
-    const bool ko = core::Language::IsKorean();
+    const bool ko = core::PlayerLanguage::IsKorean();
     const core::DateTime now = Now();
     if (!CalendarRules::Trusted(now)) return ko ? "요일 이벤트: 시간 미확인" : "Weekday event: time not verified";
     struct Day {

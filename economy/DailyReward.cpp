@@ -113,7 +113,7 @@ void DailyReward::Awake() {
             if (auto* image = icon->GetComponent<engine::ui::Image>()) image->sprite = DailyRewardTable::Icon(d);
         BoardUi::SetText(BoardUi::Child(day, "Amount"), DailyRewardTable::AmountText(d));
         const std::string n = std::to_string(d + 1);
-        BoardUi::SetText(BoardUi::Child(day, "Label"), core::Language::IsKorean() ? n + "일차" : "Day " + n);
+        BoardUi::SetText(BoardUi::Child(day, "Label"), core::PlayerLanguage::IsKorean() ? n + "일차" : "Day " + n);
     }
 }
 
@@ -138,7 +138,7 @@ int DailyReward::NextDay() {
 }
 
 std::string DailyReward::StatusText() {
-    const bool ko = core::Language::IsKorean();
+    const bool ko = core::PlayerLanguage::IsKorean();
     if (!DailyCheck::DayStarted())
         return ko ? "시간 미확인: 시간 서버가 응답하면 보상을 받을 수 있습니다"
                   : "Time not verified: rewards wait for the time server to answer";
@@ -156,7 +156,7 @@ std::string DailyReward::StatusText() {
 }
 
 std::string DailyReward::EventsText() {
-    const bool ko = core::Language::IsKorean();
+    const bool ko = core::PlayerLanguage::IsKorean();
     const core::DateTime now = DailyCheck::Now();
     const bool trusted = CalendarRules::Trusted(now);
     std::string out = ko ? "요일 이벤트  " : "Weekday events  ";

@@ -67,7 +67,7 @@ std::string DailyRewardTable::AmountText(int day) {
 }
 
 std::string DailyRewardTable::Describe(int day) {
-    const bool korean = core::Language::IsKorean();
+    const bool korean = core::PlayerLanguage::IsKorean();
     const DayReward& r = Get(day);
     const std::string amount = core::NumberFormat::Grouped(r.amount);
     switch (r.kind) {

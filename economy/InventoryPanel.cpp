@@ -37,7 +37,7 @@ void InventoryPanel::Start() {
 void InventoryPanel::OpenInventoryClick() {
     if (engine::GameObject* detail = option.Get()) detail->SetActive(false);
     if (items::Option* detail = items::Option::Instance()) detail->ClosePanel();  // and its confirmations
-    if (flow::GameManager* game = flow::GameManager::Instance()) game->npcEnchant = false;
+    if (run::GameManager* game = run::GameManager::Instance()) game->npcEnchant = false;
     // The view is rebuilt from the worn items as the tabs refill on showing.
     equipped_.fill(0);
     if (engine::GameObject* panel = Panel()) panel->SetActive(true);

@@ -93,7 +93,7 @@ bool Quest::AnyClaimable() {
 }
 
 std::string Quest::StatusText() {
-    const bool ko = core::Language::IsKorean();
+    const bool ko = core::PlayerLanguage::IsKorean();
     if (!DailyCheck::DayStarted())
         return ko ? "시간 미확인: 시간 서버가 응답할 때까지 일일 초기화가 멈춥니다"
                   : "Time not verified: the daily reset waits for the time server";

@@ -34,7 +34,7 @@ void SellAll::Start() {
 }
 
 void SellAll::Update() {
-    const flow::GameManager* game = flow::GameManager::Instance();
+    const run::GameManager* game = run::GameManager::Instance();
     const bool npc = game && game->npcEnchant;
     const int tab = Tab::Instance() ? Tab::Instance()->id : 0;
     static constexpr int kStart[4] = {3, 4, 10, 0};

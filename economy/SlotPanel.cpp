@@ -106,7 +106,7 @@ void SlotPanel::Update() {
 
     if (auto* t = weight_.Get()) {
         t->color = WeightColor(nowSlot, emptySlot);
-        t->text = WeightText(id, nowSlot, emptySlot, core::Language::IsKorean());
+        t->text = WeightText(id, nowSlot, emptySlot, core::PlayerLanguage::IsKorean());
     }
     if (auto* panel = slotPanel_.Get(); panel && panel->activeInHierarchy()) {
         SetText(cost_.Get(), std::to_string(Price(id, nowSlot)));

@@ -23,32 +23,32 @@ void Back::Awake() {
 }
 
 void Back::Update() {
-    const GameManager* manager = GameManager::Instance();
+    const run::GameManager* manager = run::GameManager::Instance();
     const player::Player* character = player::Player::Instance();
     const int eventMap = manager ? manager->eventMap : 0;
-    if (eventMap == GameManager::kBossRaid || eventMap == GameManager::kGoldenTemple) {
-        SetObjectActive(expText_1.Get(), false);
-        SetObjectActive(expText_2.Get(), false);
+    if (eventMap == run::GameManager::kBossRaid || eventMap == run::GameManager::kGoldenTemple) {
+        core::SetObjectActive(expText_1.Get(), false);
+        core::SetObjectActive(expText_2.Get(), false);
     } else if (character && character->expShieldPaid) {
         // The shield's text only when its gems were really taken: with the shield on but
         // too few gems the experience was lost, and the panel says so.
-        SetObjectActive(expText_1.Get(), false);
-        SetObjectActive(expText_2.Get(), true);
+        core::SetObjectActive(expText_1.Get(), false);
+        core::SetObjectActive(expText_2.Get(), true);
     } else {
-        SetObjectActive(expText_1.Get(), true);
-        SetObjectActive(expText_2.Get(), false);
+        core::SetObjectActive(expText_1.Get(), true);
+        core::SetObjectActive(expText_2.Get(), false);
     }
 }
 
 void Back::BackClick() {
-    SetObjectActive(panel_.Get(), false);
-    if (GameManager* manager = GameManager::Instance()) manager->eventMap = 0;
+    core::SetObjectActive(panel_.Get(), false);
+    if (run::GameManager* manager = run::GameManager::Instance()) manager->eventMap = 0;
     if (persistence::Database* db = persistence::Database::Instance()) {
         db->map = db->map / 100 * 100;
         db->DataSaveSlot("map", db->map);
         db->DataSaving();
     }
-    MapChange::Go(MapChange::Back());
+    run::MapChange::Go(run::MapChange::Back());
 }
 
 }  // namespace flow

@@ -25,7 +25,7 @@ void CharacterSelect::Awake() {
     if (auto* b = button.Get()) b->onClick.AddListener(*this, [this] { StartButton(); });
     if (auto* b = boy_.Get()) b->onClick.AddListener(*this, [this] { Boy(); });
     if (auto* b = girl_.Get()) b->onClick.AddListener(*this, [this] { Girl(); });
-    if (auto* b = cancel_.Get()) b->onClick.AddListener(*this, [this] { SetObjectActive(askPanel.Get(), false); });
+    if (auto* b = cancel_.Get()) b->onClick.AddListener(*this, [this] { core::SetObjectActive(askPanel.Get(), false); });
 }
 
 void CharacterSelect::Boy() { Choose(0); }
@@ -33,7 +33,7 @@ void CharacterSelect::Boy() { Choose(0); }
 void CharacterSelect::Girl() { Choose(1); }
 
 void CharacterSelect::Choose(int image) {
-    SetObjectActive(askPanel.Get(), true);
+    core::SetObjectActive(askPanel.Get(), true);
     engine::ui::Button* confirm = button.Get();
     if (!confirm) return;
     // Stacked on purpose: a change of mind adds a later action, which wins.
@@ -43,7 +43,7 @@ void CharacterSelect::Choose(int image) {
             db->DataSaveSlot("playerImage", image);
             db->DataSaving();
         }
-        SetObjectActive(characterPanel.Get(), false);
+        core::SetObjectActive(characterPanel.Get(), false);
     });
 }
 
@@ -58,7 +58,7 @@ void CharacterSelect::StartButton() {
         db->characterSlot[slot] = 1;
         db->DataSave("characterSlot", db->slot, 1);
         db->DataSaving();
-        if (GameManager* manager = GameManager::Instance()) manager->DataSetting();
+        if (run::GameManager* manager = run::GameManager::Instance()) manager->DataSetting();
     }
     // Play begins: the daily check starts following the trusted clock for this character.
     if (economy::DailyCheck* daily = economy::DailyCheck::Instance()) daily->connect = true;

@@ -22,7 +22,7 @@ void CharacterSlot::Update() {
         engine::GameObject* slot = slotList[i].Get();
         if (!slot || db->characterSlot[i] != 1 || slot->childCount() == 0) continue;
         if (auto* label = slot->GetChild(0)->GetComponent<engine::ui::Text>())
-            label->text = core::Language::Pick("게임시작", "Game Start");
+            label->text = core::PlayerLanguage::Pick("게임시작", "Game Start");
     }
 }
 
@@ -36,7 +36,7 @@ void CharacterSlot::Select() {
     if (db->characterSlot[0] != 0) {
         if (CharacterSelect* select = CharacterSelect::Instance()) select->StartButton();
     } else {
-        SetObjectActive(characterPanel.Get(), true);
+        core::SetObjectActive(characterPanel.Get(), true);
     }
 }
 

@@ -30,7 +30,7 @@ void Exit::ExitKey() {
     const bool key = input.GetKeyDown(engine::Key::Escape) && !e.events().KeyUsed(engine::Key::Escape);
     const bool pad = input.GetGamepadButtonDown(engine::GamepadButton::Back) &&
                      !e.events().GamepadButtonUsed(engine::GamepadButton::Back);
-    if (key || pad) SetObjectActive(panel_.Get(), true);
+    if (key || pad) core::SetObjectActive(panel_.Get(), true);
 }
 
 void Exit::ExitClick() { engine::Application::Quit(); }

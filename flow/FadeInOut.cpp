@@ -39,6 +39,13 @@ void FadeInOut::HoldPlay(bool running) {
         if (auto* body = character->GetComponent<engine::Rigidbody2D>()) body->SetSimulated(running);
 }
 
+void FadeInOut::FadeOutTo(const run::Arrival& arrival) {
+    x = arrival.x;
+    y = arrival.y;
+    if (arrival.direction) direction = *arrival.direction;
+    FadeOutPlay();
+}
+
 void FadeInOut::FadeOutPlay() {
     HoldPlay(false);
     if (engine::ui::Image* overlay = img_.Get()) overlay->raycastTarget = true;

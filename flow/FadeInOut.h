@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
+#include "run/MapChange.h"
 
 namespace engine::ui {
 class Image;
@@ -14,7 +15,9 @@ class Image;
 
 namespace flow {
 
-class FadeInOut : public engine::ComponentOf<FadeInOut>, public core::Singleton<FadeInOut> {
+class FadeInOut : public engine::ComponentOf<FadeInOut>,
+                  public core::Singleton<FadeInOut>,
+                  public run::MapChangeOverlay {
 public:
     /// Overlay alpha change per second of a fade (a fade lasts 0.5 s).
     static constexpr float kFadeSpeed = 2.0f;
@@ -30,6 +33,8 @@ public:
     /// Restarts the joystick and the character's physics, lets touches through, and fades
     /// from black (nothing more when the screen is already clear).
     void FadeInPlay();
+    /// Sets the arrival point (x, y and, when given, the facing), then FadeOutPlay.
+    void FadeOutTo(const run::Arrival& arrival) override;
     /// With the screen black: resets and places the character at (x, y) facing
     /// `direction`, revives it, and loads "Loading".
     void Active();

@@ -11,8 +11,6 @@
 #include "flow/Legal.h"
 #include "flow/Loading.h"
 #include "art/world/RegionArt.h"
-#include "sandbox/SandboxChime.h"
-#include "sandbox/SandboxHero.h"
 #include "flow/StoreProblem.h"
 #include "flow/StartButton.h"
 #include "flow/StartGate.h"
@@ -21,16 +19,14 @@
 namespace flow {
 
 void RegisterFlowComponents(engine::ComponentRegistry& registry) {
-    registry.Register<SandboxHero>("SandboxHero");
     registry.Register<StoreProblem>("StoreProblem");
-    registry.Register<SandboxChime>("SandboxChime");
     registry.Register<core::Always>("Always");
     registry.Register<StartGate>("StartGate");
     registry.Register<StartButton>("StartButton");
     registry.Register<Legal>("Legal");
     registry.Register<CharacterSlot>("CharacterSlot");
     registry.Register<CharacterSelect>("CharacterSelect");
-    registry.Register<GameManager>("GameManager");
+    registry.Register<run::GameManager>("GameManager");
     registry.Register<Loading>("Loading");
     registry.Register<FadeInOut>("FadeInOut");
     registry.Register<Back>("Back");
@@ -38,8 +34,8 @@ void RegisterFlowComponents(engine::ComponentRegistry& registry) {
 }
 
 void RegisterFlowAssets(engine::AssetRegistry& assets) {
-    TitleArt::Register(assets);
-    RegionArt::Register(assets);
+    art::TitleArt::Register(assets);
+    art::RegionArt::Register(assets);
 }
 
 }  // namespace flow

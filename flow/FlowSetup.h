@@ -9,8 +9,7 @@ class ComponentRegistry;
 namespace flow {
 
 /// "Always" (the scene survivor of core/), "StartGate", "StartButton", "Legal", "CharacterSlot", "CharacterSelect", "GameManager",
-/// "Loading", "FadeInOut", "Back", "Exit" and the proving scene's "SandboxHero",
-/// "SandboxChime".
+/// "Loading", "FadeInOut", "Back" and "Exit".
 void RegisterFlowComponents(engine::ComponentRegistry& registry);
 /// The title background, the ten region backgrounds and the ground strip.
 void RegisterFlowAssets(engine::AssetRegistry& assets);

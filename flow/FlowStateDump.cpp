@@ -96,7 +96,7 @@ json FadeSection() {
 }
 
 json GameManagerSection() {
-    const GameManager* m = GameManager::Instance();
+    const run::GameManager* m = run::GameManager::Instance();
     if (!m) return nullptr;
     return {{"huntName", m->huntName},   {"huntNum", m->huntNum},       {"mapNumTemp", m->mapNumTemp},
             {"eventMap", m->eventMap},   {"npcEnchant", m->npcEnchant}, {"monster_0", m->monster_0 ? json(m->monster_0->name()) : json(nullptr)}};
@@ -135,7 +135,7 @@ bool SetStore(const std::string& path, const json& value, std::string& error) {
 
 // "eventMap": the special stage in progress.
 bool SetEventMap(const std::string&, const json& value, std::string& error) {
-    GameManager* manager = GameManager::Instance();
+    run::GameManager* manager = run::GameManager::Instance();
     if (!manager) {
         error = "there is no game manager";
         return false;
@@ -155,7 +155,7 @@ bool SetActive(const std::string& path, const json& value, std::string& error) {
         error = "active. takes true or false";
         return false;
     }
-    engine::GameObject* object = FindSceneObject(name);
+    engine::GameObject* object = core::FindSceneObject(name);
     if (!object) {
         error = "there is no object named \"" + name + "\"";
         return false;
@@ -172,7 +172,7 @@ void AddFlowSections(engine::StateDump& dump) {
         return db ? json(db->map) : json(nullptr);
     });
     dump.AddSection("eventMap", [] {
-        const GameManager* m = GameManager::Instance();
+        const run::GameManager* m = run::GameManager::Instance();
         return m ? json(m->eventMap) : json(nullptr);
     });
     dump.AddSection("gameManager", GameManagerSection);

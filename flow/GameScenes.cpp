@@ -18,7 +18,6 @@ constexpr SceneFile kScenes[] = {
     {"Title", "scenes/title.json"},
     {"Loading", "scenes/loading.json"},
     {"Map", "scenes/map.json"},
-    {"Sandbox", "scenes/sandbox.json"},
     {"StoreProblem", "scenes/store_problem.json"},
 };
 

@@ -14,9 +14,7 @@
 #include "flow/FlowSetup.h"
 #include "flow/FlowStateDump.h"
 #include "flow/GameScenes.h"
-#include "sandbox/SandboxArt.h"
-#include "sandbox/SandboxChime.h"
-#include "sandbox/SandboxHero.h"
+#include "sandbox/SandboxSetup.h"
 #include "flow/StoreProblem.h"
 #include "engine/GameObject.h"
 #include "items/panel/EnchantSetup.h"
@@ -42,7 +40,6 @@
 #include "world/WorldSetup.h"
 #include "world/DropSetup.h"
 #include "world/HuntSetup.h"
-#include "art/monsters/MonsterArt.h"
 
 namespace flow {
 namespace {
@@ -54,19 +51,6 @@ void AddEngineSections(engine::Engine& e) {
     dump.AddSection("time", [&e] { return nlohmann::json(e.clock().time); });
     dump.AddSection("unscaledTime", [&e] { return nlohmann::json(e.clock().unscaledTime); });
     dump.AddSection("timeScale", [&e] { return nlohmann::json(e.clock().timeScale); });
-}
-
-// The proving scene's state: where the hero stands and how often the button was pressed.
-void AddSandboxSection(engine::Engine& e) {
-    e.Service<engine::StateDump>().AddSection("sandbox", [] {
-        nlohmann::json out = nlohmann::json::object();
-        if (auto* hero = engine::GameObject::FindObjectOfType<SandboxHero>()) {
-            engine::Vec2 p = hero->transform().position();
-            out["hero"] = {{"x", p.x}, {"y", p.y}, {"facing", hero->transform().localScale().x < 0 ? -1 : 1}};
-        }
-        if (auto* chime = engine::GameObject::FindObjectOfType<SandboxChime>()) out["presses"] = chime->presses;
-        return out;
-    });
 }
 
 // Opens the save. A damaged or unreadable store is explained (on stderr, and on screen by
@@ -119,7 +103,7 @@ void RegisterGame(engine::Engine& e) {
     ui::RegisterNoticeArt(e.assets());
     ui::AddNoticeSections(dump);
     ui::RegisterUiSoundComponents(e.components());
-    ui::RegisterSoundAssets(e.assets());
+    art::RegisterSoundAssets(e.assets());
     ui::AddSoundSections(dump);
     RegisterFlowComponents(e.components());
     economy::RegisterEconomyComponents(e.components());
@@ -127,7 +111,6 @@ void RegisterGame(engine::Engine& e) {
     world::RegisterCombatComponents(e.components());
     world::RegisterCombatAssets(e.assets());
     world::AddCombatSections(dump);
-    world::RegisterMonsterArt(e.assets());
     world::RegisterDropComponents(e.components());
     world::RegisterDropAssets(e.assets());
     world::AddDropSections(dump);
@@ -144,9 +127,8 @@ void RegisterGame(engine::Engine& e) {
     online::AddOnlineSections(dump);
     RegisterFlowAssets(e.assets());
     AddFlowSections(dump);
-    RegisterSandboxAssets(e.assets());
+    sandbox::RegisterSandbox(e);
     RegisterScenes(e);
-    AddSandboxSection(e);
     e.components().Register<ui::SaveWarning>("SaveWarning");
     ui::SaveWarning::AddSection(dump);
     StoreProblem::AddSection(dump);

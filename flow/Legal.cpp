@@ -31,7 +31,7 @@ void Legal::Update() {
 
 void Legal::click() {
     gameObject().SetActive(false);
-    SetObjectActive(characterPanel.Get(), true);
+    core::SetObjectActive(characterPanel.Get(), true);
 }
 
 }  // namespace flow

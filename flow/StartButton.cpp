@@ -25,8 +25,8 @@ engine::ui::Button* StartButton::Control() const { return GetComponent<engine::u
 void StartButton::Awake() {
 
     // Every title hidden, then the one of the player's language.
-    for (auto& t : title) SetObjectActive(t.Get(), false);
-    SetObjectActive(title[core::Language::IsKorean() ? 0 : 1].Get(), true);
+    for (auto& t : title) core::SetObjectActive(t.Get(), false);
+    core::SetObjectActive(title[core::PlayerLanguage::IsKorean() ? 0 : 1].Get(), true);
 
     if (engine::ui::Button* button = Control()) {
         button->interactable = false;
@@ -62,7 +62,7 @@ void StartButton::GameStart() {
             if (CharacterSlot* slot = CharacterSlot::Instance()) slot->Select();
             return;
         }
-        if (i + 1 == slots.size() && slots[i] == 0) SetObjectActive(legalPanel.Get(), true);
+        if (i + 1 == slots.size() && slots[i] == 0) core::SetObjectActive(legalPanel.Get(), true);
     }
 }
 

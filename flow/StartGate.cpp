@@ -17,7 +17,7 @@ void StartGate::Awake() {
 void StartGate::Start() {
     StartButton* start = StartButton::Instance();
     if (!start || !gameStart) return;
-    if (engine::ui::Text* text = start->startText.Get()) text->text = core::Language::Pick("화면을 터치해 주세요", "TOUCH TO START");
+    if (engine::ui::Text* text = start->startText.Get()) text->text = core::PlayerLanguage::Pick("화면을 터치해 주세요", "TOUCH TO START");
 }
 
 }  // namespace flow

@@ -9,7 +9,7 @@ namespace items {
 
 ItemDB::ItemDB(std::int32_t id_, std::int32_t equipLv_, std::int32_t stat_, std::int32_t price_,
                const std::string& nameK, const std::string& nameE, int iconNum)
-    : id(id_), equipLv(equipLv_), stat(stat_), price(price_), names(core::Language::Pick(nameK, nameE)) {
+    : id(id_), equipLv(equipLv_), stat(stat_), price(price_), names(core::PlayerLanguage::Pick(nameK, nameE)) {
     ItemSprite(id, iconNum);
 }
 
@@ -18,8 +18,8 @@ ItemDB::ItemDB(std::int32_t id_, std::int32_t stat_, std::int32_t price_, const 
     : id(id_),
       stat(stat_),
       price(price_),
-      names(core::Language::Pick(nameK, nameE)),
-      desc(core::Language::Pick(descK, descE)) {
+      names(core::PlayerLanguage::Pick(nameK, nameE)),
+      desc(core::PlayerLanguage::Pick(descK, descE)) {
     ItemSprite(id, iconNum);
 }
 

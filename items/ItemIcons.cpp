@@ -13,36 +13,36 @@
 namespace items {
 
 engine::Image PaintItemIcon(int type, int iconNum) {
-    if (iconNum < 1) return ConsumableIcons::Unknown();
+    if (iconNum < 1) return art::ConsumableIcons::Unknown();
     switch (type) {
         case ItemType::Scroll:
-            return ConsumableIcons::Scroll(iconNum);
+            return art::ConsumableIcons::Scroll(iconNum);
         case ItemType::Potion:
-            return ConsumableIcons::Potion(iconNum);
+            return art::ConsumableIcons::Potion(iconNum);
         case ItemType::Weapon:
-            return EquipmentIcons::Weapon(iconNum);
+            return art::EquipmentIcons::Weapon(iconNum);
         case ItemType::Shield:
-            return EquipmentIcons::Shield(iconNum);
+            return art::EquipmentIcons::Shield(iconNum);
         case ItemType::Armor:
-            return EquipmentIcons::Armor(iconNum);
+            return art::EquipmentIcons::Armor(iconNum);
         case ItemType::Helmet:
-            return EquipmentIcons::Helmet(iconNum);
+            return art::EquipmentIcons::Helmet(iconNum);
         case ItemType::Gloves:
-            return EquipmentIcons::Gloves(iconNum);
+            return art::EquipmentIcons::Gloves(iconNum);
         case ItemType::Shoes:
-            return EquipmentIcons::Shoes(iconNum);
+            return art::EquipmentIcons::Shoes(iconNum);
         case ItemType::Cloak:
-            return AccessoryIcons::Cloak(iconNum);
+            return art::AccessoryIcons::Cloak(iconNum);
         case ItemType::EarAcc:
-            return AccessoryIcons::Earrings(iconNum);
+            return art::AccessoryIcons::Earrings(iconNum);
         case ItemType::Pendant:
-            return AccessoryIcons::Pendant(iconNum);
+            return art::AccessoryIcons::Pendant(iconNum);
         case ItemType::Ring:
-            return AccessoryIcons::Ring(iconNum);
+            return art::AccessoryIcons::Ring(iconNum);
         case ItemType::Belt:
-            return AccessoryIcons::Belt(iconNum);
+            return art::AccessoryIcons::Belt(iconNum);
         default:
-            return ConsumableIcons::Unknown();
+            return art::ConsumableIcons::Unknown();
     }
 }
 
@@ -59,7 +59,7 @@ void RegisterItemIcons(engine::AssetRegistry& assets) {
             return PaintItemIcon(type, icon);
         });
     }
-    assets.RegisterImage(Items::kUnknownIcon, [](const std::string&) { return ConsumableIcons::Unknown(); });
+    assets.RegisterImage(Items::kUnknownIcon, [](const std::string&) { return art::ConsumableIcons::Unknown(); });
 }
 
 }  // namespace items

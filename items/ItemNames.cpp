@@ -17,7 +17,7 @@ std::string Pick(const std::array<Pair, N>& table, int index, int first) {
     const int i = index - first;
     if (i < 0 || i >= static_cast<int>(N)) return {};
     const Pair& p = table[static_cast<std::size_t>(i)];
-    return core::Language::Pick(p.ko, p.en);
+    return core::PlayerLanguage::Pick(p.ko, p.en);
 }
 
 constexpr std::array<Pair, 7> kGrades = {{{"일반", "Normal"},
@@ -71,8 +71,8 @@ engine::Color ItemNames::Color(int level) {
 std::string ItemNames::Type(int type) { return Pick(kTypes, type, 1); }
 
 std::string ItemNames::StatName(int type) {
-    if (type == 1) return core::Language::Pick("+스텟", "+Stat");
-    if (type >= 3 && type <= 8) return core::Language::Pick("전투력", "Combat");
+    if (type == 1) return core::PlayerLanguage::Pick("+스텟", "+Stat");
+    if (type >= 3 && type <= 8) return core::PlayerLanguage::Pick("전투력", "Combat");
     static constexpr std::array<Pair, 5> kPercent = {{{"회피", "Avoid"},
                                                       {"크리티컬", "Crit"},
                                                       {"크리티컬데미지", "CritDamage"},

@@ -32,22 +32,22 @@ std::string ItemText::Thousands(std::int64_t value) {
 }
 
 ItemLines ItemText::Lines(const Items& item, std::int32_t priceSell, std::int32_t level) {
-    using core::Language;
+    using core::PlayerLanguage;
     ItemLines l;
     const std::string grade = ItemNames::Level(item.level);
     l.names = "[" + grade + "]" + item.names;
     l.namesColor = ItemNames::Color(item.level);
-    l.type = Language::Pick("종류: ", "Type: ") + ItemNames::Type(item.type);
-    l.itemLevelText = Language::Pick("등급: ", "Level: ") + grade;
-    l.price = Language::Pick("판매:    ", "Sell:    ") + Thousands(priceSell);
+    l.type = PlayerLanguage::Pick("종류: ", "Type: ") + ItemNames::Type(item.type);
+    l.itemLevelText = PlayerLanguage::Pick("등급: ", "Level: ") + grade;
+    l.price = PlayerLanguage::Pick("판매:    ", "Sell:    ") + Thousands(priceSell);
     if (item.type >= 3 && item.type <= 13) {
-        l.equipmentLv = Language::Pick("레벨제한: ", "REQ Lv: ") + std::to_string(item.equipLv);
+        l.equipmentLv = PlayerLanguage::Pick("레벨제한: ", "REQ Lv: ") + std::to_string(item.equipLv);
         l.equipmentLvColor = level >= item.equipLv ? engine::Color::White() : engine::Color::Bytes(255, 0, 0);
         l.stat = ItemNames::StatName(item.type) + ": " + StatValue(item) + ItemNames::Percent_StatName(item.type);
-        l.enchantLast = Language::Pick("강화가능횟수: ", "Number of upgradeable: ") + std::to_string(10 - item.enchantSlot);
+        l.enchantLast = PlayerLanguage::Pick("강화가능횟수: ", "Number of upgradeable: ") + std::to_string(10 - item.enchantSlot);
     } else {
         l.count = std::to_string(item.count);
-        l.desc = Language::Pick("설명: ", "Desc: ") + item.desc;
+        l.desc = PlayerLanguage::Pick("설명: ", "Desc: ") + item.desc;
     }
     l.magicShown = item.magicType1 != 0;
     if (l.magicShown) {

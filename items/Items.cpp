@@ -50,7 +50,7 @@ void Items::Item(std::int32_t number, const ItemDB* row) {
         equipLv = 0;
         stat = 0;
         price = 0;
-        names = core::Language::Pick("알 수 없는 아이템", "Unknown Item");
+        names = core::PlayerLanguage::Pick("알 수 없는 아이템", "Unknown Item");
         desc.clear();
         icon = kUnknownIcon;
         return;

@@ -56,7 +56,7 @@ void SystemCheck::Quit() {
 std::string SystemCheck::DetailText() {
     const TimeServer* clock = TimeServer::Instance();
     if (!clock) return {};
-    const bool ko = core::Language::IsKorean();
+    const bool ko = core::PlayerLanguage::IsKorean();
     const int index = clock->networklistCount();
     const std::string server = index >= 0 && index < static_cast<int>(clock->serverUrl.size())
                                    ? clock->serverUrl[static_cast<std::size_t>(index)].ToString()

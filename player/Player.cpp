@@ -213,7 +213,7 @@ void Player::Death() {
     if (Player_Move* mover = Player_Move::Instance()) mover->Fallen();
     if (world::Boss_HP* bar = world::Boss_HP::Find()) bar->Show(false);
     persistence::Database* db = persistence::Database::Instance();
-    const flow::GameManager* game = flow::GameManager::Instance();
+    const run::GameManager* game = run::GameManager::Instance();
     const std::int32_t eventMap = game ? game->eventMap : 0;
     expShieldPaid = false;
     if (db && eventMap != kBossRaid && eventMap != kGoldenTemple) {

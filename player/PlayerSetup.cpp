@@ -12,6 +12,8 @@
 #include "player/Player_Foot.h"
 #include "player/Player_HpMp.h"
 #include "player/Player_Move.h"
+#include "player/Player_Weapon.h"
+#include "player/Weapon_Collider.h"
 #include "ui/StatusSources.h"
 
 namespace player {
@@ -26,6 +28,8 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<Player_Foot>("Player_Foot");
     registry.Register<PlatformDetect>("PlatformDetect");
     registry.Register<LevelUpEffect>("LevelUpEffect");
+    registry.Register<Player_Weapon>("Player_Weapon");
+    registry.Register<Weapon_Collider>("Weapon_Collider");
     // The status bar's attack and defense labels read the live character's derived values.
     if (engine::Engine::HasCurrent()) {
         ui::StatusSources& sources = ui::StatusSources::Current();
@@ -40,6 +44,6 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     }
 }
 
-void RegisterPlayerAssets(engine::AssetRegistry& assets) { PlayerArt::Register(assets); }
+void RegisterPlayerAssets(engine::AssetRegistry& assets) { art::PlayerArt::Register(assets); }
 
 }  // namespace player

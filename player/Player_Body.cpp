@@ -115,7 +115,7 @@ void Player_Body::ShowEffect(engine::Vec2 at) {
     engine::GameObject* templ = Effect();
     if (!templ) return;
     engine::GameObject* parent = nullptr;
-    if (flow::GameManager* gm = flow::GameManager::Instance()) parent = &gm->gameObject();
+    if (run::GameManager* gm = run::GameManager::Instance()) parent = &gm->gameObject();
     engine::GameObject* copy = engine::GameObject::Instantiate(*templ, at, 0.0f, parent);
     if (!copy) return;
     copy->SetActive(true);

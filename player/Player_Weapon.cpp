@@ -5,7 +5,7 @@
 #include "items/panel/Equipment.h"
 #include "persistence/ItemDatabase.h"
 
-namespace items {
+namespace player {
 
 void Player_Weapon::Start() { sprite = GetComponent<engine::SpriteRenderer>(); }
 
@@ -14,8 +14,8 @@ void Player_Weapon::Update() {
     if (!renderer) return;
     const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     // Read from the list, not the equipment view: the view only lives while the bag shows.
-    const Items* weapon = store ? Equipment::Worn(store->itemList, 0) : nullptr;
+    const items::Items* weapon = store ? items::Equipment::Worn(store->itemList, 0) : nullptr;
     renderer->SetSprite(weapon ? weapon->icon : std::string{});
 }
 
-}  // namespace items
+}  // namespace player

@@ -8,7 +8,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace items {
+namespace player {
 
 class Player_Weapon : public engine::ComponentOf<Player_Weapon> {
 public:
@@ -19,4 +19,4 @@ public:
     engine::Ref<engine::SpriteRenderer> sprite;  ///< the sword's picture
 };
 
-}  // namespace items
+}  // namespace player

@@ -6,7 +6,7 @@
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 
-namespace flow {
+namespace run {
 namespace {
 
 // Positions in the item store's working record (stored order: count, enchant,
@@ -60,4 +60,4 @@ void GameManager::DataSetting() {
     }
 }
 
-}  // namespace flow
+}  // namespace run

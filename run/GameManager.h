@@ -13,7 +13,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace flow {
+namespace run {
 
 class GameManager : public engine::ComponentOf<GameManager>, public core::Singleton<GameManager> {
 public:
@@ -44,4 +44,4 @@ private:
 
 };
 
-}  // namespace flow
+}  // namespace run

@@ -1,8 +1,8 @@
 #include "run/MapChange.h"
 
-#include "flow/FadeInOut.h"
+#include "engine/GameObject.h"
 
-namespace flow {
+namespace run {
 
 Arrival MapChange::Back() { return {0.0f, -2.845f, -1.0f}; }
 
@@ -17,12 +17,7 @@ Arrival MapChange::ReturnScroll() { return {0.0f, 0.0f, std::nullopt}; }
 Arrival MapChange::SpecialStage() { return {-5.0f, 0.0f, 1.0f}; }
 
 void MapChange::Go(const Arrival& arrival) {
-    FadeInOut* fade = FadeInOut::Instance();
-    if (!fade) return;
-    fade->x = arrival.x;
-    fade->y = arrival.y;
-    if (arrival.direction) fade->direction = *arrival.direction;
-    fade->FadeOutPlay();
+    if (MapChangeOverlay* fade = engine::GameObject::FindObjectOfType<MapChangeOverlay>()) fade->FadeOutTo(arrival);
 }
 
-}  // namespace flow
+}  // namespace run

@@ -5,7 +5,7 @@
 // of every caller lives here, so the points stay in one place.
 #include <optional>
 
-namespace flow {
+namespace run {
 
 /// Where and facing which way the character arrives after a change of map.
 struct Arrival {
@@ -13,6 +13,17 @@ struct Arrival {
     float y = 0.0f;  ///< world units
     /// 1 faces right, -1 left; empty keeps the facing already set on the overlay.
     std::optional<float> direction;
+};
+
+/// What carries a change of map out: the fade overlay of the scene-surviving object, which
+/// lives above the game's folders and so is reached through this.
+class MapChangeOverlay {
+public:
+    /// Places the character at `arrival` once the screen is black, then loads "Loading".
+    virtual void FadeOutTo(const Arrival& arrival) = 0;
+
+protected:
+    ~MapChangeOverlay() = default;
 };
 
 class MapChange {
@@ -29,9 +40,9 @@ public:
     /// Into the boss raid or the golden temple: (-5, 0) facing right.
     static Arrival SpecialStage();
 
-    /// Sets the arrival point on the fade overlay and starts the fade-out. The destination
-    /// must already be set. Does nothing when no overlay is present.
+    /// Hands the arrival point to the fade overlay, which fades out. The destination must
+    /// already be set. Does nothing when no overlay is present.
     static void Go(const Arrival& arrival);
 };
 
-}  // namespace flow
+}  // namespace run

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-namespace flow {
+namespace sandbox {
 
 void SandboxChime::Load(const engine::ContentReader& r) { clip = r.GetName("clip", "sound", clip); }
 
@@ -21,4 +21,4 @@ void SandboxChime::Awake() {
     });
 }
 
-}  // namespace flow
+}  // namespace sandbox

@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 
-namespace flow {
+namespace sandbox {
 
 class SandboxChime : public engine::ComponentOf<SandboxChime> {
 public:
@@ -18,4 +18,4 @@ public:
 private:
 };
 
-}  // namespace flow
+}  // namespace sandbox

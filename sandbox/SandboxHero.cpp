@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 
-namespace flow {
+namespace sandbox {
 
 void SandboxHero::Load(const engine::ContentReader& r) {
     speed = r.GetFloat("speed", speed);
@@ -39,4 +39,4 @@ void SandboxHero::FixedUpdate() {
     }
 }
 
-}  // namespace flow
+}  // namespace sandbox

@@ -3,7 +3,7 @@
 // automation stick, and jumps with Space or the gamepad's South button when standing.
 #include "engine/Component.h"
 
-namespace flow {
+namespace sandbox {
 
 class SandboxHero : public engine::ComponentOf<SandboxHero> {
 public:
@@ -20,4 +20,4 @@ private:
     bool jumpQueued_ = false;
 };
 
-}  // namespace flow
+}  // namespace sandbox

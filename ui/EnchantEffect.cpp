@@ -37,7 +37,7 @@ void EnchantEffect::DrawUi(engine::Renderer& out, const engine::Rect& rect, cons
 
     // A glow that swells in the first third and fades over the rest.
     const float swell = t < 0.33f ? t / 0.33f : 1.0f - (t - 0.33f) / 0.67f;
-    out.DrawImage(HudArt::kGlow, Around(c, reach * (0.35f + 0.25f * swell)),
+    out.DrawImage(art::HudArt::kGlow, Around(c, reach * (0.35f + 0.25f * swell)),
                   Faded(engine::Color::White(), swell, context));
 
     // A ring widening to the edge.
@@ -51,7 +51,7 @@ void EnchantEffect::DrawUi(engine::Renderer& out, const engine::Rect& rect, cons
         const float distance = reach * (0.15f + 0.75f * t) * (i % 2 == 0 ? 1.0f : 0.8f);
         const engine::Vec2 p{c.x + std::cos(angle) * distance, c.y + std::sin(angle) * distance};
         const float size = 6.0f + 18.0f * (1.0f - t);
-        out.DrawImage(HudArt::kSpark, Around(p, size), Faded(engine::Color::White(), 1.2f - t, context));
+        out.DrawImage(art::HudArt::kSpark, Around(p, size), Faded(engine::Color::White(), 1.2f - t, context));
     }
 }
 

@@ -68,7 +68,7 @@ std::string_view HelpText::Page(bool korean) {
 void HelpText::Start() {
     auto* label = GetComponent<engine::ui::Text>();
     if (!label) return;
-    label->text = std::string(Page(core::Language::IsKorean()));
+    label->text = std::string(Page(core::PlayerLanguage::IsKorean()));
     auto* rect = GetComponent<engine::ui::RectTransform>();
     const std::optional<engine::Rect> shown = engine::ui::RectTransform::ScreenRect(gameObject());
     if (!rect || !shown || shown->w <= 0.0f) return;

@@ -21,7 +21,7 @@ void Language::Awake() {
 }
 
 void Language::Talks() {
-    if (auto* label = GetComponent<engine::ui::Text>()) label->text = core::Language::Pick(korean, english);
+    if (auto* label = GetComponent<engine::ui::Text>()) label->text = core::PlayerLanguage::Pick(korean, english);
 }
 
 }  // namespace ui

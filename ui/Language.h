@@ -2,8 +2,6 @@
 // A fixed text of a scene in both languages: `korean` and `english` are scene data, in
 // which a backslash stands for a line break. Shows the Korean one when the system
 // language is Korean, the English one otherwise, in the text of its own object.
-//
-// (Not to be confused with core::Language, which picks between two texts.)
 #include <string>
 
 #include "engine/Component.h"

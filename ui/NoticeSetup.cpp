@@ -30,7 +30,7 @@ void RegisterNoticeComponents(engine::ComponentRegistry& registry) {
 }
 
 void RegisterNoticeArt(engine::AssetRegistry& assets) {
-    HudArt::Register(assets);
+    art::HudArt::Register(assets);
 }
 
 void AddNoticeSections(engine::StateDump& dump) {

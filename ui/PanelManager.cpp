@@ -132,7 +132,7 @@ std::string PanelManager::Message(const std::string& key) {
     // The level gate names the entry level of the hunting ground the portal refused, whose
     // number the portal left in the game manager.
     if (entry->key == NoticeTexts::kNotEnoughLevel) {
-        const flow::GameManager* game = flow::GameManager::Instance();
+        const run::GameManager* game = run::GameManager::Instance();
         text += std::to_string(StatusSources::Current().EntryLevel(game ? game->mapNumTemp : 0));
     }
     return text;

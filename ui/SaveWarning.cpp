@@ -18,9 +18,9 @@ void SaveWarning::Load(const engine::ContentReader& r) {
 
 void SaveWarning::Awake() {
     // The banner is a child of this object; the quit line sits in the quit question.
-    if (engine::GameObject* o = flow::FindSceneObject(bannerName_)) banner_ = o;
-    if (engine::GameObject* o = flow::FindSceneObject(textName_)) text_ = o->GetComponent<engine::ui::Text>();
-    if (engine::GameObject* o = flow::FindSceneObject(quitLineName_)) quitLine_ = o->GetComponent<engine::ui::Text>();
+    if (engine::GameObject* o = core::FindSceneObject(bannerName_)) banner_ = o;
+    if (engine::GameObject* o = core::FindSceneObject(textName_)) text_ = o->GetComponent<engine::ui::Text>();
+    if (engine::GameObject* o = core::FindSceneObject(quitLineName_)) quitLine_ = o->GetComponent<engine::ui::Text>();
     Apply(false, "", "");
 }
 

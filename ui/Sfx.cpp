@@ -16,7 +16,7 @@
 namespace ui {
 namespace {
 
-using sound::SoundAssets;
+using art::SoundAssets;
 
 // The clip fields by their content names, in declaration order.
 template <class F>
@@ -24,17 +24,17 @@ void ForEachClip(Sfx& s, F&& visit) {
     std::string* fields[] = {&s.enchanting, &s.enchantSuccess, &s.enchantFail, &s.teleport, &s.portal, &s.block,
                              &s.ok,         &s.weapon,         &s.lvUp,        &s.dash,     &s.jump,   &s.attack,
                              &s.eat,        &s.potion,         &s.skill};
-    static_assert(std::size(sound::EffectSounds::kNames) == 15);
-    for (std::size_t i = 0; i < std::size(fields); ++i) visit(sound::EffectSounds::kNames[i], *fields[i]);
+    static_assert(std::size(art::EffectSounds::kNames) == 15);
+    for (std::size_t i = 0; i < std::size(fields); ++i) visit(art::EffectSounds::kNames[i], *fields[i]);
 }
 
 }  // namespace
 
 Sfx::Sfx() {
-    ForEachClip(*this, [](std::string_view name, std::string& clip) { clip = SoundAssets::Effect(name); });
+    ForEachClip(*this, [](std::string_view name, std::string& clip) { clip = art::SoundAssets::Effect(name); });
     for (int n = 1; n <= kNumbered; ++n) {
-        skillDamage[static_cast<std::size_t>(n - 1)] = SoundAssets::SkillDamage(n);
-        monster_Die[static_cast<std::size_t>(n - 1)] = SoundAssets::MonsterDie(n);
+        skillDamage[static_cast<std::size_t>(n - 1)] = art::SoundAssets::SkillDamage(n);
+        monster_Die[static_cast<std::size_t>(n - 1)] = art::SoundAssets::MonsterDie(n);
     }
     // Operations take the player as an argument, so a copied player's table still works.
     operations_.Add("PlayEnchanting", [](Sfx& s) { s.PlayEnchanting(); });

@@ -44,7 +44,7 @@ constexpr BuffName kBuffs[] = {
 // The clock on the status line: the time read, or that there is none yet, and how many
 // reads in a row have failed.
 std::string ClockLine(const ClockStatus& clock) {
-    const bool ko = core::Language::IsKorean();
+    const bool ko = core::PlayerLanguage::IsKorean();
     std::string line;
     if (clock.verified) {
         char hhmm[8];
@@ -97,7 +97,7 @@ void StatInfo::Refresh() {
         if (name == buff.name) return ShowCover(sources.Event(buff.kind) != 1);
     }
     if (name == "HuntName") {
-        if (const flow::GameManager* game = flow::GameManager::Instance()) SetText(" " + game->huntName);
+        if (const run::GameManager* game = run::GameManager::Instance()) SetText(" " + game->huntName);
         return;
     }
     if (name == "AttackText") return SetText(Stat(sources.Attack()));

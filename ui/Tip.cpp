@@ -47,7 +47,7 @@ void Tip::Awake() {
     // The list's length is the exclusive upper bound of the draw.
     const int index = core::Random::RangeExclusive(0, static_cast<int>(korean.size()));
     const std::string& text =
-        core::Language::Pick(korean[static_cast<std::size_t>(index)], english[static_cast<std::size_t>(index)]);
+        core::PlayerLanguage::Pick(korean[static_cast<std::size_t>(index)], english[static_cast<std::size_t>(index)]);
     if (auto* label = GetComponent<engine::ui::Text>()) label->text = "TIP " + text;
 }
 

@@ -11,7 +11,7 @@ int BgmPlayer::ThemeOf(std::int32_t huntNum) {
 }
 
 bool BgmPlayer::Choose(std::int32_t huntNum) {
-    flow::GameManager* game = flow::GameManager::Instance();
+    run::GameManager* game = run::GameManager::Instance();
     if (!game) return false;
     ui::Bgm* bgm = ui::Bgm::Instance();
     if (huntNum / 100 != game->huntNum / 100) {

@@ -53,7 +53,7 @@ bool CRaycast::Act() {
         economy::InventoryPanel* bag = economy::InventoryPanel::Instance();
         if (!bag) return false;
         bag->OpenInventoryClick();
-        if (flow::GameManager* game = flow::GameManager::Instance()) game->npcEnchant = true;
+        if (run::GameManager* game = run::GameManager::Instance()) game->npcEnchant = true;
         return true;
     }
     // The boss raid, the shop and the golden temple bring their panels with them; until a

@@ -5,10 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetRegistry.h"
-#include "engine/assets/Paint.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
-#include "player/Weapon_Collider.h"
+#include "art/monsters/MonsterArt.h"
+#include "art/world/CombatArt.h"
 #include "world/Boss_HP.h"
 #include "world/DamagePopup.h"
 #include "world/GameAssets.h"
@@ -18,29 +18,14 @@
 #include "world/Monster_Boss.h"
 #include "world/Monster_Hp.h"
 #include "world/Monster_Level.h"
+#include "world/MonsterKinds.h"
+#include "world/MonsterTemplates.h"
 #include "world/Monster_Move.h"
 #include "world/WorldLayers.h"
 
 namespace world {
 
 namespace {
-
-constexpr float kBarWidthPx = 64.0f;
-
-engine::Image Bar(engine::Color top, engine::Color bottom, bool frame) {
-    engine::Paint p(64, 10);
-    if (frame) {
-        p.RoundedRect(0, 0, 64, 10, 4, engine::Paint::Rgb(0x14101e, 0.85f));
-        p.RoundedRect(1, 1, 62, 8, 3, engine::Brush::Vertical(engine::Paint::Rgb(0x3a2230), engine::Paint::Rgb(0x22141c)));
-    } else {
-        p.Rect(1, 1, 62, 8, engine::Brush::Vertical(top, bottom));
-        p.Rect(1, 1, 62, 2, engine::Paint::WithAlpha(engine::Color::White(), 0.35f));
-    }
-    engine::Image img = p.Take();
-    // As wide as the bar of Monster_Hp.
-    img.pixelsPerUnit = kBarWidthPx / Monster_Hp::kWidth;
-    return img;
-}
 
 nlohmann::json MonstersSection() {
     nlohmann::json list = nlohmann::json::array();
@@ -91,22 +76,23 @@ void RegisterCombatComponents(engine::ComponentRegistry& registry) {
     registry.Register<Boss_HP>("Boss_HP");
     registry.Register<DamagePopup>("DamagePopup");
     registry.Register<GameAssets>("GameAssets");
-    registry.Register<player::Weapon_Collider>("Weapon_Collider");
     if (engine::Engine::HasCurrent()) ConfigureWorldLayers(engine::Engine::Current().physics());
 }
 
 void RegisterCombatAssets(engine::AssetRegistry& assets) {
-    assets.RegisterImage("Combat/HpBarBack", [](const std::string&) { return Bar({}, {}, true); });
-    assets.RegisterImage("Combat/HpBarFill", [](const std::string&) {
-        return Bar(engine::Paint::Rgb(0xff5a4a), engine::Paint::Rgb(0xc0202a), false);
-    });
-    assets.RegisterImage("Combat/Shadow", [](const std::string&) {
-        engine::Paint p(48, 14);
-        p.Ellipse(24, 7, 23, 6.5f, engine::Paint::Rgb(0x000000, 0.28f));
-        engine::Image img = p.Take();
-        img.pixelsPerUnit = 64.0f;
-        return img;
-    });
+    // As wide as the bar of Monster_Hp.
+    art::CombatArt::Register(assets, Monster_Hp::kWidth);
+    art::MonsterLooks looks;
+    looks.monster = [](std::string_view name) -> std::optional<art::MonsterLook> {
+        if (const MonsterKind* kind = MonsterKinds::Get().Find(name)) return kind->look;
+        return std::nullopt;
+    };
+    looks.attack = [](std::string_view name, int n) -> std::optional<std::pair<art::BossAttackLook, float>> {
+        const MonsterKind* boss = MonsterKinds::Get().Find(name);
+        if (!boss || n < 0 || n >= static_cast<int>(boss->attacks.size())) return std::nullopt;
+        return std::pair{boss->attacks[static_cast<std::size_t>(n)], BossAttackMiddle(*boss, n)};
+    };
+    art::RegisterMonsterArt(assets, std::move(looks));
 }
 
 void AddCombatSections(engine::StateDump& dump) {

@@ -108,8 +108,8 @@ void RegisterDropComponents(engine::ComponentRegistry& registry) {
 }
 
 void RegisterDropAssets(engine::AssetRegistry& assets) {
-    DropArt::Register(assets);
-    if (engine::Engine::HasCurrent()) DropArt::AddCoinAnimation(engine::Engine::Current().animation());
+    art::DropArt::Register(assets);
+    if (engine::Engine::HasCurrent()) art::DropArt::AddCoinAnimation(engine::Engine::Current().animation());
 }
 
 void AddDropSections(engine::StateDump& dump) {

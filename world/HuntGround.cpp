@@ -55,11 +55,11 @@ void HuntGround::Start() {
     if (HuntManager* manager = HuntManager::Instance()) {
         if (engine::SpriteRenderer* renderer = manager->spriteRenderer.Get()) renderer->SetSprite(background);
     }
-    if (flow::GameManager* game = flow::GameManager::Instance()) game->huntName = Name();
+    if (run::GameManager* game = run::GameManager::Instance()) game->huntName = Name();
 }
 
 const std::string& HuntGround::Name() const {
-    return core::Language::Pick(name_K, name_E);
+    return core::PlayerLanguage::Pick(name_K, name_E);
 }
 
 PortalLink HuntGround::Link(int k) const {
@@ -88,7 +88,7 @@ bool HuntGround::Portal(const std::string& portalNum) {
     persistence::Database* db = persistence::Database::Instance();
     if (!db) return false;
     if (db->Lv() < target->level) {
-        if (flow::GameManager* game = flow::GameManager::Instance()) game->mapNumTemp = link.map;
+        if (run::GameManager* game = run::GameManager::Instance()) game->mapNumTemp = link.map;
         if (ui::PanelManager* panels = ui::PanelManager::Instance()) panels->Panel("notEnoughLevel");
         return false;
     }
@@ -97,17 +97,17 @@ bool HuntGround::Portal(const std::string& portalNum) {
     db->DataSaving();
     const engine::Vec2 at = arrival->transform().position();
     PlayPortal();
-    flow::MapChange::Go(flow::MapChange::Portal(at.x, at.y));
+    run::MapChange::Go(run::MapChange::Portal(at.x, at.y));
     return true;
 }
 
 void HuntGround::ReCall() {
-    if (flow::GameManager* game = flow::GameManager::Instance()) game->eventMap = 0;
+    if (run::GameManager* game = run::GameManager::Instance()) game->eventMap = 0;
     if (Boss_HP* bar = Boss_HP::Find()) bar->Show(false);
     // The boss raid's paid flag and the countdown belong to screens that come with the boss
     // raid and the stage timer; they are not in the game yet, so there is nothing to reset.
     PlayPortal();
-    flow::MapChange::Go(flow::MapChange::ReturnFromSpecialStage());
+    run::MapChange::Go(run::MapChange::ReturnFromSpecialStage());
 }
 
 }  // namespace world

@@ -27,14 +27,14 @@ void HuntManager::Load(const engine::ContentReader& r) {
 
 void HuntManager::Awake() {
     // The rare monster's template, which every spawner of the map copies now and then.
-    if (flow::GameManager* game = flow::GameManager::Instance(); game && !game->monster_0)
+    if (run::GameManager* game = run::GameManager::Instance(); game && !game->monster_0)
         game->monster_0 = MonsterTemplates::Build("Monster_0", &gameObject());
     ShowMap();
 }
 
 void HuntManager::ShowMap() {
     if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetSprite(sprite);
-    const flow::GameManager* game = flow::GameManager::Instance();
+    const run::GameManager* game = run::GameManager::Instance();
     const persistence::Database* db = persistence::Database::Instance();
     if (game && game->eventMap != 0)
         huntNum = game->eventMap;
@@ -45,7 +45,7 @@ void HuntManager::ShowMap() {
         // No character record yet, or a map number no map answers to: show where a new
         // character starts rather than an empty world. The record is left as it is.
         engine::Log::Info("HuntManager: no map " + std::to_string(huntNum) + ", showing the beginners' field");
-        huntNum = flow::GameManager::kStartingMap;
+        huntNum = run::GameManager::kStartingMap;
         shown = HuntMap(huntNum);
     }
     if (shown) shown->SetActive(true);

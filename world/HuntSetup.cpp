@@ -105,8 +105,8 @@ void RegisterHuntComponents(engine::ComponentRegistry& registry) {
 }
 
 void RegisterHuntAssets(engine::AssetRegistry& assets) {
-    MapArt::Register(assets);
-    VillageArt::Register(assets);
+    art::MapArt::Register(assets);
+    art::VillageArt::Register(assets);
 }
 
 void AddHuntSections(engine::StateDump& dump) {

@@ -43,7 +43,7 @@ void Item_Drop::Load(const engine::ContentReader& reader) {
 std::string Item_Drop::IconFor(std::int32_t number) {
     if (number == 0) return {};
     const items::ItemDB* row = items::ItemCatalogue::Find(number);
-    return DropArt::IconName(row && !row->icon.empty() ? row->icon : "Item/Unknown");
+    return art::DropArt::IconName(row && !row->icon.empty() ? row->icon : "Item/Unknown");
 }
 
 void Item_Drop::Start() {
@@ -53,7 +53,7 @@ void Item_Drop::Start() {
         // Coins keep the template's spinning coin; a big amount lies as a still pile.
         if (coin >= kPileCoins && sprite) {
             if (spin) spin->SetEnabled(false);
-            sprite->SetSprite(DropArt::kCoinPile);
+            sprite->SetSprite(art::DropArt::kCoinPile);
         }
         return;
     }

@@ -48,8 +48,8 @@ std::int32_t GetInt32(const engine::ContentReader& r, const std::string& key, st
     return static_cast<std::int32_t>(GetInt64(r, key, fallback, min, std::numeric_limits<std::int32_t>::max()));
 }
 
-MonsterLook ReadLook(const engine::ContentReader& r) {
-    MonsterLook look;
+art::MonsterLook ReadLook(const engine::ContentReader& r) {
+    art::MonsterLook look;
     look.shape = r.GetString("shape", "slime");
     look.body = r.GetColor("body", engine::Color::Bytes(0x6f, 0xd1, 0x6a));
     look.accent = r.GetColor("accent", engine::Color::Bytes(0x2f, 0x7f, 0x2a));
@@ -93,7 +93,7 @@ bool ReadKind(const engine::ContentReader& r, bool boss, MonsterKind& k) {
     k.look = ReadLook(r.Child("look"));
     if (boss) {
         for (const engine::ContentReader& a : r.Array("attacks")) {
-            BossAttackLook attack;
+            art::BossAttackLook attack;
             attack.look = a.GetString("look", "slash");
             attack.color = a.GetColor("color", engine::Color::Bytes(0xff, 0x70, 0x40));
             attack.size = a.GetVec2("size", {1.5f, 1.0f});
@@ -107,7 +107,7 @@ bool ReadKind(const engine::ContentReader& r, bool boss, MonsterKind& k) {
         }
         if (k.attacks.size() < 3) r.Error("\"attacks\": a boss needs three attacks");
         // A boss always has three attack objects, so fill up with the last (or a default) look.
-        while (k.attacks.size() < 3) k.attacks.push_back(k.attacks.empty() ? BossAttackLook{} : k.attacks.back());
+        while (k.attacks.size() < 3) k.attacks.push_back(k.attacks.empty() ? art::BossAttackLook{} : k.attacks.back());
     }
     r.ReportUnused();
     return true;

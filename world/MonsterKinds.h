@@ -7,28 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Math.h"
+#include "art/monsters/MonsterLook.h"
 
 namespace world {
-
-/// How a kind is drawn: the shape's name and its colours; `size` scales the picture
-/// (1 = the standard monster size).
-struct MonsterLook {
-    std::string shape;
-    engine::Color body;
-    engine::Color accent;
-    engine::Color eye;
-    float size = 1.0f;
-};
-
-/// How one boss attack object looks: a named look, a colour, its size in world units and
-/// how long it lives in seconds.
-struct BossAttackLook {
-    std::string look;
-    engine::Color color;
-    engine::Vec2 size{1.0f, 1.0f};
-    float length = 0.8f;
-};
 
 /// One kind of monster, with its values for a fresh template.
 struct MonsterKind {
@@ -45,9 +26,9 @@ struct MonsterKind {
     float move_speed = 1.0f;
     /// Scale of a boss's body (1 for ordinary kinds).
     float bossSize = 1.0f;
-    MonsterLook look;
+    art::MonsterLook look;
     /// A boss's three attack objects (empty for ordinary kinds).
-    std::vector<BossAttackLook> attacks;
+    std::vector<art::BossAttackLook> attacks;
     bool boss = false;
 };
 

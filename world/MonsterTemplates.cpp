@@ -110,7 +110,7 @@ void BuildHpBar(engine::GameObject* root, const MonsterKind& kind) {
 
 void BuildAttacks(engine::GameObject* root, const MonsterKind& kind) {
     for (int n = 0; n < static_cast<int>(kind.attacks.size()) && n < 3; ++n) {
-        const BossAttackLook& look = kind.attacks[n];
+        const art::BossAttackLook& look = kind.attacks[n];
         const std::string name = "MonsterAttack " + std::to_string(n);
         engine::GameObject* attack = Child(name, root, kLayerMonsterAttack);
         attack->SetActive(false);
@@ -130,6 +130,23 @@ void BuildAttacks(engine::GameObject* root, const MonsterKind& kind) {
 }
 
 }  // namespace
+
+float BossAttackMiddle(const MonsterKind& boss, int n) {
+    if (n < 0 || n >= static_cast<int>(boss.attacks.size()) || boss.bossSize <= 0.0f) return 0.0f;
+    // World units: the top of every map's lowest floor (the arena's ground), the middle of
+    // the character band the high move aims at (both upper floors' characters inside), and
+    // the placement of the attack objects above the boss's middle.
+    constexpr float kGroundTop = -3.18f;
+    constexpr float kHighBandMiddle = 4.98f;
+    constexpr float kAbove = 1.0f;
+    constexpr float kHighAbove = 11.62f;
+    const float s = boss.bossSize;
+    const float feet = art::kMonsterFeetBelowOrigin * boss.look.size * s;  // below the boss's middle
+    const float half = boss.attacks[static_cast<std::size_t>(n)].size.y * 0.5f;
+    if (n < 2) return (-feet - kAbove) / s + half;
+    const float made = kGroundTop + feet + kAbove + kHighAbove;
+    return (kHighBandMiddle - made) / s;
+}
 
 void MonsterTemplates::EnsureAnimations(const MonsterKind& kind) {
     if (!engine::Engine::HasCurrent()) return;

@@ -24,4 +24,13 @@ public:
     static void EnsureAnimations(const MonsterKind& kind);
 };
 
+/// Height of the middle of boss attack object `n` (picture and hit box) above the object's
+/// origin, in units of the object before the boss's scale (negative: below). A boss makes
+/// its attack objects one world unit above its own middle (11.62 more for the high move,
+/// object 2), then scales them by bossSize; unshifted they would hang in the air. The two
+/// ground moves (0, 1) are lowered until their bottom meets the boss's feet, so they reach
+/// a character on the boss's floor; the high move is lowered onto the character band of
+/// the arena's upper floors (y 3.7 to 7.26 over the arena's ground). 0 for a bad `n`.
+float BossAttackMiddle(const MonsterKind& boss, int n);
+
 }  // namespace world

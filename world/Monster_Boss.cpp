@@ -102,7 +102,7 @@ void Monster_Boss::AttackSkill(engine::GameObject* skill, float distanceX, float
     const engine::Vec2 at = tr.position();
     const bool right = tr.localScale().x > 0.0f;
     engine::GameObject* parent = nullptr;
-    if (flow::GameManager* gm = flow::GameManager::Instance()) parent = &gm->gameObject();
+    if (run::GameManager* gm = run::GameManager::Instance()) parent = &gm->gameObject();
     const engine::Vec2 place{right ? at.x + distanceX : at.x - distanceX, at.y + 1.0f + distanceY};
     engine::GameObject* copy = engine::GameObject::Instantiate(*skill, place, 0.0f, parent);
     if (!copy) return;

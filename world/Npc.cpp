@@ -36,7 +36,7 @@ void Npc::Start() {
 std::string Npc::Line(int which) const {
     const std::string* ko = which == 0 ? &korean_A : which == 1 ? &korean_B : &korean_C;
     const std::string* en = which == 0 ? &english_A : which == 1 ? &english_B : &english_C;
-    if (core::Language::IsKorean() && !ko->empty()) return *ko;
+    if (core::PlayerLanguage::IsKorean() && !ko->empty()) return *ko;
     return *en;
 }
 
@@ -58,8 +58,8 @@ void Npc::FitBubble(engine::GameObject& bubble, const engine::WorldText& label) 
     const float textPixels = engine::Engine::Current().renderer().MeasureText(label.text, label.fontSize).x;
     const float wanted = (textPixels + kBubblePadding) * 100.0f / screenPixelsPerUnit;
     // Widths in steps of 20 pixels, so villagers share a handful of pictures.
-    const int width = std::clamp(static_cast<int>(std::ceil(wanted / 20.0f)) * 20, VillageArt::kBubbleMin,
-                                 VillageArt::kBubbleMax);
+    const int width = std::clamp(static_cast<int>(std::ceil(wanted / 20.0f)) * 20, art::VillageArt::kBubbleMin,
+                                 art::VillageArt::kBubbleMax);
     picture->SetSprite("Village/Bubble_" + std::to_string(width));
 }
 

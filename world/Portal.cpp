@@ -14,7 +14,7 @@ void Portal::OnTriggerStay2D(engine::Collider2D& other) {
     if (!mover || !mover->up || !mover->stand) return;
     HuntGround* ground = gameObject().GetComponentInParent<HuntGround>();
     if (!ground) return;
-    const flow::GameManager* game = flow::GameManager::Instance();
+    const run::GameManager* game = run::GameManager::Instance();
     if (game && game->eventMap != 0) {
         // Busy from here on: the transition is under way and must start once.
         sw = true;

@@ -60,7 +60,7 @@ void Spawn::CreateEnemy1() {
     // count, but it lowers the count when it dies (its parent is this spawner).
     const float draw = core::Random::Value(kRareLow, kRareHigh);
     if (draw < kRareBelow) {
-        const flow::GameManager* game = flow::GameManager::Instance();
+        const run::GameManager* game = run::GameManager::Instance();
         if (game && game->monster_0) {
             engine::GameObject* rare =
                 engine::GameObject::Instantiate(*game->monster_0, engine::Vec2{SpawnX(), y}, 0.0f, &gameObject());

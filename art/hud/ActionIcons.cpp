@@ -6,7 +6,7 @@
 
 #include "engine/assets/Paint.h"
 
-namespace ui {
+namespace art {
 namespace {
 
 using engine::Brush;
@@ -158,4 +158,4 @@ std::optional<engine::Image> ActionIcons::Draw(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace ui
+}  // namespace art

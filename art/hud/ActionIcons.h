@@ -7,7 +7,7 @@
 
 #include "engine/assets/Image.h"
 
-namespace ui {
+namespace art {
 
 class ActionIcons {
 public:
@@ -17,4 +17,4 @@ public:
     static std::optional<engine::Image> Draw(std::string_view name);
 };
 
-}  // namespace ui
+}  // namespace art

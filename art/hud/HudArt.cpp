@@ -9,7 +9,7 @@
 #include "art/hud/ActionIcons.h"
 #include "art/hud/MenuIcons.h"
 
-namespace ui {
+namespace art {
 namespace {
 
 using engine::Image;
@@ -83,4 +83,4 @@ void HudArt::Register(engine::AssetRegistry& assets) {
     });
 }
 
-}  // namespace ui
+}  // namespace art

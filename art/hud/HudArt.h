@@ -9,7 +9,7 @@ namespace engine {
 class AssetRegistry;
 }
 
-namespace ui {
+namespace art {
 
 class HudArt {
 public:
@@ -26,4 +26,4 @@ public:
     static void Register(engine::AssetRegistry& assets);
 };
 
-}  // namespace ui
+}  // namespace art

@@ -6,7 +6,7 @@
 
 #include "engine/assets/Paint.h"
 
-namespace ui {
+namespace art {
 namespace {
 
 using engine::Brush;
@@ -157,4 +157,4 @@ std::optional<engine::Image> MenuIcons::Draw(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace ui
+}  // namespace art

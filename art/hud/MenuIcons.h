@@ -6,7 +6,7 @@
 
 #include "engine/assets/Image.h"
 
-namespace ui {
+namespace art {
 
 class MenuIcons {
 public:
@@ -15,4 +15,4 @@ public:
     static std::optional<engine::Image> Draw(std::string_view name);
 };
 
-}  // namespace ui
+}  // namespace art

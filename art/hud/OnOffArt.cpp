@@ -7,7 +7,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Paint.h"
 
-namespace ui {
+namespace art {
 namespace {
 
 using engine::Brush;
@@ -97,4 +97,4 @@ void RegisterOnOffArt(engine::AssetRegistry& assets) {
     assets.RegisterImage("UI/Options/Shield", Shield);
 }
 
-}  // namespace ui
+}  // namespace art

@@ -12,9 +12,9 @@ namespace engine {
 class AssetRegistry;
 }
 
-namespace ui {
+namespace art {
 
 /// Registers the options panel's pictures.
 void RegisterOnOffArt(engine::AssetRegistry& assets);
 
-}  // namespace ui
+}  // namespace art

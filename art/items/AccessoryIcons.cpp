@@ -6,7 +6,7 @@
 #include "art/items/EquipmentIcons.h"
 #include "art/items/ItemIconPalette.h"
 
-namespace items {
+namespace art {
 namespace {
 
 using engine::Brush;
@@ -121,4 +121,4 @@ engine::Image AccessoryIcons::Belt(int tier) {
     return FinishIcon(p, c);
 }
 
-}  // namespace items
+}  // namespace art

@@ -3,7 +3,7 @@
 // coloured by tier (icon number 1 to 7).
 #include "engine/assets/Image.h"
 
-namespace items {
+namespace art {
 
 /// Paints the icons of item types 9 to 13.
 class AccessoryIcons {
@@ -15,4 +15,4 @@ public:
     static engine::Image Belt(int tier);
 };
 
-}  // namespace items
+}  // namespace art

@@ -7,7 +7,7 @@
 #include "art/items/ItemIconPalette.h"
 #include "art/items/EquipmentIcons.h"
 
-namespace items {
+namespace art {
 namespace {
 
 using engine::Brush;
@@ -115,4 +115,4 @@ engine::Image ConsumableIcons::Unknown() {
     return p.Take();
 }
 
-}  // namespace items
+}  // namespace art

@@ -3,7 +3,7 @@
 // blue MP, growing with the size), and the picture of an unknown item, 64 x 64 pixels.
 #include "engine/assets/Image.h"
 
-namespace items {
+namespace art {
 
 /// Paints the icons of item types 1 and 2 and the unknown-item picture.
 class ConsumableIcons {
@@ -14,4 +14,4 @@ public:
     static engine::Image Unknown();
 };
 
-}  // namespace items
+}  // namespace art

@@ -7,7 +7,7 @@
 #include "engine/assets/Paint.h"
 #include "art/items/ItemIconPalette.h"
 
-namespace items {
+namespace art {
 namespace {
 
 using engine::Brush;
@@ -258,4 +258,4 @@ engine::Image EquipmentIcons::Shoes(int tier) {
     return FinishIcon(p, c);
 }
 
-}  // namespace items
+}  // namespace art

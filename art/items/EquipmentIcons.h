@@ -3,7 +3,7 @@
 // 64 x 64 pixels, coloured by tier (icon number 1 to 7; weapons have 14 icons).
 #include "engine/assets/Image.h"
 
-namespace items {
+namespace art {
 
 /// Paints the icons of item types 3 to 8.
 class EquipmentIcons {
@@ -19,4 +19,4 @@ public:
     static engine::Image Shoes(int tier);
 };
 
-}  // namespace items
+}  // namespace art

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Paint.h"
 
-namespace items {
+namespace art {
 namespace {
 
 ItemIconPalette Make(unsigned main, unsigned light, unsigned dark, unsigned accent) {
@@ -59,4 +59,4 @@ engine::Image FinishIcon(engine::Paint& p, const ItemIconPalette& c) {
     return p.Take();
 }
 
-}  // namespace items
+}  // namespace art

@@ -8,7 +8,7 @@ struct Image;
 class Paint;
 }  // namespace engine
 
-namespace items {
+namespace art {
 
 /// Four colours an icon is painted with.
 struct ItemIconPalette {
@@ -28,4 +28,4 @@ engine::Paint IconCanvas();
 /// Draws the icon's dark outline around everything painted and hands the picture over.
 engine::Image FinishIcon(engine::Paint& p, const ItemIconPalette& c);
 
-}  // namespace items
+}  // namespace art

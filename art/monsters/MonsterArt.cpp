@@ -7,9 +7,8 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Paint.h"
 #include "art/monsters/MonsterArtShapes.h"
-#include "world/MonsterKinds.h"
 
-namespace world {
+namespace art {
 
 namespace {
 
@@ -46,14 +45,13 @@ std::pair<std::string, int> SplitPose(std::string_view text) {
 
 /// Stands in for a kind the table does not know: a grey slime, so the gap is visible but
 /// still reads as a monster.
-MonsterKind UnknownKind(std::string name) {
-    MonsterKind k;
-    k.name = std::move(name);
-    k.look.shape = "slime";
-    k.look.body = Paint::Rgb(0xa8a8b4);
-    k.look.accent = Paint::Rgb(0x5a5a6a);
-    k.look.eye = Paint::Rgb(0x1b1b1b);
-    return k;
+MonsterLook UnknownLook() {
+    MonsterLook look;
+    look.shape = "slime";
+    look.body = Paint::Rgb(0xa8a8b4);
+    look.accent = Paint::Rgb(0x5a5a6a);
+    look.eye = Paint::Rgb(0x1b1b1b);
+    return look;
 }
 
 }  // namespace
@@ -72,23 +70,6 @@ bool IsKnownMonsterShape(std::string_view name) {
     return FindBossShape(name) != nullptr;
 }
 
-float BossAttackMiddle(const MonsterKind& boss, int n) {
-    if (n < 0 || n >= static_cast<int>(boss.attacks.size()) || boss.bossSize <= 0.0f) return 0.0f;
-    // World units: the top of every map's lowest floor (the arena's ground), the middle of
-    // the character band the high move aims at (both upper floors' characters inside), and
-    // the placement of the attack objects above the boss's middle.
-    constexpr float kGroundTop = -3.18f;
-    constexpr float kHighBandMiddle = 4.98f;
-    constexpr float kAbove = 1.0f;
-    constexpr float kHighAbove = 11.62f;
-    const float s = boss.bossSize;
-    const float feet = kMonsterFeetBelowOrigin * boss.look.size * s;  // below the boss's middle
-    const float half = boss.attacks[static_cast<std::size_t>(n)].size.y * 0.5f;
-    if (n < 2) return (-feet - kAbove) / s + half;
-    const float made = kGroundTop + feet + kAbove + kHighAbove;
-    return (kHighBandMiddle - made) / s;
-}
-
 Vec2 MonsterPictureSize(const MonsterLook& look) {
     const BossShape* boss = nullptr;
     const MonsterShape& shape = ShapeOf(look, &boss);
@@ -97,13 +78,13 @@ Vec2 MonsterPictureSize(const MonsterLook& look) {
     return {h * shape.aspect * kSideRoom, h};
 }
 
-engine::Image PaintMonster(const MonsterKind& kind, const std::string& pose, int frame) {
+engine::Image PaintMonster(const MonsterLook& look, const std::string& pose, int frame) {
     const BossShape* boss = nullptr;
-    const MonsterShape& shape = ShapeOf(kind.look, &boss);
-    const Vec2 size = MonsterPictureSize(kind.look);
+    const MonsterShape& shape = ShapeOf(look, &boss);
+    const Vec2 size = MonsterPictureSize(look);
     const int w = Pixels(size.x), h = Pixels(size.y);
     const MonsterPose mp = MonsterPoseNamed(pose, frame);
-    const MonsterPalette c = MonsterPalette::From(kind.look.body, kind.look.accent, kind.look.eye);
+    const MonsterPalette c = MonsterPalette::From(look.body, look.accent, look.eye);
     const float designWidth = 64.0f * shape.aspect;
 
     // The creature fills the picture, or for a boss the lower 80 % with room for its crown.
@@ -127,41 +108,40 @@ engine::Image PaintMonster(const MonsterKind& kind, const std::string& pose, int
     }
     // The ground line of the picture sits where the template's collider ends, so the
     // creature stands on the floor it collides with.
-    image.pivotY = std::clamp(kMonsterFeetBelowOrigin * kind.look.size / size.y, 0.0f, 1.0f);
+    image.pivotY = std::clamp(kMonsterFeetBelowOrigin * look.size / size.y, 0.0f, 1.0f);
     image.pixelsPerUnit = kMonsterPixelsPerUnit;
     return image;
 }
 
-void RegisterMonsterArt(engine::AssetRegistry& assets) {
-    assets.RegisterImage("Monster/*", [](const std::string& name) {
+void RegisterMonsterArt(engine::AssetRegistry& assets, MonsterLooks looks) {
+    assets.RegisterImage("Monster/*", [find = looks.monster](const std::string& name) {
         // "Monster/<Kind>/<pose>_<n>"
         const std::string_view rest = std::string_view(name).substr(std::string_view("Monster/").size());
         const std::size_t slash = rest.find('/');
-        const std::string kindName(rest.substr(0, slash));
+        const std::string_view kindName = rest.substr(0, slash);
         const auto [pose, frame] =
             SplitPose(slash == std::string_view::npos ? std::string_view("idle_0") : rest.substr(slash + 1));
-        if (const MonsterKind* kind = MonsterKinds::Get().Find(kindName)) return PaintMonster(*kind, pose, frame);
-        return PaintMonster(UnknownKind(kindName), pose, frame);
+        const std::optional<MonsterLook> look = find ? find(kindName) : std::nullopt;
+        return PaintMonster(look ? *look : UnknownLook(), pose, frame);
     });
-    assets.RegisterImage("MonsterAttack/*", [](const std::string& name) {
+    assets.RegisterImage("MonsterAttack/*", [find = looks.attack](const std::string& name) {
         // "MonsterAttack/<Boss>/<n>_<frame>"
         const std::string_view rest = std::string_view(name).substr(std::string_view("MonsterAttack/").size());
         const std::size_t slash = rest.find('/');
-        const std::string bossName(rest.substr(0, slash));
+        const std::string_view bossName = rest.substr(0, slash);
         const auto [index, frame] =
             SplitPose(slash == std::string_view::npos ? std::string_view("0_0") : rest.substr(slash + 1));
         int n = 0;
         for (char ch : index) n = (ch >= '0' && ch <= '9' && n < 100) ? n * 10 + (ch - '0') : n;
+        const auto known = find ? find(bossName, n) : std::nullopt;
         BossAttackLook look;
-        const MonsterKind* boss = MonsterKinds::Get().Find(bossName);
-        const bool known = boss && n >= 0 && n < static_cast<int>(boss->attacks.size());
-        if (known) look = boss->attacks[static_cast<std::size_t>(n)];
+        if (known) look = known->first;
         else look.color = Paint::Rgb(0xff7040);
         engine::Image image = PaintBossAttack(look, frame);
         // The picture sits where the hit box is (pivot measured from the bottom).
-        if (known && look.size.y > 0.0f) image.pivotY = 0.5f - BossAttackMiddle(*boss, n) / look.size.y;
+        if (known && look.size.y > 0.0f) image.pivotY = 0.5f - known->second / look.size.y;
         return image;
     });
 }
 
-}  // namespace world
+}  // namespace art

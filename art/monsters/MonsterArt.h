@@ -7,22 +7,20 @@
 // "MonsterAttack/<Boss>/<n>_<frame>" (n 0..2, frames 0..3) are the boss attack objects.
 // Pictures are drawn at 128 pixels per world unit (two picture pixels per pixel of the
 // 64-per-unit design grid, so they stay sharp when the game scales monsters up).
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "art/monsters/MonsterLook.h"
 #include "engine/Math.h"
 #include "engine/assets/Image.h"
 
 namespace engine {
 class AssetRegistry;
-class ComponentRegistry;
-class StateDump;
 }  // namespace engine
 
-namespace world {
-
-struct MonsterKind;
-struct MonsterLook;
-struct BossAttackLook;
+namespace art {
 
 /// Picture pixels per world unit of every monster picture.
 inline constexpr float kMonsterPixelsPerUnit = 128.0f;
@@ -31,23 +29,25 @@ inline constexpr float kMonsterPixelsPerUnit = 128.0f;
 /// are pivoted so their ground line lies there; a size-1 kind is 0.6 units tall.
 inline constexpr float kMonsterFeetBelowOrigin = 0.45f;
 
-/// Registers the generators for "Monster/" and "MonsterAttack/" (kinds from MonsterKinds::Get()).
-void RegisterMonsterArt(engine::AssetRegistry& assets);
+/// Where the painters find the looks by name (the game's kinds table).
+struct MonsterLooks {
+    /// The look of the kind, boss or rare monster `kind`; empty for a name the table does not
+    /// know (painted as a grey slime, so the gap shows).
+    std::function<std::optional<MonsterLook>(std::string_view kind)> monster;
+    /// Attack object `n` of boss `boss` and the height of its middle above the object's
+    /// origin (units before the boss's scale), where its picture is pivoted; empty when unknown.
+    std::function<std::optional<std::pair<BossAttackLook, float>>(std::string_view boss, int n)> attack;
+};
+
+/// Registers the generators for "Monster/<Kind>/<pose>_<n>" and
+/// "MonsterAttack/<Boss>/<n>_<frame>", painting the looks `looks` finds.
+void RegisterMonsterArt(engine::AssetRegistry& assets, MonsterLooks looks);
 
 /// Size in world units of a kind's (or boss's) picture before the object's own scale.
 engine::Vec2 MonsterPictureSize(const MonsterLook& look);
-/// One frame of a kind: `pose` "idle", "walk", "damage", "attack1" or "attack2", frame `n`.
-/// Unknown poses draw the rest pose; unknown shapes draw a slime in the kind's colours.
-engine::Image PaintMonster(const MonsterKind& kind, const std::string& pose, int frame);
+/// One frame of a kind's look: `pose` "idle", "walk", "damage", "attack1" or "attack2",
+/// frame `n`. Unknown poses draw the rest pose; unknown shapes draw a slime in the colours.
+engine::Image PaintMonster(const MonsterLook& look, const std::string& pose, int frame);
 /// Frame `frame` (0..3) of a boss attack object: grows in, strikes, fades.
 engine::Image PaintBossAttack(const BossAttackLook& look, int frame);
-/// Height of the middle of boss attack object `n` (picture and hit box) above the object's
-/// origin, in units of the object before the boss's scale (negative: below). A boss makes
-/// its attack objects one world unit above its own middle (11.62 more for the high move,
-/// object 2), then scales them by bossSize; unshifted they would hang in the air. The two
-/// ground moves (0, 1) are lowered until their bottom meets the boss's feet, so they reach
-/// a character on the boss's floor; the high move is lowered onto the character band of
-/// the arena's upper floors (y 3.7 to 7.26 over the arena's ground). 0 for a bad `n`.
-float BossAttackMiddle(const MonsterKind& boss, int n);
-
-}  // namespace world
+}  // namespace art

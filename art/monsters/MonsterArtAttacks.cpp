@@ -8,9 +8,9 @@
 
 #include "engine/assets/Paint.h"
 #include "art/monsters/MonsterArt.h"
-#include "world/MonsterKinds.h"
+#include "art/monsters/MonsterLook.h"
 
-namespace world {
+namespace art {
 namespace {
 
 using engine::Brush;
@@ -224,4 +224,4 @@ engine::Image PaintBossAttack(const BossAttackLook& look, int frame) {
     return image;
 }
 
-}  // namespace world
+}  // namespace art

@@ -4,7 +4,7 @@
 
 #include "art/monsters/MonsterArtShapes.h"
 
-namespace world {
+namespace art {
 namespace {
 
 using engine::Brush;
@@ -320,4 +320,4 @@ const std::vector<MonsterShape>& BeastShapes() {
     return kShapes;
 }
 
-}  // namespace world
+}  // namespace art

@@ -3,7 +3,7 @@
 
 #include "art/monsters/MonsterArtShapes.h"
 
-namespace world {
+namespace art {
 namespace {
 
 using engine::Brush;
@@ -252,4 +252,4 @@ const std::vector<MonsterShape>& BlobShapes() {
     return kShapes;
 }
 
-}  // namespace world
+}  // namespace art

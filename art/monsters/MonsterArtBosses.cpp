@@ -3,7 +3,7 @@
 
 #include "art/monsters/MonsterArtShapes.h"
 
-namespace world {
+namespace art {
 
 namespace {
 
@@ -97,4 +97,4 @@ void DrawBossCrown(MonsterArtPen& p, const MonsterPalette& c, const BossShape& b
     if (boss.crown) Crown(p, c, boss.crown, head.x, head.y, w);
 }
 
-}  // namespace world
+}  // namespace art

@@ -4,7 +4,7 @@
 
 #include "art/monsters/MonsterArtShapes.h"
 
-namespace world {
+namespace art {
 namespace {
 
 using engine::Brush;
@@ -208,4 +208,4 @@ const std::vector<MonsterShape>& CritterShapes() {
     return kShapes;
 }
 
-}  // namespace world
+}  // namespace art

@@ -4,7 +4,7 @@
 
 #include "art/monsters/MonsterArtShapes.h"
 
-namespace world {
+namespace art {
 namespace {
 
 using engine::Brush;
@@ -227,4 +227,4 @@ const std::vector<MonsterShape>& FolkShapes() {
     return kShapes;
 }
 
-}  // namespace world
+}  // namespace art

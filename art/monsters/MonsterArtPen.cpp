@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace world {
+namespace art {
 
 using engine::Brush;
 using engine::Color;
@@ -197,4 +197,4 @@ void FinishMonster(Paint& p, const MonsterPalette& c, bool hurt, float scale) {
     p.Outline(Paint::Rgb(0xffffff), 2.0f * scale);
 }
 
-}  // namespace world
+}  // namespace art

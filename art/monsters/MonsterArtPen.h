@@ -10,7 +10,7 @@
 #include "engine/Math.h"
 #include "engine/assets/Paint.h"
 
-namespace world {
+namespace art {
 
 /// How one frame of a monster differs from its rest pose (design pixels).
 struct MonsterPose {
@@ -99,4 +99,4 @@ private:
 /// a white flash rim outside it.
 void FinishMonster(engine::Paint& p, const MonsterPalette& c, bool hurt, float scale);
 
-}  // namespace world
+}  // namespace art

@@ -7,7 +7,7 @@
 
 #include "art/monsters/MonsterArtPen.h"
 
-namespace world {
+namespace art {
 
 /// Paints one creature (facing right, standing on y = 62) and returns its head.
 using MonsterShapeFn = MonsterHead (*)(MonsterArtPen& pen, const MonsterPalette& c);
@@ -37,9 +37,9 @@ const MonsterShape& FindMonsterShape(std::string_view name);
 /// True when the name is in one of the tables.
 bool IsKnownMonsterShape(std::string_view name);
 
-}  // namespace world
+}  // namespace art
 
-namespace world {
+namespace art {
 
 /// A boss shape: the base creature it is drawn from and how it is marked as a boss.
 struct BossShape {
@@ -56,4 +56,4 @@ void DrawBossAura(MonsterArtPen& pen, const MonsterPalette& c);
 /// Crown and horns on the boss's head.
 void DrawBossCrown(MonsterArtPen& pen, const MonsterPalette& c, const BossShape& boss, const MonsterHead& head);
 
-}  // namespace world
+}  // namespace art

@@ -8,7 +8,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Paint.h"
 
-namespace player {
+namespace art {
 namespace {
 
 using engine::Brush;
@@ -174,4 +174,4 @@ void PlayerArt::Register(engine::AssetRegistry& assets) {
     }
 }
 
-}  // namespace player
+}  // namespace art

@@ -9,7 +9,7 @@ namespace engine {
 class AssetRegistry;
 }
 
-namespace player {
+namespace art {
 
 class PlayerArt {
 public:
@@ -30,4 +30,4 @@ public:
     static engine::Image Afterimage(bool boy);
 };
 
-}  // namespace player
+}  // namespace art

@@ -2,7 +2,7 @@
 
 #include "art/sound/EffectBuilder.h"
 
-namespace ui::sound {
+namespace art {
 namespace {
 
 using I = engine::Instrument;
@@ -239,4 +239,4 @@ engine::Sound CombatSounds::MonsterDie(int number) {
     }
 }
 
-}  // namespace ui::sound
+}  // namespace art

@@ -8,7 +8,7 @@
 //                  10 boss collapse
 #include "engine/assets/Image.h"
 
-namespace ui::sound {
+namespace art {
 
 /// Renders the numbered combat sounds.
 class CombatSounds {
@@ -21,4 +21,4 @@ public:
     static engine::Sound MonsterDie(int number);
 };
 
-}  // namespace ui::sound
+}  // namespace art

@@ -9,7 +9,7 @@
 #include "engine/audio/Synth.h"
 #include "art/sound/Mastering.h"
 
-namespace ui::sound {
+namespace art {
 
 /// Builds one effect clip.
 class EffectBuilder {
@@ -49,4 +49,4 @@ private:
     core::RandomGenerator random_;
 };
 
-}  // namespace ui::sound
+}  // namespace art

@@ -2,7 +2,7 @@
 
 #include "art/sound/EffectBuilder.h"
 
-namespace ui::sound {
+namespace art {
 namespace {
 
 using I = engine::Instrument;
@@ -173,4 +173,4 @@ engine::Sound EffectSounds::Render(std::string_view name) {
     return {};
 }
 
-}  // namespace ui::sound
+}  // namespace art

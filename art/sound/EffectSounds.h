@@ -6,7 +6,7 @@
 
 #include "engine/assets/Image.h"
 
-namespace ui::sound {
+namespace art {
 
 /// Renders the single effects.
 class EffectSounds {
@@ -21,4 +21,4 @@ public:
     static engine::Sound Render(std::string_view name);
 };
 
-}  // namespace ui::sound
+}  // namespace art

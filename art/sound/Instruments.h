@@ -4,7 +4,7 @@
 // range; noise drums are short and quiet.
 #include "engine/audio/Synth.h"
 
-namespace ui::sound {
+namespace art {
 
 /// Named instrument presets (loudness 1; each part sets its own volume).
 class Instruments {
@@ -57,4 +57,4 @@ public:
     static I Block() { return I(W::Sine).Adsr(0.001f, 0.04f, 0.0f, 0.02f); }
 };
 
-}  // namespace ui::sound
+}  // namespace art

@@ -5,7 +5,7 @@
 
 #include "engine/audio/Synth.h"
 
-namespace ui::sound {
+namespace art {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kRate = static_cast<float>(engine::Synth::kSampleRate);
@@ -98,4 +98,4 @@ engine::Sound Mastering::ToSound(const std::vector<float>& samples) {
     return sound;
 }
 
-}  // namespace ui::sound
+}  // namespace art

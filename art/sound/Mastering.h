@@ -7,7 +7,7 @@
 
 #include "engine/assets/Image.h"
 
-namespace ui::sound {
+namespace art {
 
 /// Post-processing of mono float buffers at 44.1 kHz.
 class Mastering {
@@ -45,4 +45,4 @@ public:
     static engine::Sound ToSound(const std::vector<float>& samples);
 };
 
-}  // namespace ui::sound
+}  // namespace art

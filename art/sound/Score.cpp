@@ -7,7 +7,7 @@
 
 #include "engine/Log.h"
 
-namespace ui::sound {
+namespace art {
 namespace {
 
 // Splits on spaces (and tabs and line breaks).
@@ -207,4 +207,4 @@ engine::Sound Score::Render(Mastering::Options options) const {
     return Mastering::Finish(std::move(synth.samples()), options);
 }
 
-}  // namespace ui::sound
+}  // namespace art

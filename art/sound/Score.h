@@ -18,7 +18,7 @@
 #include "engine/audio/Synth.h"
 #include "art/sound/Mastering.h"
 
-namespace ui::sound {
+namespace art {
 
 /// A loop of whole bars and the notes in it. Times are in beats from the loop's start.
 class Score {
@@ -82,4 +82,4 @@ private:
     int errors_ = 0;
 };
 
-}  // namespace ui::sound
+}  // namespace art

@@ -8,7 +8,7 @@
 #include "art/sound/EffectSounds.h"
 #include "art/sound/ThemeMusic.h"
 
-namespace ui::sound {
+namespace art {
 
 std::string SoundAssets::Title() {
     return "Sound/Title";
@@ -53,13 +53,9 @@ void SoundAssets::Register(engine::AssetRegistry& assets) {
     }
 }
 
-}  // namespace ui::sound
-
-namespace ui {
-
 void RegisterSoundAssets(engine::AssetRegistry& assets) {
-    sound::SoundAssets::Register(assets);
+    SoundAssets::Register(assets);
     RegisterOnOffArt(assets);
 }
 
-}  // namespace ui
+}  // namespace art

@@ -11,7 +11,7 @@ namespace engine {
 class AssetRegistry;
 }
 
-namespace ui::sound {
+namespace art {
 
 /// Asset names of every clip ("Sound/Title", "Sound/Thema_3", "Sound/LvUp", ...).
 class SoundAssets {
@@ -32,11 +32,7 @@ public:
     static void Register(engine::AssetRegistry& assets);
 };
 
-}  // namespace ui::sound
-
-namespace ui {
-
 /// Registers the generated music and effects, and the pictures of the options panel.
 void RegisterSoundAssets(engine::AssetRegistry& assets);
 
-}  // namespace ui
+}  // namespace art

@@ -4,7 +4,7 @@
 #include "art/sound/Instruments.h"
 #include "art/sound/Score.h"
 
-namespace ui::sound {
+namespace art {
 
 using In = Instruments;
 
@@ -144,4 +144,4 @@ engine::Sound ThemeMusic::Ruins() {
     return s.Render({.echoDelay = 0.625f, .echoGain = 0.3f, .peak = 0.78f});
 }
 
-}  // namespace ui::sound
+}  // namespace art

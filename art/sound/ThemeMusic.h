@@ -15,7 +15,7 @@
 //   10     E-flat major, 124       the sky: heroic brass, bell arpeggios
 #include "engine/assets/Image.h"
 
-namespace ui::sound {
+namespace art {
 
 /// Renders the music clips (each call renders afresh; the asset registry keeps the result).
 class ThemeMusic {
@@ -40,4 +40,4 @@ private:
     static engine::Sound Sky();
 };
 
-}  // namespace ui::sound
+}  // namespace art

@@ -3,7 +3,7 @@
 #include "art/sound/Score.h"
 #include "art/sound/ThemeMusic.h"
 
-namespace ui::sound {
+namespace art {
 
 using In = Instruments;
 
@@ -91,4 +91,4 @@ engine::Sound ThemeMusic::Sky() {
     return s.Render({.echoDelay = 0.363f, .echoGain = 0.25f, .peak = 0.8f});
 }
 
-}  // namespace ui::sound
+}  // namespace art

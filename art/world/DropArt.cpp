@@ -12,7 +12,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/render/ImageScaler.h"
 
-namespace world {
+namespace art {
 
 namespace {
 
@@ -157,4 +157,4 @@ void DropArt::AddCoinAnimation(engine::AnimationSystem& animation) {
     animation.Add(set, "world/DropArt.cpp");
 }
 
-}  // namespace world
+}  // namespace art

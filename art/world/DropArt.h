@@ -13,7 +13,7 @@ class AnimationSystem;
 class AssetRegistry;
 }  // namespace engine
 
-namespace world {
+namespace art {
 
 class DropArt {
 public:
@@ -45,4 +45,4 @@ public:
     static void AddCoinAnimation(engine::AnimationSystem& animation);
 };
 
-}  // namespace world
+}  // namespace art

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-namespace flow {
+namespace art {
 namespace {
 
 using engine::Color;
@@ -187,4 +187,4 @@ void Landscape::Forest(const Profile& top, float x0, float x1, float spacing, fl
     }
 }
 
-}  // namespace flow
+}  // namespace art

@@ -12,7 +12,7 @@
 #include "engine/Math.h"
 #include "engine/assets/Paint.h"
 
-namespace flow {
+namespace art {
 
 class Landscape {
 public:
@@ -63,4 +63,4 @@ private:
     std::uint32_t seed_;
 };
 
-}  // namespace flow
+}  // namespace art

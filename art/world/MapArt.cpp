@@ -8,7 +8,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Paint.h"
 
-namespace world {
+namespace art {
 namespace {
 
 using engine::Color;
@@ -128,4 +128,4 @@ engine::Image MapArt::Portal() {
     return image;
 }
 
-}  // namespace world
+}  // namespace art

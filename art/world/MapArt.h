@@ -12,7 +12,7 @@ namespace engine {
 class AssetRegistry;
 }
 
-namespace world {
+namespace art {
 
 class MapArt {
 public:
@@ -30,4 +30,4 @@ public:
     static engine::Image Portal();
 };
 
-}  // namespace world
+}  // namespace art

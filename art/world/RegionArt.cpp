@@ -6,7 +6,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "art/world/Landscape.h"
 
-namespace flow {
+namespace art {
 namespace {
 
 using engine::Color;
@@ -349,4 +349,4 @@ engine::Image RegionArt::Abyss() {
     return l.Take();
 }
 
-}  // namespace flow
+}  // namespace art

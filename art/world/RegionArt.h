@@ -11,7 +11,7 @@ namespace engine {
 class AssetRegistry;
 }
 
-namespace flow {
+namespace art {
 
 class RegionArt {
 public:
@@ -38,4 +38,4 @@ private:
     static engine::Image Abyss();
 };
 
-}  // namespace flow
+}  // namespace art

@@ -5,7 +5,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "art/world/Landscape.h"
 
-namespace flow {
+namespace art {
 namespace {
 
 using engine::Color;
@@ -85,4 +85,4 @@ engine::Image TitleArt::Ground() {
     return image;
 }
 
-}  // namespace flow
+}  // namespace art

@@ -9,7 +9,7 @@ namespace engine {
 class AssetRegistry;
 }
 
-namespace flow {
+namespace art {
 
 class TitleArt {
 public:
@@ -19,4 +19,4 @@ public:
     static engine::Image Ground();
 };
 
-}  // namespace flow
+}  // namespace art

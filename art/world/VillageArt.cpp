@@ -7,7 +7,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Paint.h"
 
-namespace world {
+namespace art {
 namespace {
 
 using engine::Color;
@@ -206,4 +206,4 @@ engine::Image VillageArt::Bubble(int width) {
     return image;
 }
 
-}  // namespace world
+}  // namespace art

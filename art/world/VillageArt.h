@@ -14,7 +14,7 @@ namespace engine {
 class AssetRegistry;
 }
 
-namespace world {
+namespace art {
 
 class VillageArt {
 public:
@@ -33,4 +33,4 @@ public:
     static engine::Image Bubble(int width = kBubbleWidth);
 };
 
-}  // namespace world
+}  // namespace art

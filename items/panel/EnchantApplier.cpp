@@ -27,7 +27,7 @@ int AchievementOf(EnchantOutcome::Improvement improvement) {
 
 }  // namespace
 
-const Items* EnchantStore::FirstOf(std::int32_t itemNum) {
+const Items* EnchantApplier::FirstOf(std::int32_t itemNum) {
     const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     if (!store) return nullptr;
     for (const Items& item : store->itemList)
@@ -35,26 +35,26 @@ const Items* EnchantStore::FirstOf(std::int32_t itemNum) {
     return nullptr;
 }
 
-const Items* EnchantStore::Shown() {
+const Items* EnchantApplier::Shown() {
     const Option* option = Option::Instance();
     return option ? option->Current() : nullptr;
 }
 
-bool EnchantStore::Locked() {
+bool EnchantApplier::Locked() {
     const Option* option = Option::Instance();
     return option && option->locks;
 }
 
-std::int32_t EnchantStore::Coin() {
+std::int32_t EnchantApplier::Coin() {
     const persistence::Database* record = persistence::Database::Instance();
     return record ? record->Coin() : 0;
 }
 
-int EnchantStore::EnchantEvent() { return economy::DailyCheck::Events().enchantEvent; }
+int EnchantApplier::EnchantEvent() { return economy::DailyCheck::Events().enchantEvent; }
 
-int EnchantStore::GoldEvent() { return economy::DailyCheck::Events().goldEvent; }
+int EnchantApplier::GoldEvent() { return economy::DailyCheck::Events().goldEvent; }
 
-std::int32_t EnchantStore::UseUpOne(std::int32_t itemNum) {
+std::int32_t EnchantApplier::UseUpOne(std::int32_t itemNum) {
     persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     const Items* scroll = FirstOf(itemNum);
     if (!store || !scroll) return -1;
@@ -67,7 +67,7 @@ std::int32_t EnchantStore::UseUpOne(std::int32_t itemNum) {
     return key;
 }
 
-EnchantStore::Applied EnchantStore::Apply(const EnchantOutcome& outcome, std::int32_t itemKey) {
+EnchantApplier::Applied EnchantApplier::Apply(const EnchantOutcome& outcome, std::int32_t itemKey) {
     Applied applied;
     applied.itemKey = itemKey;
     ui::PanelManager* notices = ui::PanelManager::Instance();

@@ -12,7 +12,7 @@ namespace items {
 class Items;
 
 /// The shared store side of the four improvement panels (needs a running engine).
-class EnchantStore {
+class EnchantApplier {
 public:
     /// What applying an outcome did.
     struct Applied {

@@ -50,10 +50,10 @@ void EnchantPanel::Back() {
 
 void EnchantPanel::Refresh(const Items& item) {
     DrawItem(item);
-    SetText(enchantLast, core::Language::Pick("강화가능횟수: ", "Number of upgradeable: ") +
+    SetText(enchantLast, core::PlayerLanguage::Pick("강화가능횟수: ", "Number of upgradeable: ") +
                              std::to_string(EnchantRules::kEnchantSlots - item.enchantSlot));
     if (const Option* option = Option::Instance()) SetText(enchantPrice, Option::Thousands(option->priceEnchant));
-    const int event = EnchantStore::EnchantEvent();
+    const int event = EnchantApplier::EnchantEvent();
     SetText(enchantRate_30, EnchantRules::RateText(30, 3, event));
     SetText(enchantRate_60, EnchantRules::RateText(60, 2, event));
     SetText(enchantRate_90, EnchantRules::RateText(90, 1, event));
@@ -66,7 +66,7 @@ void EnchantPanel::Refresh(const Items& item) {
 void EnchantPanel::Enchant() {
     ScrollSelect* select = GetComponent<ScrollSelect>();
     const Option* option = Option::Instance();
-    const Items* item = EnchantStore::Shown();
+    const Items* item = EnchantApplier::Shown();
     // Only equipment is enchanted; the detail panel offers the button for nothing else.
     if (!select || !option || !item || item->type < 3 || item->type > 13) return;
 
@@ -75,19 +75,19 @@ void EnchantPanel::Enchant() {
     q.enchantScroll = select->enchantScroll;
     q.plus = select->plus;
     q.prevent = select->prevent;
-    q.scroll = select->enchantScroll != 0 ? EnchantStore::FirstOf(select->enchantScroll) : nullptr;
-    q.plusOwned = EnchantStore::FirstOf(EnchantRules::kPlusScroll) != nullptr;
-    q.steelOwned = EnchantStore::FirstOf(EnchantRules::kSteelScroll) != nullptr;
+    q.scroll = select->enchantScroll != 0 ? EnchantApplier::FirstOf(select->enchantScroll) : nullptr;
+    q.plusOwned = EnchantApplier::FirstOf(EnchantRules::kPlusScroll) != nullptr;
+    q.steelOwned = EnchantApplier::FirstOf(EnchantRules::kSteelScroll) != nullptr;
     q.locks = option->locks;
-    q.coin = EnchantStore::Coin();
+    q.coin = EnchantApplier::Coin();
     q.priceEnchant = option->priceEnchant;
-    q.enchantEvent = EnchantStore::EnchantEvent();
+    q.enchantEvent = EnchantApplier::EnchantEvent();
 
     const EnchantOutcome outcome = EnchantRules::Enchant(q, [] { return core::Random::PercentageDraw(); });
     const std::int32_t itemKey = item->key;
     if (outcome.hidePanel) Hide();
     Remember(outcome.attempted, outcome.success, outcome.notices);
-    EnchantStore::Apply(outcome, itemKey);
+    EnchantApplier::Apply(outcome, itemKey);
     select->Clear();
 }
 

@@ -57,7 +57,7 @@ void EnchantPanelBase::Start() {
 void EnchantPanelBase::Update() {
     if (!IsShown()) return;
     const Option* option = Option::Instance();
-    const Items* item = EnchantStore::Shown();
+    const Items* item = EnchantApplier::Shown();
     // The panel works on the item the detail panel holds; without one it has nothing to do.
     // The detail panel itself may have closed (the last scroll of a stack was used up):
     // power-up and magic stay open on the same item, so the next try is refused as usual.

@@ -39,7 +39,7 @@ float ChosenChance(const ScrollSelect& select) {
         case EnchantRules::kDarkScroll: chance = EnchantRules::kDarkChance; break;
         default: return 0.0f;
     }
-    chance += EnchantRules::EventBonus(EnchantStore::EnchantEvent());
+    chance += EnchantRules::EventBonus(EnchantApplier::EnchantEvent());
     if (select.plus) chance += EnchantRules::kPlusBonus;
     return static_cast<float>(chance);
 }
@@ -69,9 +69,9 @@ void AddEnchantSections(engine::StateDump& dump) {
         if (power && power->IsShown()) shown = "powerUpPanel";
         if (magic && magic->IsShown()) shown = "magicPanel";
         out["shown"] = shown;
-        out["enchantEvent"] = EnchantStore::EnchantEvent();
-        out["goldEvent"] = EnchantStore::GoldEvent();
-        const Items* item = EnchantStore::Shown();
+        out["enchantEvent"] = EnchantApplier::EnchantEvent();
+        out["goldEvent"] = EnchantApplier::GoldEvent();
+        const Items* item = EnchantApplier::Shown();
 
         if (enchant) {
             nlohmann::json e = Last(*enchant);
@@ -91,7 +91,7 @@ void AddEnchantSections(engine::StateDump& dump) {
         }
         if (upgrade) {
             nlohmann::json u = Last(*upgrade);
-            u["chance"] = item ? UpgradeRules::UpgradeRate(item->level, EnchantStore::GoldEvent()) : 0.0f;
+            u["chance"] = item ? UpgradeRules::UpgradeRate(item->level, EnchantApplier::GoldEvent()) : 0.0f;
             u["upgradePrice"] = upgrade->TextOf(UpgradePanel::upgradePrice);
             u["upgradeRate"] = upgrade->TextOf(UpgradePanel::upgradeRate);
             u["upgradeStat"] = upgrade->TextOf(UpgradePanel::upgradeStat);

@@ -8,7 +8,6 @@
 #include "items/panel/Equipment.h"
 #include "items/Items.h"
 #include "items/panel/Option.h"
-#include "player/Player_Weapon.h"
 #include "persistence/ItemDatabase.h"
 
 namespace items {
@@ -25,7 +24,6 @@ void RegisterItemPanelComponents(engine::ComponentRegistry& registry) {
     registry.Register<Option>("Option");
     registry.Register<Equipment>("Equipment");
     registry.Register<EquipSelect>("EquipSelect");
-    registry.Register<Player_Weapon>("Player_Weapon");
 }
 
 void AddItemPanelSections(engine::StateDump& dump) {

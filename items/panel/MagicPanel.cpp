@@ -20,7 +20,7 @@ std::vector<std::string> MagicPanel::PartNames() const {
 void MagicPanel::OnEnable() { MagicSelect(); }
 
 void MagicPanel::MagicSelect() {
-    if (const Items* item = EnchantStore::Shown()) DrawItem(*item);
+    if (const Items* item = EnchantApplier::Shown()) DrawItem(*item);
     gameObject().SetActive(true);
 }
 
@@ -35,27 +35,27 @@ void MagicPanel::Refresh(const Items& item) {
     SetText(magicMagic2, any ? OptionLine(item.magicType2, item.magicVal2) : "");
     SetText(magicMagic3, any ? OptionLine(item.magicType3, item.magicVal3) : "");
     if (const Option* option = Option::Instance()) SetText(magicPrice, Option::Thousands(option->priceMagic));
-    const Items* scroll = EnchantStore::FirstOf(MagicRules::kMagicScroll);
+    const Items* scroll = EnchantApplier::FirstOf(MagicRules::kMagicScroll);
     SetText("scrollCount", "x" + std::to_string(scroll ? scroll->count : 0));
 }
 
 void MagicPanel::Magic() {
     const Option* option = Option::Instance();
-    const Items* item = EnchantStore::Shown();
+    const Items* item = EnchantApplier::Shown();
     if (!option || !item || item->type < 3 || item->type > 13) return;
 
     MagicRules::Request q;
     q.item = item;
-    q.scroll = EnchantStore::FirstOf(MagicRules::kMagicScroll);
+    q.scroll = EnchantApplier::FirstOf(MagicRules::kMagicScroll);
     q.locks = option->locks;
-    q.coin = EnchantStore::Coin();
+    q.coin = EnchantApplier::Coin();
     q.priceMagic = option->priceMagic;
 
     const EnchantOutcome outcome =
         MagicRules::Magic(q, [](int min, int max) { return core::Random::RangeInclusive(min, max); });
     const std::int32_t itemKey = item->key;
     Remember(outcome.attempted, outcome.success, outcome.notices);
-    EnchantStore::Apply(outcome, itemKey);
+    EnchantApplier::Apply(outcome, itemKey);
 }
 
 }  // namespace items

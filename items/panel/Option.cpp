@@ -276,7 +276,7 @@ bool Option::GroupShown(int index) const {
 void Option::OpenFromSlot(std::int32_t wanted) {
     const Items* item = Find(wanted);
     if (!item || wanted == 0) return;
-    const flow::GameManager* game = flow::GameManager::Instance();
+    const run::GameManager* game = run::GameManager::Instance();
     const bool npc = game && game->npcEnchant;
     const bool equipment = item->type >= 3 && item->type <= 13;
     for (int i = 0; i < kGroups; ++i) ShowGroup(i, false);
@@ -292,7 +292,7 @@ void Option::OpenFromSlot(std::int32_t wanted) {
 
 void Option::Setting(std::int32_t wanted) {
     if (wanted == 0 || !Find(wanted)) return;
-    const flow::GameManager* game = flow::GameManager::Instance();
+    const run::GameManager* game = run::GameManager::Instance();
     const bool npc = game && game->npcEnchant;
     ShowGroup(0, npc);
     ShowGroup(1, npc);

@@ -288,14 +288,14 @@ void Option::ReturnScroll(const Items& item) {
     ChangeInven();
     if (economy::InventoryPanel* bag = economy::InventoryPanel::Instance()) bag->CloseClick();
     ClosePanel();
-    if (flow::GameManager* game = flow::GameManager::Instance()) game->eventMap = 0;
+    if (run::GameManager* game = run::GameManager::Instance()) game->eventMap = 0;
     if (ui::PanelManager* panels = ui::PanelManager::Instance())
         for (const char* name : {"bossPayEnter", "bossHpBar", "stageTimer"})
             if (engine::GameObject* p = panels->FindPanel(name)) p->SetActive(false);
     record->map = record->map / 100 * 100;
     record->DataSaveSlot("Map", record->map);
     record->DataSaving();
-    flow::MapChange::Go(flow::MapChange::ReturnScroll());
+    run::MapChange::Go(run::MapChange::ReturnScroll());
 }
 
 void Option::EquipPotion() {

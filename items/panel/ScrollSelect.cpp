@@ -68,7 +68,7 @@ void ScrollSelect::SelectPlus() {
     if (plus) {
         plus = false;
         ColorReset2();
-    } else if (!EnchantStore::FirstOf(EnchantRules::kPlusScroll)) {
+    } else if (!EnchantApplier::FirstOf(EnchantRules::kPlusScroll)) {
         lastNotice = "notEnoughScroll";
         if (ui::PanelManager* notices = ui::PanelManager::Instance()) notices->Panel(lastNotice);
     } else {
@@ -82,7 +82,7 @@ void ScrollSelect::SelectPrevent() {
     if (prevent) {
         prevent = false;
         ColorReset3();
-    } else if (!EnchantStore::FirstOf(EnchantRules::kSteelScroll)) {
+    } else if (!EnchantApplier::FirstOf(EnchantRules::kSteelScroll)) {
         lastNotice = "notEnoughScroll";
         if (ui::PanelManager* notices = ui::PanelManager::Instance()) notices->Panel(lastNotice);
     } else {

@@ -24,7 +24,7 @@ std::vector<std::string> UpgradePanel::PartNames() const {
 void UpgradePanel::OnEnable() { UpgradeSelect(); }
 
 void UpgradePanel::UpgradeSelect() {
-    const Items* item = EnchantStore::Shown();
+    const Items* item = EnchantApplier::Shown();
     if (!item) return;
     const persistence::MaxCount* caps = persistence::MaxCount::Instance();
     const int levelMax = caps ? caps->levelMax : 6;
@@ -40,44 +40,44 @@ void UpgradePanel::UpgradeSelect() {
 }
 
 float UpgradePanel::UpgradeRate() const {
-    const Items* item = EnchantStore::Shown();
-    return item ? UpgradeRules::UpgradeRate(item->level, EnchantStore::GoldEvent()) : 0.0f;
+    const Items* item = EnchantApplier::Shown();
+    return item ? UpgradeRules::UpgradeRate(item->level, EnchantApplier::GoldEvent()) : 0.0f;
 }
 
 int UpgradePanel::UpgradeStat() const {
-    const Items* item = EnchantStore::Shown();
+    const Items* item = EnchantApplier::Shown();
     return item ? UpgradeRules::UpgradeStat(item->level) : 0;
 }
 
 void UpgradePanel::Refresh(const Items& item) {
     DrawItem(item);
-    const bool korean = core::Language::IsKorean();
+    const bool korean = core::PlayerLanguage::IsKorean();
     if (const Option* option = Option::Instance()) SetText(upgradePrice, Option::Thousands(option->priceGold));
-    SetText(upgradeRate, UpgradeRules::RateText(UpgradeRules::UpgradeRate(item.level, EnchantStore::GoldEvent()), korean));
+    SetText(upgradeRate, UpgradeRules::RateText(UpgradeRules::UpgradeRate(item.level, EnchantApplier::GoldEvent()), korean));
     SetText(upgradeStat, UpgradeRules::StatText(item.itemNum, UpgradeRules::UpgradeStat(item.level), korean));
-    SetText("scrollCount", "x" + std::to_string(EnchantStore::FirstOf(UpgradeRules::kGoldScroll)
-                                                             ? EnchantStore::FirstOf(UpgradeRules::kGoldScroll)->count
+    SetText("scrollCount", "x" + std::to_string(EnchantApplier::FirstOf(UpgradeRules::kGoldScroll)
+                                                             ? EnchantApplier::FirstOf(UpgradeRules::kGoldScroll)->count
                                                              : 0));
 }
 
 void UpgradePanel::Upgrade() {
     const Option* option = Option::Instance();
-    const Items* item = EnchantStore::Shown();
+    const Items* item = EnchantApplier::Shown();
     if (!option || !item || item->type < 3 || item->type > 13) return;
 
     UpgradeRules::Request q;
     q.item = item;
-    q.scroll = EnchantStore::FirstOf(UpgradeRules::kGoldScroll);
+    q.scroll = EnchantApplier::FirstOf(UpgradeRules::kGoldScroll);
     q.locks = option->locks;
-    q.coin = EnchantStore::Coin();
+    q.coin = EnchantApplier::Coin();
     q.priceGold = option->priceGold;
-    q.goldEvent = EnchantStore::GoldEvent();
+    q.goldEvent = EnchantApplier::GoldEvent();
 
     const EnchantOutcome outcome = UpgradeRules::Upgrade(q, [] { return core::Random::PercentageDraw(); });
     const std::int32_t itemKey = item->key;
     if (outcome.hidePanel) Hide();
     Remember(outcome.attempted, outcome.success, outcome.notices);
-    EnchantStore::Apply(outcome, itemKey);
+    EnchantApplier::Apply(outcome, itemKey);
 }
 
 }  // namespace items

@@ -71,11 +71,11 @@ int main(int argc, char** argv) {
                                                       {"attack2", 0}, {"attack2", 1}};
         for (const auto& [pose, n] : frames) {
             if (attacksOnly || (!k->boss && pose[0] == 'a')) continue;
-            row.push_back(world::PaintMonster(*k, pose, n));
+            row.push_back(art::PaintMonster(k->look, pose, n));
         }
         if (attacks && k->boss)
-            for (const world::BossAttackLook& a : k->attacks)
-                for (int f = 0; f < 4; ++f) row.push_back(world::PaintBossAttack(a, f));
+            for (const art::BossAttackLook& a : k->attacks)
+                for (int f = 0; f < 4; ++f) row.push_back(art::PaintBossAttack(a, f));
         if (row.empty()) continue;
         if (attacksOnly && row.size() > 4) {
             // One attack object a row keeps the sheet narrow.

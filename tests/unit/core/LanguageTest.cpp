@@ -67,9 +67,9 @@ TEST(LanguagePick, FollowsTheRunningEngine) {
         options.language = language;
         engine::Engine running(options);
         const bool korean = language == Ko;
-        EXPECT_EQ(core::Language::IsKorean(), korean);
+        EXPECT_EQ(core::PlayerLanguage::IsKorean(), korean);
         EXPECT_EQ(text.Get(), korean ? "남은시간" : "TimeLeft");
-        EXPECT_STREQ(core::Language::Pick("종류: ", "Type: "), korean ? "종류: " : "Type: ");
-        EXPECT_EQ(&core::Language::Pick(text.ko, text.en), korean ? &text.ko : &text.en);
+        EXPECT_STREQ(core::PlayerLanguage::Pick("종류: ", "Type: "), korean ? "종류: " : "Type: ");
+        EXPECT_EQ(&core::PlayerLanguage::Pick(text.ko, text.en), korean ? &text.ko : &text.en);
     }
 }

@@ -4,7 +4,7 @@
 #include "RewardFixture.h"
 #include "economy/DailyReward.h"
 #include "items/EnchantRules.h"
-#include "items/EnchantStore.h"
+#include "items/EnchantApplier.h"
 #include "items/UpgradeRules.h"
 
 namespace {
@@ -154,14 +154,14 @@ TEST_F(DailyBoardTest, GemsAndDiceRefuseAtTheirCeilings) {
 
 TEST_F(DailyBoardTest, WeekdayEventsReachTheRules) {
     Tick(At(2025, 3, 3));  // a Monday
-    EXPECT_EQ(items::EnchantStore::EnchantEvent(), 1);
-    EXPECT_EQ(items::EnchantRules::RateText(30, 3, items::EnchantStore::EnchantEvent()), "35%(+3)");
-    EXPECT_EQ(items::EnchantRules::RateText(90, 1, items::EnchantStore::EnchantEvent()), "95%(+1)");
+    EXPECT_EQ(items::EnchantApplier::EnchantEvent(), 1);
+    EXPECT_EQ(items::EnchantRules::RateText(30, 3, items::EnchantApplier::EnchantEvent()), "35%(+3)");
+    EXPECT_EQ(items::EnchantRules::RateText(90, 1, items::EnchantApplier::EnchantEvent()), "95%(+1)");
     Tick(At(2025, 3, 4));  // Tuesday
-    EXPECT_EQ(items::EnchantRules::RateText(30, 3, items::EnchantStore::EnchantEvent()), "30%(+3)");
-    EXPECT_EQ(items::EnchantRules::RateText(60, 2, items::EnchantStore::EnchantEvent()), "60%(+2)");
+    EXPECT_EQ(items::EnchantRules::RateText(30, 3, items::EnchantApplier::EnchantEvent()), "30%(+3)");
+    EXPECT_EQ(items::EnchantRules::RateText(60, 2, items::EnchantApplier::EnchantEvent()), "60%(+2)");
     Tick(At(2025, 3, 5));  // Wednesday
-    EXPECT_FLOAT_EQ(items::UpgradeRules::UpgradeRate(0, items::EnchantStore::GoldEvent()), 60.0f);
+    EXPECT_FLOAT_EQ(items::UpgradeRules::UpgradeRate(0, items::EnchantApplier::GoldEvent()), 60.0f);
     Tick(At(2025, 3, 8));
     EXPECT_EQ(economy::DailyCheck::Events().dropEvent, 1);
     Tick(At(2025, 3, 9));

@@ -97,7 +97,7 @@ TEST_F(FadeTest, ASecondFadeOutRequestDoesNotRestartTheFirst) {
 TEST_F(FadeTest, DirectionLeftAtZeroArrivesFacingRight) {
     player::Player::Instance()->transform().SetLocalScale({-1.0f, 1.0f});
     fade->direction = 0.0f;
-    flow::MapChange::Go(flow::MapChange::ReturnScroll());
+    run::MapChange::Go(run::MapChange::ReturnScroll());
     EXPECT_FLOAT_EQ(fade->direction, 1.0f);
     EXPECT_FLOAT_EQ(player::Player::Instance()->transform().localScale().x, 1.0f);
 }
@@ -118,20 +118,20 @@ TEST_F(FadeTest, TheCharacterSurvivesTheMapAndItsCopyDoesNot) {
 
 struct ArrivalCase {
     const char* caller;
-    flow::Arrival arrival;
+    run::Arrival arrival;
     float x, y;
     std::optional<float> direction;
 };
 
 TEST(MapChange, ArrivalTable) {
     const ArrivalCase cases[] = {
-        {"back", flow::MapChange::Back(), 0.0f, -2.845f, -1.0f},
-        {"special stage return", flow::MapChange::ReturnFromSpecialStage(), 0.0f, 0.0f, 1.0f},
-        {"portal right of centre", flow::MapChange::Portal(4.5f, 1.0f), 4.5f, 1.0f, -1.0f},
-        {"portal at centre", flow::MapChange::Portal(0.0f, -2.0f), 0.0f, -2.0f, -1.0f},
-        {"portal left of centre", flow::MapChange::Portal(-3.0f, 0.5f), -3.0f, 0.5f, 1.0f},
-        {"return scroll", flow::MapChange::ReturnScroll(), 0.0f, 0.0f, std::nullopt},
-        {"boss raid, golden temple", flow::MapChange::SpecialStage(), -5.0f, 0.0f, 1.0f},
+        {"back", run::MapChange::Back(), 0.0f, -2.845f, -1.0f},
+        {"special stage return", run::MapChange::ReturnFromSpecialStage(), 0.0f, 0.0f, 1.0f},
+        {"portal right of centre", run::MapChange::Portal(4.5f, 1.0f), 4.5f, 1.0f, -1.0f},
+        {"portal at centre", run::MapChange::Portal(0.0f, -2.0f), 0.0f, -2.0f, -1.0f},
+        {"portal left of centre", run::MapChange::Portal(-3.0f, 0.5f), -3.0f, 0.5f, 1.0f},
+        {"return scroll", run::MapChange::ReturnScroll(), 0.0f, 0.0f, std::nullopt},
+        {"boss raid, golden temple", run::MapChange::SpecialStage(), -5.0f, 0.0f, 1.0f},
     };
     for (const ArrivalCase& c : cases) {
         EXPECT_FLOAT_EQ(c.arrival.x, c.x) << c.caller;

@@ -37,7 +37,7 @@ protected:
 
     /// Clicks the button on the object named `name` as a player would.
     bool Click(const std::string& name) {
-        engine::GameObject* object = flow::FindSceneObject(name);
+        engine::GameObject* object = core::FindSceneObject(name);
         auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
         return button && button->Click();
     }

@@ -18,8 +18,8 @@ TEST_F(FlowTest, ANewCharacterIsCommittedWithTheLastChoiceAndAWornSword) {
     Run(1.0);
     ASSERT_TRUE(Click("StartButton"));
     Frames(1);
-    flow::FindSceneObject("Toggle_0")->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
-    flow::FindSceneObject("Toggle_1")->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+    core::FindSceneObject("Toggle_0")->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+    core::FindSceneObject("Toggle_1")->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
     Frames(1);
     ASSERT_TRUE(Click("AgreeButton"));
     ASSERT_TRUE(Click("Girl"));
@@ -84,9 +84,9 @@ TEST_F(FlowTest, TheStartTouchFollowsTheStoredSlotFlags) {
         Run(1.0);
         ASSERT_TRUE(Click("StartButton")) << c.slot0 << c.slot1;
         EXPECT_FALSE(flow::StartGate::Instance()->gameStart);
-        EXPECT_EQ(flow::FindSceneObject("legalPanel")->activeSelf(), c.consent) << c.slot0 << c.slot1;
+        EXPECT_EQ(core::FindSceneObject("legalPanel")->activeSelf(), c.consent) << c.slot0 << c.slot1;
         const bool choice = c.slot0 == 0 && c.slot1 == 1;
-        EXPECT_EQ(flow::FindSceneObject("characterPanel")->activeSelf(), choice) << c.slot0 << c.slot1;
+        EXPECT_EQ(core::FindSceneObject("characterPanel")->activeSelf(), choice) << c.slot0 << c.slot1;
         Frames(1);
         EXPECT_EQ(Scene(), c.loading ? "Loading" : "Title") << c.slot0 << c.slot1;
         // A second touch is ignored: the gate is closed and the control disabled.

@@ -84,7 +84,7 @@ TEST_F(EquipmentViewTest, SellingAnEarlierItemKeepsTheViewOnTheRightRecord) {
 TEST_F(EquipmentViewTest, TheSwordOnTheCharacterIsTheWornWeapon) {
     engine::GameObject* holder = engine::GameObject::Create("Sword");
     auto* renderer = holder->AddComponent<engine::SpriteRenderer>();
-    holder->AddComponent<items::Player_Weapon>();
+    holder->AddComponent<player::Player_Weapon>();
     Frames(1);
     EXPECT_EQ(renderer->sprite(), At(sword)->icon);
     EXPECT_FALSE(renderer->sprite().empty());

@@ -162,7 +162,7 @@ TEST_F(ItemActionsTest, DrinkingUsesOneAndTheLastOneClosesThePanel) {
 TEST_F(ItemActionsTest, ReturnScrollGoesToTheVillageOfTheArea) {
     const int scroll = Give(103, 3);
     db->map = 317;
-    flow::GameManager* game = flow::GameManager::Instance();
+    run::GameManager* game = run::GameManager::Instance();
     ASSERT_NE(game, nullptr);
     game->eventMap = 907;
     economy::InventoryPanel::Instance()->OpenInventoryClick();

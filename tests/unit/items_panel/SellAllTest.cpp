@@ -16,7 +16,7 @@ protected:
         gladius = Give(302, 0, 0, /*locks=*/1);  // locked
         spare = Give(300, 0);               // 100 coins
         Give(200, 5);                       // a potion: another tab
-        flow::GameManager::Instance()->npcEnchant = true;
+        run::GameManager::Instance()->npcEnchant = true;
         Frames(1);
         sellAll = economy::SellAll::Instance();
         ASSERT_NE(sellAll, nullptr);

@@ -76,7 +76,7 @@ class PlayerDeathTest : public PlayerLifeTest, public ::testing::WithParamInterf
 TEST_P(PlayerDeathTest, DeathCost) {
     const DeathCase& c = GetParam();
     persistence::Database& db = Record();
-    auto* game = db.gameObject().AddComponent<flow::GameManager>();
+    auto* game = db.gameObject().AddComponent<run::GameManager>();
     game->eventMap = c.eventMap;
     db.SetLv(10);
     db.SetHp(100);

@@ -97,7 +97,7 @@ TEST_F(NoticePanel, AnUnknownKeyOpensAnEmptyNotice) {
 
 TEST_F(NoticePanel, TheLevelGateNamesTheEntryLevelOfTheRefusedHuntingGround) {
     engine::GameObject* game = engine::GameObject::Create("GameManager");
-    auto* gm = game->AddComponent<flow::GameManager>();
+    auto* gm = game->AddComponent<run::GameManager>();
     gm->mapNumTemp = 305;
     ui::StatusSources::Current().entryLevel = [](int map) { return map == 305 ? 45 : 7; };
     EXPECT_EQ(manager->Message("notEnoughLevel"), "level requirement 45");

@@ -29,19 +29,19 @@ engine::ui::Text* Label(const std::string& name, const std::string& start = "unc
 class StatusLabels : public ScreenTest {
 protected:
     persistence::Database* db = nullptr;
-    flow::GameManager* game = nullptr;
+    run::GameManager* game = nullptr;
 
     void SetUp() override {
         ScreenTest::SetUp();
         engine::GameObject* record = engine::GameObject::Create("Database");
         db = record->AddComponent<persistence::Database>();
-        game = engine::GameObject::Create("GameManager")->AddComponent<flow::GameManager>();
+        game = engine::GameObject::Create("GameManager")->AddComponent<run::GameManager>();
     }
 };
 
 struct LabelCase {
     const char* object;
-    std::function<void(persistence::Database&, flow::GameManager&, ui::StatusSources&)> set;
+    std::function<void(persistence::Database&, run::GameManager&, ui::StatusSources&)> set;
     const char* shown;
 };
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using ui::sound::SoundAssets;
+using art::SoundAssets;
 
 struct Features {
     float seconds = 0, peak = 0, mean = 0, rms = 0, crossings = 0, bright = 0, biggestStep = 0;
@@ -87,7 +87,7 @@ protected:
 
     std::vector<std::string> Family(const std::string& prefix) {
         std::vector<std::string> out;
-        for (const std::string& name : SoundAssets::AllNames())
+        for (const std::string& name : art::SoundAssets::AllNames())
             if (name.rfind(prefix, 0) == 0) out.push_back(name);
         return out;
     }
@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(ClipTest, EveryClipIsCleanAndUnderFullScale) {
-    const auto names = SoundAssets::AllNames();
+    const auto names = art::SoundAssets::AllNames();
     EXPECT_EQ(names.size(), 1u + 10u + 15u + 10u + 10u);
     for (const std::string& name : names) {
         ASSERT_TRUE(engine.assets().HasSound(name)) << name;
@@ -121,9 +121,9 @@ TEST_F(ClipTest, EveryClipIsCleanAndUnderFullScale) {
 }
 
 TEST_F(ClipTest, MusicLoopsLastEightToSixteenSecondsAndEffectsAreShortAndRingOut) {
-    for (const std::string& name : SoundAssets::AllNames()) {
+    for (const std::string& name : art::SoundAssets::AllNames()) {
         const Features f = Measure(Get(name));
-        const bool music = name == SoundAssets::Title() || name.rfind("Sound/Thema_", 0) == 0;
+        const bool music = name == art::SoundAssets::Title() || name.rfind("Sound/Thema_", 0) == 0;
         if (music) {
             EXPECT_GE(f.seconds, 8.0f) << name;
             EXPECT_LE(f.seconds, 16.0f) << name;
@@ -136,10 +136,10 @@ TEST_F(ClipTest, MusicLoopsLastEightToSixteenSecondsAndEffectsAreShortAndRingOut
 
 TEST_F(ClipTest, ClipsOfAFamilySoundDifferent) {
     std::vector<std::string> music = Family("Sound/Thema_");
-    music.push_back(SoundAssets::Title());
+    music.push_back(art::SoundAssets::Title());
     ExpectDistinct(music);
     std::vector<std::string> effects;
-    for (std::string_view field : ui::sound::EffectSounds::kNames) effects.push_back(SoundAssets::Effect(field));
+    for (std::string_view field : art::EffectSounds::kNames) effects.push_back(art::SoundAssets::Effect(field));
     ExpectDistinct(effects);
     ExpectDistinct(Family("Sound/SkillDamage_"));
     ExpectDistinct(Family("Sound/Monster_Die_"));
@@ -147,16 +147,16 @@ TEST_F(ClipTest, ClipsOfAFamilySoundDifferent) {
 
 TEST_F(ClipTest, AllClipsTogetherStayWellInsideTheMemoryBudget) {
     std::size_t bytes = 0;
-    for (const std::string& name : SoundAssets::AllNames()) bytes += Get(name).samples.size() * sizeof(std::int16_t);
+    for (const std::string& name : art::SoundAssets::AllNames()) bytes += Get(name).samples.size() * sizeof(std::int16_t);
     EXPECT_LT(bytes, 20u << 20) << "all clips rendered take " << bytes << " bytes";
 }
 
 TEST_F(ClipTest, RenderingIsTheSameEveryTime) {
-    EXPECT_EQ(ui::sound::ThemeMusic::Region(4).samples, ui::sound::ThemeMusic::Region(4).samples);
-    EXPECT_EQ(ui::sound::CombatSounds::SkillDamage(3).samples, ui::sound::CombatSounds::SkillDamage(3).samples);
-    EXPECT_TRUE(ui::sound::ThemeMusic::Region(0).empty());
-    EXPECT_TRUE(ui::sound::CombatSounds::MonsterDie(11).empty());
-    EXPECT_TRUE(ui::sound::EffectSounds::Render("nothing").empty());
+    EXPECT_EQ(art::ThemeMusic::Region(4).samples, art::ThemeMusic::Region(4).samples);
+    EXPECT_EQ(art::CombatSounds::SkillDamage(3).samples, art::CombatSounds::SkillDamage(3).samples);
+    EXPECT_TRUE(art::ThemeMusic::Region(0).empty());
+    EXPECT_TRUE(art::CombatSounds::MonsterDie(11).empty());
+    EXPECT_TRUE(art::EffectSounds::Render("nothing").empty());
 }
 
 }  // namespace

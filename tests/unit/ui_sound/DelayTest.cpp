@@ -8,7 +8,7 @@
 namespace {
 
 using ui::Sfx;
-using ui::sound::SoundAssets;
+using art::SoundAssets;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -37,16 +37,16 @@ TEST_P(Delays, PlayStartsWithinItsWindow) {
 
 std::vector<DelayCase> Cases() {
     std::vector<DelayCase> cases = {
-        {"Success", [](Sfx& s) { s.PlaySuccess(); }, SoundAssets::Effect("enchantSuccess"), 1.0, 1.0},
-        {"Fail", [](Sfx& s) { s.PlayFail(); }, SoundAssets::Effect("enchantFail"), 1.0, 1.0},
-        {"Eat", [](Sfx& s) { s.PlayEat(); }, SoundAssets::Effect("eat"), 0.0, 0.05},
-        {"SkillDamage_4", [](Sfx& s) { s.PlaySkillDamage_4(); }, SoundAssets::SkillDamage(4), 0.0, 0.05},
-        {"SkillDamage_10", [](Sfx& s) { s.PlaySkillDamage_10(); }, SoundAssets::SkillDamage(10), 0.0, 0.05},
+        {"Success", [](Sfx& s) { s.PlaySuccess(); }, art::SoundAssets::Effect("enchantSuccess"), 1.0, 1.0},
+        {"Fail", [](Sfx& s) { s.PlayFail(); }, art::SoundAssets::Effect("enchantFail"), 1.0, 1.0},
+        {"Eat", [](Sfx& s) { s.PlayEat(); }, art::SoundAssets::Effect("eat"), 0.0, 0.05},
+        {"SkillDamage_4", [](Sfx& s) { s.PlaySkillDamage_4(); }, art::SoundAssets::SkillDamage(4), 0.0, 0.05},
+        {"SkillDamage_10", [](Sfx& s) { s.PlaySkillDamage_10(); }, art::SoundAssets::SkillDamage(10), 0.0, 0.05},
     };
     const double base[] = {0.3, 0, 0, 0, 0, 0, 0, 0.2, 0.3, 0.3};
     for (int n : {1, 2, 8, 9, 10})
         cases.push_back({"Monster_Die_" + std::to_string(n), [n](Sfx& s) { s.PlayMonster_Die(n); },
-                         SoundAssets::MonsterDie(n), base[n - 1], base[n - 1] + 0.05});
+                         art::SoundAssets::MonsterDie(n), base[n - 1], base[n - 1] + 0.05});
     return cases;
 }
 
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Sfx, Delays, ::testing::ValuesIn(Cases()), [](const aut
 
 TEST_F(SoundTest, TwoSuccessesHalfASecondApartPlayOneSecondAfterEach) {
     Players();
-    const std::string clip = SoundAssets::Effect("enchantSuccess");
+    const std::string clip = art::SoundAssets::Effect("enchantSuccess");
     const double first = Now();
     sfx().PlaySuccess();
     Frames(30);
@@ -71,10 +71,10 @@ TEST_F(SoundTest, MutedEffectsStillWaitAndPlaySilently) {
     Frames(1);
     const double asked = Now();
     sfx().PlayMonster_Die_9();
-    const double started = FrameWhenStarts(SoundAssets::MonsterDie(9));
+    const double started = FrameWhenStarts(art::SoundAssets::MonsterDie(9));
     ASSERT_GE(started, 0.0);
     EXPECT_GE(started - asked, 0.3 - 1e-6);
-    auto voices = VoicesOf(SoundAssets::MonsterDie(9));
+    auto voices = VoicesOf(art::SoundAssets::MonsterDie(9));
     ASSERT_EQ(voices.size(), 1u);
     EXPECT_EQ(voices[0].volume, 0.0f) << "played, not heard";
 }
@@ -84,9 +84,9 @@ TEST_F(SoundTest, DelaysStandStillWhileGameTimeIsStopped) {
     sfx().PlayFail();
     engine::Time::SetTimeScale(0.0f);
     Frames(120);
-    EXPECT_TRUE(VoicesOf(SoundAssets::Effect("enchantFail")).empty());
+    EXPECT_TRUE(VoicesOf(art::SoundAssets::Effect("enchantFail")).empty());
     engine::Time::SetTimeScale(1.0f);
-    EXPECT_GE(FrameWhenStarts(SoundAssets::Effect("enchantFail")), 0.0);
+    EXPECT_GE(FrameWhenStarts(art::SoundAssets::Effect("enchantFail")), 0.0);
 }
 
 TEST_F(SoundTest, RemovingThePlayerDropsItsPendingPlays) {

@@ -5,7 +5,7 @@
 
 namespace {
 
-using ui::sound::SoundAssets;
+using art::SoundAssets;
 
 struct NamedCase {
     std::string operation;
@@ -25,14 +25,14 @@ TEST_P(PlayByName, RunsTheOperationOfThatName) {
 
 std::vector<NamedCase> NamedCases() {
     std::vector<NamedCase> cases = {
-        {"PlayLvUp", SoundAssets::Effect("lvUp")},         {"PlayOK", SoundAssets::Effect("ok")},
-        {"PlayPortal", SoundAssets::Effect("portal")},     {"PlayBlock", SoundAssets::Effect("block")},
-        {"PlayEat", SoundAssets::Effect("eat")},           {"PlaySuccess", SoundAssets::Effect("enchantSuccess")},
-        {"PlayTeleport", SoundAssets::Effect("teleport")},
+        {"PlayLvUp", art::SoundAssets::Effect("lvUp")},         {"PlayOK", art::SoundAssets::Effect("ok")},
+        {"PlayPortal", art::SoundAssets::Effect("portal")},     {"PlayBlock", art::SoundAssets::Effect("block")},
+        {"PlayEat", art::SoundAssets::Effect("eat")},           {"PlaySuccess", art::SoundAssets::Effect("enchantSuccess")},
+        {"PlayTeleport", art::SoundAssets::Effect("teleport")},
     };
     for (int n : {1, 5, 10}) {
-        cases.push_back({"PlayMonster_Die_" + std::to_string(n), SoundAssets::MonsterDie(n)});
-        cases.push_back({"PlaySkillDamage_" + std::to_string(n), SoundAssets::SkillDamage(n)});
+        cases.push_back({"PlayMonster_Die_" + std::to_string(n), art::SoundAssets::MonsterDie(n)});
+        cases.push_back({"PlaySkillDamage_" + std::to_string(n), art::SoundAssets::SkillDamage(n)});
     }
     return cases;
 }
@@ -45,8 +45,8 @@ TEST_F(SoundTest, ImmediatePlaysOverlapOnTheOneSource) {
     sfx().PlayAttack();
     sfx().PlayAttack();
     sfx().PlayJump();
-    EXPECT_EQ(VoicesOf(SoundAssets::Effect("attack")).size(), 2u);
-    EXPECT_EQ(VoicesOf(SoundAssets::Effect("jump")).size(), 1u);
+    EXPECT_EQ(VoicesOf(art::SoundAssets::Effect("attack")).size(), 2u);
+    EXPECT_EQ(VoicesOf(art::SoundAssets::Effect("jump")).size(), 1u);
 }
 
 TEST_F(SoundTest, NamesAndNumbersOutsideTheTablePlayNothing) {

@@ -44,7 +44,7 @@ protected:
         engine::RegisterBuiltinComponents(engine.components());
         ui::RegisterUiSoundComponents(engine.components());
         ui::RegisterNoticeComponents(engine.components());
-        ui::RegisterSoundAssets(engine.assets());
+        art::RegisterSoundAssets(engine.assets());
         ui::RegisterNoticeArt(engine.assets());
         OpenStore();
     }

@@ -112,11 +112,11 @@ TEST_F(DropLifeTest, LooksByKindAndGrade) {
     auto sprite = [](Item_Eat& d) { return d.GetComponent<engine::SpriteRenderer>(); };
     EXPECT_EQ(sprite(coin)->sprite().rfind("Drop/Coin_", 0), 0u) << sprite(coin)->sprite();
     EXPECT_TRUE(coin.GetComponent<engine::Animator>()->enabled());
-    EXPECT_EQ(sprite(pile)->sprite(), world::DropArt::kCoinPile);
+    EXPECT_EQ(sprite(pile)->sprite(), art::DropArt::kCoinPile);
     EXPECT_FALSE(coin.aura->activeSelf());
 
     const std::string icon = sprite(plain)->sprite();
-    EXPECT_EQ(icon, world::DropArt::IconName("Item/Weapon/Weapon_01"));
+    EXPECT_EQ(icon, art::DropArt::IconName("Item/Weapon/Weapon_01"));
     EXPECT_FALSE(plain.GetComponent<engine::Animator>()->enabled());
     const engine::Image& picture = engine.assets().GetImage(icon);
     EXPECT_FLOAT_EQ(picture.width / picture.pixelsPerUnit, 0.5f);

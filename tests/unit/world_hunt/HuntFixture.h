@@ -53,7 +53,7 @@ protected:
     world::HuntManager& Manager() { return *world::HuntManager::Instance(); }
     world::HuntGround& Shown() { return *Manager().Ground(Manager().huntNum); }
     player::Player_Move& Mover() { return *player::Player_Move::Instance(); }
-    flow::GameManager& Game() { return *flow::GameManager::Instance(); }
+    run::GameManager& Game() { return *run::GameManager::Instance(); }
     persistence::Database& Record() { return *persistence::Database::Instance(); }
     /// Puts the character at `at`, standing.
     void PlaceCharacter(engine::Vec2 at) {

@@ -10,6 +10,7 @@
 #include "art/monsters/MonsterArt.h"
 #include "art/monsters/MonsterArtShapes.h"
 #include "world/MonsterKinds.h"
+#include "world/MonsterTemplates.h"
 
 using world::MonsterKind;
 
@@ -72,27 +73,27 @@ int SolidInColumn(const engine::Image& im, int x) {
 
 TEST(MonsterArt, EveryShapeOfTheTableIsDrawnByName) {
     for (const MonsterKind* k : Everyone())
-        EXPECT_TRUE(world::IsKnownMonsterShape(k->look.shape)) << k->name << ": " << k->look.shape;
+        EXPECT_TRUE(art::IsKnownMonsterShape(k->look.shape)) << k->name << ": " << k->look.shape;
     // The agreed shape names, whatever the table uses today.
     for (const char* shape : {"sprout", "slime", "mushroom", "snail", "beetle", "boar", "cactus", "scorpion", "wolf",
                               "mummy", "worm", "golem", "bunny", "penguin", "yeti", "frog", "lizard", "wraith",
                               "crocodile", "snake", "imp", "turtle", "drake", "bat", "spider", "troll", "bird",
                               "griffin", "sprite", "skeleton", "ghost", "knight", "gargoyle", "vampire", "wisp",
                               "dragon"})
-        EXPECT_TRUE(world::IsKnownMonsterShape(shape)) << shape;
+        EXPECT_TRUE(art::IsKnownMonsterShape(shape)) << shape;
 }
 
 TEST(MonsterArt, EveryPoseIsAPictureOfTheKindsSize) {
     for (const MonsterKind* k : Everyone()) {
-        const engine::Vec2 size = world::MonsterPictureSize(k->look);
+        const engine::Vec2 size = art::MonsterPictureSize(k->look);
         for (const auto& [pose, n] : Poses(*k)) {
-            const engine::Image im = world::PaintMonster(*k, pose, n);
+            const engine::Image im = art::PaintMonster(k->look, pose, n);
             SCOPED_TRACE(k->name + " " + pose + "_" + std::to_string(n));
-            EXPECT_FLOAT_EQ(im.pixelsPerUnit, world::kMonsterPixelsPerUnit);
-            EXPECT_NEAR(im.width, size.x * world::kMonsterPixelsPerUnit, 1.0);
-            EXPECT_NEAR(im.height, size.y * world::kMonsterPixelsPerUnit, 1.0);
+            EXPECT_FLOAT_EQ(im.pixelsPerUnit, art::kMonsterPixelsPerUnit);
+            EXPECT_NEAR(im.width, size.x * art::kMonsterPixelsPerUnit, 1.0);
+            EXPECT_NEAR(im.height, size.y * art::kMonsterPixelsPerUnit, 1.0);
             // The ground line lies on the bottom of the template's collider.
-            EXPECT_NEAR(im.pivotY * im.height / im.pixelsPerUnit, world::kMonsterFeetBelowOrigin * k->look.size, 0.01);
+            EXPECT_NEAR(im.pivotY * im.height / im.pixelsPerUnit, art::kMonsterFeetBelowOrigin * k->look.size, 0.01);
             // A creature, not a speck: at least a tenth of the picture is covered.
             EXPECT_GT(Solid(im), im.width * im.height / 10);
             // Nothing is cut off at the sides: squashed, leaning and lunging frames stay inside.
@@ -105,20 +106,20 @@ TEST(MonsterArt, EveryPoseIsAPictureOfTheKindsSize) {
 TEST(MonsterArt, FramesOfAnAnimationDiffer) {
     for (const MonsterKind* k : Everyone()) {
         SCOPED_TRACE(k->name);
-        const engine::Image idle0 = world::PaintMonster(*k, "idle", 0);
-        EXPECT_FALSE(Same(idle0, world::PaintMonster(*k, "idle", 1))) << "no breathing";
-        EXPECT_FALSE(Same(world::PaintMonster(*k, "walk", 0), world::PaintMonster(*k, "walk", 1))) << "no step";
+        const engine::Image idle0 = art::PaintMonster(k->look, "idle", 0);
+        EXPECT_FALSE(Same(idle0, art::PaintMonster(k->look, "idle", 1))) << "no breathing";
+        EXPECT_FALSE(Same(art::PaintMonster(k->look, "walk", 0), art::PaintMonster(k->look, "walk", 1))) << "no step";
         if (k->boss) {
-            EXPECT_FALSE(Same(world::PaintMonster(*k, "attack1", 0), world::PaintMonster(*k, "attack1", 1)));
-            EXPECT_FALSE(Same(world::PaintMonster(*k, "attack2", 0), world::PaintMonster(*k, "attack2", 1)));
+            EXPECT_FALSE(Same(art::PaintMonster(k->look, "attack1", 0), art::PaintMonster(k->look, "attack1", 1)));
+            EXPECT_FALSE(Same(art::PaintMonster(k->look, "attack2", 0), art::PaintMonster(k->look, "attack2", 1)));
         }
     }
 }
 
 TEST(MonsterArt, FlinchFlashesWhite) {
     for (const MonsterKind* k : Everyone()) {
-        const engine::Image idle = world::PaintMonster(*k, "idle", 0);
-        const engine::Image hurt = world::PaintMonster(*k, "damage", 0);
+        const engine::Image idle = art::PaintMonster(k->look, "idle", 0);
+        const engine::Image hurt = art::PaintMonster(k->look, "damage", 0);
         EXPECT_GT(White(hurt), White(idle) + idle.height) << k->name;
     }
 }
@@ -127,7 +128,7 @@ TEST(MonsterArt, CreaturesStayInsideTheirPicture) {
     // Nothing of the resting creature touches the top or the sides (the feet may touch the
     // ground line at the bottom).
     for (const MonsterKind* k : Everyone()) {
-        const engine::Image im = world::PaintMonster(*k, "idle", 0);
+        const engine::Image im = art::PaintMonster(k->look, "idle", 0);
         int edge = 0;
         for (int x = 0; x < im.width; ++x) edge += Alpha(im.At(x, 0)) > 40;
         for (int y = 0; y < im.height; ++y) edge += (Alpha(im.At(0, y)) > 40) + (Alpha(im.At(im.width - 1, y)) > 40);
@@ -141,8 +142,8 @@ TEST(MonsterArt, BossAttackObjectsGrowToTheirStrike) {
         for (std::size_t n = 0; n < 3; ++n) {
             SCOPED_TRACE(b.name + " attack " + std::to_string(n) + " (" + b.attacks[n].look + ")");
             std::vector<engine::Image> frames;
-            for (int f = 0; f < 4; ++f) frames.push_back(world::PaintBossAttack(b.attacks[n], f));
-            EXPECT_NEAR(frames[0].width, b.attacks[n].size.x * world::kMonsterPixelsPerUnit, 1.0);
+            for (int f = 0; f < 4; ++f) frames.push_back(art::PaintBossAttack(b.attacks[n], f));
+            EXPECT_NEAR(frames[0].width, b.attacks[n].size.x * art::kMonsterPixelsPerUnit, 1.0);
             EXPECT_GT(Solid(frames[2]), 0) << "the strike frame is visible";
             EXPECT_GE(Solid(frames[2]), Solid(frames[3])) << "the last frame fades";
             for (int f = 1; f < 4; ++f) EXPECT_FALSE(Same(frames[f - 1], frames[f])) << "frame " << f;
@@ -152,7 +153,7 @@ TEST(MonsterArt, BossAttackObjectsGrowToTheirStrike) {
 
 TEST(MonsterArt, AssetNamesReachTheGenerators) {
     engine::AssetRegistry assets(std::filesystem::temp_directory_path() / "quorvale-no-assets");
-    world::RegisterMonsterArt(assets);
+    art::RegisterMonsterArt(assets, {});
     const engine::Image placeholder = engine::AssetRegistry::PlaceholderImage();
     // Without a running game the kinds table is empty, so every kind is drawn in the
     // stand-in look; the names still decide pose and frame.
@@ -171,9 +172,9 @@ TEST(MonsterArt, UnknownShapesStillDrawACreature) {
     k.look.body = engine::Color::Bytes(200, 80, 80);
     k.look.accent = engine::Color::Bytes(90, 30, 30);
     k.look.eye = engine::Color::Bytes(20, 20, 20);
-    const engine::Image im = world::PaintMonster(k, "idle", 0);
+    const engine::Image im = art::PaintMonster(k.look, "idle", 0);
     EXPECT_GT(Solid(im), im.width * im.height / 5);
-    EXPECT_FALSE(world::IsKnownMonsterShape("no-such-shape"));
+    EXPECT_FALSE(art::IsKnownMonsterShape("no-such-shape"));
 }
 
 TEST(MonsterArt, BossAttacksReachTheCharacterBands) {
@@ -186,13 +187,13 @@ TEST(MonsterArt, BossAttacksReachTheCharacterBands) {
     boss.boss = true;
     boss.bossSize = 2.5f;
     boss.look.size = 1.45f;
-    world::BossAttackLook slash, wave, rock;
+    art::BossAttackLook slash, wave, rock;
     slash.size = {1.5f, 1.1f};
     wave.size = {1.8f, 0.8f};
     rock.size = {1.3f, 1.3f};
     boss.attacks = {slash, wave, rock};
     const float s = boss.bossSize;
-    const float middle = -3.18f + world::kMonsterFeetBelowOrigin * boss.look.size * s;
+    const float middle = -3.18f + art::kMonsterFeetBelowOrigin * boss.look.size * s;
     for (int n = 0; n < 2; ++n) {
         const float centre = middle + 1.0f + world::BossAttackMiddle(boss, n) * s;
         EXPECT_NEAR(centre - boss.attacks[n].size.y * s * 0.5f, -3.18f, 0.01f) << "move " << n;

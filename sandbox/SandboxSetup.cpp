@@ -1,10 +1,19 @@
-#include "sandbox/SandboxArt.h"
+#include "sandbox/SandboxSetup.h"
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Paint.h"
 #include "engine/audio/Synth.h"
+#include "engine/automation/StateDump.h"
+#include "engine/Scene.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentReader.h"
+#include "engine/content/SceneLoader.h"
+#include "sandbox/SandboxChime.h"
+#include "sandbox/SandboxHero.h"
 
-namespace flow {
+namespace sandbox {
 namespace {
 
 using engine::Color;
@@ -44,10 +53,27 @@ engine::Sound Chime(const std::string&) {
 
 }  // namespace
 
-void RegisterSandboxAssets(engine::AssetRegistry& assets) {
+void RegisterSandbox(engine::Engine& e) {
+    e.components().Register<SandboxHero>("SandboxHero");
+    e.components().Register<SandboxChime>("SandboxChime");
+    e.scenes().Register("Sandbox", [](engine::Scene& scene) {
+        engine::ContentErrors errors;
+        engine::SceneLoader::BuildScene(scene, "scenes/sandbox.json", errors);
+        errors.Report();
+    });
+    engine::AssetRegistry& assets = e.assets();
     assets.RegisterImage("Sandbox/Hero", Hero);
     assets.RegisterImage("Sandbox/Ground", Ground);
     assets.RegisterSound("Sound/Sandbox_Chime", Chime);
+    e.Service<engine::StateDump>().AddSection("sandbox", [] {
+        nlohmann::json out = nlohmann::json::object();
+        if (auto* hero = engine::GameObject::FindObjectOfType<SandboxHero>()) {
+            engine::Vec2 p = hero->transform().position();
+            out["hero"] = {{"x", p.x}, {"y", p.y}, {"facing", hero->transform().localScale().x < 0 ? -1 : 1}};
+        }
+        if (auto* chime = engine::GameObject::FindObjectOfType<SandboxChime>()) out["presses"] = chime->presses;
+        return out;
+    });
 }
 
-}  // namespace flow
+}  // namespace sandbox
