@@ -4,7 +4,7 @@
 // repeats exactly. Every random draw of the game goes through here.
 #include <cstdint>
 
-#include "core/RandomGenerator.h"
+#include "engine/RandomGenerator.h"
 
 namespace core {
 

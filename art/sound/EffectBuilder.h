@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/RandomGenerator.h"
+#include "engine/RandomGenerator.h"
 #include "engine/audio/Synth.h"
 #include "art/sound/Mastering.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Random.h"
-#include "core/RandomGenerator.h"
+#include "engine/RandomGenerator.h"
 #include "engine/Engine.h"
 
 using core::RandomGenerator;

@@ -1,4 +1,4 @@
-#include "core/RandomGenerator.h"
+#include "engine/RandomGenerator.h"
 
 #include <algorithm>
 #include <utility>
