@@ -6,7 +6,7 @@
 
 namespace core {
 
-RandomGenerator& Random::Generator() { return engine::Engine::Current().Service<State>().generator; }
+engine::RandomGenerator& Random::Generator() { return engine::Engine::Current().Service<State>().generator; }
 
 void Random::Seed(std::uint64_t seed) { Generator().Seed(seed); }
 

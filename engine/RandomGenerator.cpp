@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace core {
+namespace engine {
 namespace {
 
 constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
@@ -77,4 +77,4 @@ float RandomGenerator::ValueAt(float min, float max, std::uint64_t step) {
     return std::clamp(value, min, max);
 }
 
-}  // namespace core
+}  // namespace engine

@@ -1,22 +1,17 @@
 #pragma once
 // A seedable random generator as a plain value (xoshiro256** seeded through splitmix64),
-// with the draws gameplay needs: whole numbers over inclusive or half-open ranges and
-// reals uniform over a closed range, both ends included.
+// with whole numbers over inclusive or half-open ranges and reals uniform over a closed
+// range, both ends included.
 #include <array>
 #include <cstdint>
 
-namespace core {
+namespace engine {
 
 /// Random number generator: the same seed gives the same sequence on every machine.
 /// Copying it copies its state (the copy repeats the original's future draws).
 class RandomGenerator {
 public:
     using result_type = std::uint64_t;
-
-    /// Upper ends of the three closed chance draws (the lower end is 1 for each).
-    static constexpr float kChanceMax = 10'000'000.0f;
-    static constexpr float kPercentageMax = 1'000'000.1f;
-    static constexpr float kRollMax = 10'000.1f;
 
     /// The sequence of seed 0.
     RandomGenerator() { Seed(0); }
@@ -47,12 +42,6 @@ public:
     /// The real at `step` of kRealSteps across [min, max] (either order): step 0 is the lower
     /// end and step kRealSteps the upper end, exactly. Value draws the step uniformly.
     static float ValueAt(float min, float max, std::uint64_t step);
-    /// Chance-point draw in [1, 10,000,000], against drop chances out of 10,000,000.
-    float ChanceDraw() { return Value(1.0f, kChanceMax); }
-    /// Percentage draw in [1, 1,000,000.1], against percentage chances scaled by 10,000.
-    float PercentageDraw() { return Value(1.0f, kPercentageMax); }
-    /// Roll draw in [1, 10,000.1], against avoid, critical and deadly rates.
-    float RollDraw() { return Value(1.0f, kRollMax); }
 
     bool operator==(const RandomGenerator&) const = default;
 
@@ -60,4 +49,4 @@ private:
     std::array<std::uint64_t, 4> state_{};
 };
 
-}  // namespace core
+}  // namespace engine

@@ -46,7 +46,7 @@ public:
 
 private:
     engine::Synth synth_;
-    core::RandomGenerator random_;
+    engine::RandomGenerator random_;
 };
 
 }  // namespace art

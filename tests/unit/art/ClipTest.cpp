@@ -5,11 +5,14 @@
 #include <cmath>
 #include <map>
 
-#include "SoundFixture.h"
-#include "engine/assets/AssetRegistry.h"
+#include <gtest/gtest.h>
+
 #include "art/sound/CombatSounds.h"
 #include "art/sound/EffectSounds.h"
+#include "art/sound/SoundAssets.h"
 #include "art/sound/ThemeMusic.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetRegistry.h"
 
 namespace {
 
@@ -81,8 +84,11 @@ float Difference(const Features& a, const Features& b) {
                      rel(a.bright, b.bright), rel(a.low, b.low), rel(a.onsets, b.onsets)});
 }
 
-class ClipTest : public SoundTest {
+class ClipTest : public ::testing::Test {
 protected:
+    engine::Engine engine{engine::EngineOptions{}};
+
+    void SetUp() override { art::RegisterSoundAssets(engine.assets()); }
     const engine::Sound& Get(const std::string& name) { return engine.assets().GetSound(name); }
 
     std::vector<std::string> Family(const std::string& prefix) {
