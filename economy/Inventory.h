@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/content/Link.h"
+#include "items/panel/BagView.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ namespace economy {
 
 class Slot;
 
-class Inventory : public engine::ComponentOf<Inventory> {
+class Inventory : public engine::ComponentOf<Inventory>, public items::BagTab {
 public:
     /// Number of slot objects of the use tab (its limit is weight, not slots).
     static constexpr int kUseSlots = 60;
@@ -38,6 +39,8 @@ public:
     /// Refills the slots from the item list (ignored while the tab or the bag is hidden,
     /// unless the tab has not filled yet).
     void Inventorys();
+    /// Inventorys, for the item panels.
+    void Refill() override { Inventorys(); }
     /// Adds `count` empty slot objects.
     void InputSlot(int count);
     /// The tab's slots in order.

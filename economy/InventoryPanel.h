@@ -10,10 +10,18 @@
 #include "engine/Component.h"
 #include "engine/content/Link.h"
 #include "engine/ui/Button.h"
+#include "engine/Object.h"
+#include "items/panel/BagView.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace economy {
 
-class InventoryPanel : public engine::ComponentOf<InventoryPanel>, public core::Singleton<InventoryPanel> {
+class InventoryPanel : public engine::ComponentOf<InventoryPanel>,
+                       public core::Singleton<InventoryPanel>,
+                       public items::BagWindow {
 public:
     static constexpr int kPositions = 11;
 
@@ -30,6 +38,8 @@ public:
     void OpenInventoryClick();
     /// Hides the bag.
     void CloseClick();
+    /// CloseClick, for the item panels.
+    void Close() override { CloseClick(); }
     /// True while the bag panel is shown.
     bool IsShown() const;
     /// The bag panel.

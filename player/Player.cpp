@@ -209,6 +209,20 @@ void Player::Regenerate() {
     db->DataSaving();
 }
 
+world::HitterStats Player::Hitter() const {
+    world::HitterStats hitter;
+    hitter.attack = attack;
+    hitter.deadly = deadly;
+    hitter.crit = crit;
+    hitter.critDamage = critDamage;
+    hitter.exp = exp;
+    hitter.coin = coin;
+    hitter.drop = drop;
+    const persistence::Database* db = persistence::Database::Instance();
+    hitter.lv = db ? db->Lv() : 1;
+    return hitter;
+}
+
 void Player::Death() {
     if (Player_Move* mover = Player_Move::Instance()) mover->Fallen();
     if (world::Boss_HP* bar = world::Boss_HP::Find()) bar->Show(false);

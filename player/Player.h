@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/content/Link.h"
 #include "player/PlayerStats.h"
+#include "world/MonsterFormulas.h"
 
 namespace engine {
 class GameObject;
@@ -72,6 +73,9 @@ public:
     void PlayerImage();
     /// One regeneration tick: Lv added to HP and MP (saved), if alive and not busy.
     void Regenerate();
+    /// What the character brings to a hit on a monster: its derived values, the record's
+    /// level (1 without a record) and its reward bonuses.
+    world::HitterStats Hitter() const;
 
     std::int64_t exp_Max = 0;  ///< experience needed for the next level
     std::int32_t attack = 0;

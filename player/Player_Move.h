@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/content/Link.h"
+#include "world/Portal.h"
 
 namespace engine {
 class Animator;
@@ -20,7 +21,9 @@ class Rigidbody2D;
 
 namespace player {
 
-class Player_Move : public engine::ComponentOf<Player_Move>, public core::Singleton<Player_Move> {
+class Player_Move : public engine::ComponentOf<Player_Move>,
+                    public core::Singleton<Player_Move>,
+                    public world::PortalTraveller {
 public:
     /// Base walking speed, units per second.
     static constexpr float kBaseSpeed = 6.0f;
@@ -46,6 +49,8 @@ public:
     void landing();
     /// The character fell: fallen pose, velocity zero.
     void Fallen();
+    /// The stick is held up while standing.
+    bool WantsToTravel() const override { return up && stand; }
 
     engine::Link<> foot{"Foot"};
     engine::Link<> dashEffect{"DashEffect"};

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "player/Player.h"
 #include "ui/Sfx.h"
 #include "world/GameAssets.h"
 #include "world/Monster.h"
@@ -33,7 +34,8 @@ void Weapon_Collider::OnTriggerEnter2D(engine::Collider2D& other) {
         }
     }
     body->skillDamage = 100;
-    body->Damage();
+    const Player* hitter = Player::Instance();
+    body->Damage(hitter ? hitter->Hitter() : world::HitterStats{});
     if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayAttack();
     Spark(bodyObject.transform().position(), s);
 }

@@ -16,7 +16,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "persistence/Database.h"
 #include "persistence/MaxCount.h"
-#include "player/Player.h"
 #include "ui/InfoText.h"
 #include "ui/PanelManager.h"
 #include "ui/Sfx.h"
@@ -85,8 +84,7 @@ void Monster::Die() {
 void Monster::AwardExp() {
     persistence::Database* db = persistence::Database::Instance();
     if (!db) return;
-    const player::Player* p = player::Player::Instance();
-    const float bonus = p ? p->exp : 0.0f;
+    const float bonus = lastHitter.exp;
     const int expEvent = economy::DailyCheck::Events().expEvent;
     const std::int64_t award = MonsterFormulas::KillExp(dropExp, bonus, expEvent, lv, db->Lv());
     db->SetExp(db->Exp() + award);
@@ -97,9 +95,8 @@ void Monster::AwardExp() {
 void Monster::CountQuest() { economy::ProgressCounter::MonsterDefeated(IsBoss()); }
 
 void Monster::DropItem(std::int32_t itemNum, float rate) {
-    const player::Player* p = player::Player::Instance();
     const int dropEvent = economy::DailyCheck::Events().dropEvent;
-    const float effective = MonsterFormulas::DropChance(rate, p ? p->drop : 0, dropEvent);
+    const float effective = MonsterFormulas::DropChance(rate, lastHitter.drop, dropEvent);
     if (!(core::Random::ChanceDraw() <= effective)) return;
     const bool boss = IsBoss();
     std::int32_t num = itemNum;
@@ -107,7 +104,7 @@ void Monster::DropItem(std::int32_t itemNum, float rate) {
     std::int32_t grade = 0;
     int copies = 1;
     if (itemNum == 0) {
-        dropCoin = dropCoin + (p ? p->coin : 0);
+        dropCoin = dropCoin + lastHitter.coin;
         amount = MonsterFormulas::CoinPerDrop(dropCoin, boss);
         copies = MonsterFormulas::CoinDropCount(boss);
     } else if (itemNum < 100 || itemNum > 299) {
@@ -208,6 +205,7 @@ void Monster::Reborn() {
     die = false;
     sw = true;
     hp = hp_Max;
+    lastHitter = {};
     if (Monster_Move* move = GetComponent<Monster_Move>()) {
         move->State();
         move->chase = false;

@@ -9,6 +9,7 @@
 #include "engine/content/Link.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
+#include "world/MonsterFormulas.h"
 
 namespace engine {
 class GameObject;
@@ -60,6 +61,8 @@ public:
     std::int64_t hp = 0;
     bool die = false;
     bool sw = true;  ///< alive and its death not handled yet
+    /// Who hit last; the kill pays out with its bonuses (none before the first hit of a life).
+    HitterStats lastHitter;
 
 private:
     engine::Task FadeInRun();

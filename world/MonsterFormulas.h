@@ -19,13 +19,17 @@ struct MonsterHitDraws {
     float crit = 10000.1f;    ///< real in [1, 10000.1]
 };
 
-/// What the character brings to a hit on a monster.
+/// What the character brings to a hit on a monster: the values that decide the hit, and
+/// the bonuses that the kill pays out with when this hit is the last.
 struct HitterStats {
     std::int32_t attack = 0;
     std::int32_t lv = 1;
     std::int32_t deadly = 0;  ///< percent
     float crit = 0.0f;        ///< percent
     float critDamage = 0.0f;  ///< percent
+    float exp = 0.0f;         ///< experience bonus of the kill, percent
+    std::int32_t coin = 0;    ///< coins added to the monster's coin drop at every coin drop
+    std::int32_t drop = 0;    ///< drop chance bonus, percent
 };
 
 struct MonsterHitResult {

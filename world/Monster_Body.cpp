@@ -4,8 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "persistence/Database.h"
-#include "player/Player.h"
 #include "world/DamagePopup.h"
 #include "world/Monster.h"
 #include "world/MonsterFormulas.h"
@@ -18,20 +16,10 @@ Monster* Monster_Body::monster() const {
     return parent ? parent->GetComponent<Monster>() : nullptr;
 }
 
-void Monster_Body::Damage() {
+void Monster_Body::Damage(const HitterStats& hitter) {
     Monster* m = monster();
     if (!m) return;
-    const player::Player* p = player::Player::Instance();
-    const persistence::Database* db = persistence::Database::Instance();
-
-    HitterStats hitter;
-    if (p) {
-        hitter.attack = p->attack;
-        hitter.deadly = p->deadly;
-        hitter.crit = p->crit;
-        hitter.critDamage = p->critDamage;
-    }
-    hitter.lv = db ? db->Lv() : 1;
+    m->lastHitter = hitter;
     MonsterHitDraws draws;
     draws.spread = core::Random::RangeInclusive(-10, 10);
     draws.block = core::Random::RangeInclusive(1, 10000);

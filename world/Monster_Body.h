@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "world/MonsterFormulas.h"
 
 namespace world {
 
@@ -21,8 +22,9 @@ public:
     /// Seconds the hit box stays closed after a hit.
     static constexpr float kPauseSeconds = 0.1f;
 
-    /// One hit with `skillDamage` percent of the character's attack.
-    void Damage();
+    /// One hit by `hitter` with `skillDamage` percent of its attack. The monster keeps the
+    /// hitter's bonuses for the rewards of its death.
+    void Damage(const HitterStats& hitter);
 
     /// The Monster on the parent object, or null.
     Monster* monster() const;
@@ -33,7 +35,7 @@ public:
     bool hpVisible = false;         ///< an ordinary monster survived a hit: its HP bar shows
     std::int32_t damageHeight = 0;  ///< steps higher the next number is drawn
     std::array<std::int32_t, 99> count{};  ///< per-skill hit counters, by skill number
-    std::int32_t skillDamage = 100;        ///< percent of the character's attack of this hit
+    std::int32_t skillDamage = 100;        ///< percent of the hitter's attack of this hit
 
 private:
     engine::Task Stagger();

@@ -12,7 +12,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/content/ContentReader.h"
 #include "engine/render/WorldText.h"
-#include "player/Player.h"
 #include "art/world/VillageArt.h"
 
 namespace world {
@@ -64,8 +63,8 @@ void Npc::FitBubble(engine::GameObject& bubble, const engine::WorldText& label) 
 }
 
 engine::Task Npc::Chatter() {
-    // Chatter lasts while the character exists (it does for the whole of a map's life).
-    while (player::Player::Instance()) {
+    // Chatter lasts the villager's life; the sequence stops with its object.
+    while (true) {
         co_await engine::WaitForSeconds{kPause + core::Random::Value(kExtraMin, kExtraMax)};
         engine::GameObject* bubble = talk.Get();
         if (!bubble) co_return;

@@ -3,15 +3,14 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "run/GameManager.h"
-#include "player/Player_Move.h"
 #include "world/HuntGround.h"
 
 namespace world {
 
 void Portal::OnTriggerStay2D(engine::Collider2D& other) {
     if (sw || other.gameObject().name() != kBodyName) return;
-    const player::Player_Move* mover = player::Player_Move::Instance();
-    if (!mover || !mover->up || !mover->stand) return;
+    const auto* traveller = other.gameObject().GetComponentInParent<PortalTraveller>();
+    if (!traveller || !traveller->WantsToTravel()) return;
     HuntGround* ground = gameObject().GetComponentInParent<HuntGround>();
     if (!ground) return;
     const run::GameManager* game = run::GameManager::Instance();

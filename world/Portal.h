@@ -8,6 +8,17 @@
 
 namespace world {
 
+/// Whoever may travel through a portal (the character's mover, on the body's parent): asked
+/// each step its body stands in a portal.
+class PortalTraveller {
+public:
+    /// True while it asks to go through (the stick held up while standing).
+    virtual bool WantsToTravel() const = 0;
+
+protected:
+    ~PortalTraveller() = default;
+};
+
 class Portal : public engine::ComponentOf<Portal> {
 public:
     /// Seconds a portal stays quiet after a refused travel.

@@ -1,7 +1,5 @@
 #include "items/panel/Option.h"
 
-#include "economy/Inventory.h"
-#include "economy/InventoryPanel.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "run/GameManager.h"
 #include "items/AmountField.h"
+#include "items/panel/BagView.h"
 #include "items/panel/Equipment.h"
 #include "items/ItemNames.h"
 #include "items/ItemText.h"
@@ -99,7 +98,6 @@ void Option::Start() {
     magicTitle = Part("magicTitle");
     lockIcon = Part("lockIcon");
     for (int i = 0; i < kGroups; ++i) hidePanel[static_cast<std::size_t>(i)] = Part("hidePanel" + std::to_string(i));
-    if (economy::InventoryPanel* bag = economy::InventoryPanel::Instance(); bag && !bag->option) bag->option = panel.Get();
     ClosePanel();
 }
 
@@ -245,7 +243,7 @@ void Option::Texts(const Items* item) {
 }
 
 void Option::ChangeInven() {
-    for (economy::Inventory* tab : engine::GameObject::FindObjectsOfType<economy::Inventory>(true)) tab->Inventorys();
+    for (BagTab* tab : engine::GameObject::FindObjectsOfType<BagTab>(true)) tab->Refill();
     if (Equipment* view = Equipment::Instance()) view->Equip();
 }
 

@@ -2,7 +2,6 @@
 // the potion assignment. Every refusal shows one notice and changes nothing.
 #include "items/panel/Option.h"
 
-#include "economy/InventoryPanel.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -10,6 +9,7 @@
 #include "run/GameManager.h"
 #include "run/MapChange.h"
 #include "items/AmountField.h"
+#include "items/panel/BagView.h"
 #include "items/panel/Equipment.h"
 #include "items/ItemSale.h"
 #include "items/Items.h"
@@ -286,7 +286,7 @@ void Option::ReturnScroll(const Items& item) {
     if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayPortal();
     UseOne(item);
     ChangeInven();
-    if (economy::InventoryPanel* bag = economy::InventoryPanel::Instance()) bag->CloseClick();
+    if (BagWindow* bag = engine::GameObject::FindObjectOfType<BagWindow>()) bag->Close();
     ClosePanel();
     if (run::GameManager* game = run::GameManager::Instance()) game->eventMap = 0;
     if (ui::PanelManager* panels = ui::PanelManager::Instance())

@@ -132,7 +132,7 @@ TEST_F(CombatTest, AStaggeredMonsterDoesNotHurtUntilItRecovers) {
     Run(0.1f);
     auto* body = m.gameObject().GetChild(0)->GetComponent<world::Monster_Body>();
     body->skillDamage = 100;
-    body->Damage();  // the character's attack is 0 here: a blocked hit, but a stagger all the same
+    body->Damage({});  // a hitter with no attack: a blocked hit, but a stagger all the same
     EXPECT_TRUE(body->damaging);
     EXPECT_GE(Popups(), 1) << "the block number shows";
     Place(m, {0.0f, 0.0f});
@@ -152,10 +152,9 @@ TEST_F(CombatTest, AStaggeredMonsterDoesNotHurtUntilItRecovers) {
     EXPECT_LT(Record().Hp(), hp) << "hurt again after the blink";
 }
 
-TEST_F(CombatTest, CoinDropsGrowWithTheFlatBonusAndABossSplitsItsCoins) {
-    auto* p = engine::GameObject::Create("Hero")->AddComponent<player::Player>();
-    p->coin = 10;
+TEST_F(CombatTest, CoinDropsGrowWithTheHittersFlatBonusAndABossSplitsItsCoins) {
     world::Monster& slime = Spawn("TestSlime", {0.0f, 0.0f});  // dropCoin 50
+    slime.lastHitter.coin = 10;
     auto* drop = slime.coin->GetComponent<world::Item_Drop>();
     ASSERT_NE(drop, nullptr);
     slime.DropItem(0, 10'000'000.0f);
@@ -165,8 +164,7 @@ TEST_F(CombatTest, CoinDropsGrowWithTheFlatBonusAndABossSplitsItsCoins) {
     EXPECT_EQ(drop->coin, 70);
     EXPECT_EQ(slime.itemParent.Get(), map);
 
-    p->coin = 0;
-    world::Monster& boss = Spawn("TestBoss_3", {2.0f, 0.0f});  // dropCoin 95
+    world::Monster& boss = Spawn("TestBoss_3", {2.0f, 0.0f});  // dropCoin 95, no hit yet
     const int before = map->childCount();
     boss.DropItem(0, 10'000'000.0f);
     EXPECT_EQ(map->childCount() - before, 10);
@@ -215,7 +213,7 @@ TEST_F(CombatTest, TheGoldenMonsterAlwaysLoses777) {
     m.gameObject().SetName("Monster_G(Clone)");
     auto* body = m.gameObject().GetChild(0)->GetComponent<world::Monster_Body>();
     body->skillDamage = 100;
-    body->Damage();
+    body->Damage({});
     EXPECT_EQ(m.hp, 60 - 777);
     const auto& children = world::GameAssets::Instance()->gameObject().children();
     const world::DamagePopup* shown = children.back()->GetChild(0)->GetComponent<world::DamagePopup>();
