@@ -7,6 +7,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
@@ -44,14 +45,19 @@ void Inventory::Build() {
     const std::string& name = self.name();
     const persistence::Database* record = persistence::Database::Instance();
     int count = 0;
+    using items::ItemType;
     if (name == "Weapon") {
-        tabId = 0, type_S = 3, type_E = 3, count = record ? record->SlotCount_0() : 0;
+        tabId = ItemType::kWeaponTab, count = record ? record->SlotCount_0() : 0;
     } else if (name == "Armor") {
-        tabId = 1, type_S = 4, type_E = 9, count = record ? record->SlotCount_1() : 0;
+        tabId = ItemType::kArmorTab, count = record ? record->SlotCount_1() : 0;
     } else if (name == "Acc") {
-        tabId = 2, type_S = 10, type_E = 13, count = record ? record->SlotCount_2() : 0;
+        tabId = ItemType::kAccessoryTab, count = record ? record->SlotCount_2() : 0;
     } else if (name == "Use") {
-        tabId = 3, type_S = 1, type_E = 2, count = kUseSlots;
+        tabId = ItemType::kUseTab, count = kUseSlots;
+    }
+    if (tabId >= 0) {
+        type_S = ItemType::FirstOfTab(tabId);
+        type_E = ItemType::LastOfTab(tabId);
     }
     InputSlot(count);
     Inventorys();
@@ -85,11 +91,11 @@ void Inventory::Inventorys() {
         s->key = 0;
         while (next < list.size()) {
             const items::Items& item = list[next++];
-            const int type = item.itemNum / 100;
+            const int type = items::ItemType::Of(item.itemNum);
             if (item.key == 0 || type < type_S || type > type_E) continue;
             if (item.equipment == 1) {
                 // A worn item takes no slot; it fills its position of the equipment view.
-                if (bag) bag->PlaceEquipped(type - 3, item.key);
+                if (bag) bag->PlaceEquipped(items::ItemType::EquipmentSlot(type), item.key);
                 continue;
             }
             s->key = item.key;
@@ -100,9 +106,9 @@ void Inventory::Inventorys() {
     // Worn items past the last slot still belong in the equipment view.
     for (; next < list.size(); ++next) {
         const items::Items& item = list[next];
-        const int type = item.itemNum / 100;
+        const int type = items::ItemType::Of(item.itemNum);
         if (item.key != 0 && type >= type_S && type <= type_E && item.equipment == 1 && bag)
-            bag->PlaceEquipped(type - 3, item.key);
+            bag->PlaceEquipped(items::ItemType::EquipmentSlot(type), item.key);
     }
 }
 

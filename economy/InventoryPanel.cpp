@@ -6,7 +6,9 @@
 #include "engine/content/ContentReader.h"
 #include "run/GameManager.h"
 #include "items/panel/Equipment.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
+#include "items/WornItems.h"
 #include "items/panel/Option.h"
 #include "persistence/ItemDatabase.h"
 #include "ui/PanelManager.h"
@@ -60,7 +62,7 @@ void InventoryPanel::Update() {
     // a key kept from the last refill could name another item.
     const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     for (int p = 0; p < kPositions; ++p) {
-        const items::Items* worn = store ? items::Equipment::Worn(store->itemList, p) : nullptr;
+        const items::Items* worn = store ? items::WornItem(store->itemList, items::ItemType::OfEquipmentSlot(p)) : nullptr;
         equipped_[static_cast<std::size_t>(p)] = worn ? worn->key : 0;
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/content/ContentReader.h"
 
 #include "run/GameManager.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
@@ -37,11 +38,11 @@ void SellAll::Update() {
     const run::GameManager* game = run::GameManager::Instance();
     const bool npc = game && game->npcEnchant;
     const int tab = Tab::Instance() ? Tab::Instance()->id : 0;
-    static constexpr int kStart[4] = {3, 4, 10, 0};
-    static constexpr int kEnd[4] = {3, 9, 13, 0};
-    startNum = tab >= 0 && tab < 4 ? kStart[tab] : 0;
-    endNum = tab >= 0 && tab < 4 ? kEnd[tab] : 0;
-    if (auto* button = button_.Get()) button->gameObject().SetActive(npc && tab >= 0 && tab < 3);
+    // Only the three equipment tabs sell: on the use tab the range is empty and the button hidden.
+    const bool equipmentTab = tab >= items::ItemType::kWeaponTab && tab <= items::ItemType::kAccessoryTab;
+    startNum = equipmentTab ? items::ItemType::FirstOfTab(tab) : 0;
+    endNum = equipmentTab ? items::ItemType::LastOfTab(tab) : 0;
+    if (auto* button = button_.Get()) button->gameObject().SetActive(npc && equipmentTab);
 }
 
 void SellAll::SellAllPanel() {
@@ -59,7 +60,7 @@ void SellAll::SellClick() {
         std::size_t i = 0;
         while (i < store->itemList.size()) {
             const items::Items& item = store->itemList[i];
-            const int type = item.itemNum / 100;
+            const int type = items::ItemType::Of(item.itemNum);
             const bool sellable = item.key != 0 && type >= startNum && type <= endNum && item.equipment != 1 &&
                                   item.locks != 1;
             if (!sellable) {

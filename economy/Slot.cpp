@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/ItemNames.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
 #include "items/panel/Option.h"
 #include "persistence/ItemDatabase.h"
@@ -96,7 +97,7 @@ void Slot::Slots() {
     Show(icon_, true);
     if (icon_) icon_->sprite = item->icon;
     if (frame) frame->color = GradeColor(item->level);
-    if (item->type >= 3 && item->type <= 13) {
+    if (items::ItemType::IsEquipment(item->type)) {
         SetText(count_, "");
         SetText(enchant_, item->enchant > 0 ? "+" + std::to_string(item->enchant) : "");
         const bool powered = item->power > 0;

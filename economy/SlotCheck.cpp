@@ -1,26 +1,19 @@
 #include "economy/SlotCheck.h"
 
+#include "items/ItemType.h"
 #include "items/Items.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 
 namespace economy {
 
-int SlotCheck::TabOfType(int type) {
-    if (type == 3) return 0;
-    if (type >= 4 && type <= 9) return 1;
-    if (type >= 10 && type <= 13) return 2;
-    if (type == 1 || type == 2) return 3;
-    return -1;
-}
-
 std::array<std::int32_t, 4> SlotCheck::FreeRoom(const std::vector<items::Items>& list,
                                                 const std::array<std::int32_t, 4>& counts) {
     std::array<std::int32_t, 4> free = counts;
     for (const items::Items& item : list) {
         if (item.key == 0) continue;  // the placeholder record
-        const int tab = TabOfType(item.itemNum / 100);
-        if (tab == 3)
+        const int tab = items::ItemType::BagTab(items::ItemType::Of(item.itemNum));
+        if (tab == items::ItemType::kUseTab)
             free[3] -= item.count;  // stacks weigh their count, worn or not
         else if (tab >= 0 && item.equipment != 1)
             free[static_cast<std::size_t>(tab)] -= 1;

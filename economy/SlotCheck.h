@@ -21,9 +21,6 @@ public:
     /// item list (key 0, the placeholder, is skipped). May be 0 or negative.
     static std::array<std::int32_t, 4> FreeRoom(const std::vector<items::Items>& list,
                                                 const std::array<std::int32_t, 4>& counts);
-    /// Tab of an item type: 0 weapon, 1 armour (4..9), 2 accessories (10..13), 3 use (1..2);
-    /// -1 for any other type.
-    static int TabOfType(int type);
 
     /// Recomputes at once so callers in the first frame see real values.
     void Awake() override;

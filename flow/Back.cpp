@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
+#include "run/EventMaps.h"
 #include "run/GameManager.h"
 #include "run/MapChange.h"
 #include "core/SceneLookup.h"
@@ -26,7 +27,7 @@ void Back::Update() {
     const run::GameManager* manager = run::GameManager::Instance();
     const player::Player* character = player::Player::Instance();
     const int eventMap = manager ? manager->eventMap : 0;
-    if (eventMap == run::GameManager::kBossRaid || eventMap == run::GameManager::kGoldenTemple) {
+    if (run::EventMaps::IsSpecialStage(eventMap)) {
         core::SetObjectActive(expText_1.Get(), false);
         core::SetObjectActive(expText_2.Get(), false);
     } else if (character && character->expShieldPaid) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/PlayerLanguage.h"
+#include "items/ItemType.h"
 
 namespace items {
 namespace {
@@ -68,20 +69,20 @@ engine::Color ItemNames::Color(int level) {
     return kColors[static_cast<std::size_t>(level)];
 }
 
-std::string ItemNames::Type(int type) { return Pick(kTypes, type, 1); }
+std::string ItemNames::Type(int type) { return Pick(kTypes, type, ItemType::kFirst); }
 
 std::string ItemNames::StatName(int type) {
-    if (type == 1) return core::PlayerLanguage::Pick("+스텟", "+Stat");
-    if (type >= 3 && type <= 8) return core::PlayerLanguage::Pick("전투력", "Combat");
+    if (type == ItemType::Scroll) return core::PlayerLanguage::Pick("+스텟", "+Stat");
+    if (ItemType::IsEquipment(type) && !ItemType::IsHalfPercent(type)) return core::PlayerLanguage::Pick("전투력", "Combat");
     static constexpr std::array<Pair, 5> kPercent = {{{"회피", "Avoid"},
                                                       {"크리티컬", "Crit"},
                                                       {"크리티컬데미지", "CritDamage"},
                                                       {"스킬데미지", "Skill Damage"},
                                                       {"추가경험치", "Bonus Exp"}}};
-    return Pick(kPercent, type, 9);
+    return Pick(kPercent, type, ItemType::Cloak);
 }
 
-std::string ItemNames::Percent_StatName(int type) { return type >= 9 && type <= 13 ? "%" : ""; }
+std::string ItemNames::Percent_StatName(int type) { return ItemType::IsHalfPercent(type) ? "%" : ""; }
 
 std::string ItemNames::MagicEnchant(int kind) { return Pick(kMagic, kind, 1); }
 

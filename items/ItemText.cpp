@@ -2,13 +2,14 @@
 
 #include "core/PlayerLanguage.h"
 #include "items/ItemNames.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
 
 namespace items {
 
 std::string ItemText::StatValue(const Items& item) {
     const std::int32_t total = item.stat + item.enchantStat + item.power;
-    if (item.itemNum < 900 || item.itemNum > 1399) return std::to_string(total);
+    if (!ItemType::IsHalfPercent(ItemType::Of(item.itemNum))) return std::to_string(total);
     // Accessories count half: an odd total ends in ".5". Integer arithmetic keeps float
     // rounding out of the text.
     std::string whole = std::to_string(total / 2);
@@ -40,7 +41,7 @@ ItemLines ItemText::Lines(const Items& item, std::int32_t priceSell, std::int32_
     l.type = PlayerLanguage::Pick("종류: ", "Type: ") + ItemNames::Type(item.type);
     l.itemLevelText = PlayerLanguage::Pick("등급: ", "Level: ") + grade;
     l.price = PlayerLanguage::Pick("판매:    ", "Sell:    ") + Thousands(priceSell);
-    if (item.type >= 3 && item.type <= 13) {
+    if (ItemType::IsEquipment(item.type)) {
         l.equipmentLv = PlayerLanguage::Pick("레벨제한: ", "REQ Lv: ") + std::to_string(item.equipLv);
         l.equipmentLvColor = level >= item.equipLv ? engine::Color::White() : engine::Color::Bytes(255, 0, 0);
         l.stat = ItemNames::StatName(item.type) + ": " + StatValue(item) + ItemNames::Percent_StatName(item.type);

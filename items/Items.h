@@ -16,6 +16,25 @@ public:
     /// Number of stored fields, `count` to `magicVal3`.
     static constexpr int kStoredFields = 15;
     using Stored = std::array<std::int32_t, kStoredFields>;
+    /// Positions of the stored fields in stored order (also in the working record of the
+    /// item list store).
+    enum Field : int {
+        kCount,
+        kEnchant,
+        kEnchantSlot,
+        kEnchantStat,
+        kLevel,
+        kLocks,
+        kEquipment,
+        kItemNum,
+        kPower,
+        kMagicType1,
+        kMagicType2,
+        kMagicType3,
+        kMagicVal1,
+        kMagicVal2,
+        kMagicVal3,
+    };
 
     Items() = default;
     /// Builds a record from all its stored fields, then calls Item(itemNum).

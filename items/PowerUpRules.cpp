@@ -1,6 +1,7 @@
 #include "items/PowerUpRules.h"
 
 #include "items/EnchantRules.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
 #include "items/UpgradeRules.h"
 
@@ -60,7 +61,7 @@ std::string PowerUpRules::RateText(float rate, bool korean) {
 
 std::string PowerUpRules::StatText(std::int32_t itemNum, bool korean) {
     const std::string head = korean ? "스텟 +" : "Stat +";
-    return UpgradeRules::HalfPercent(itemNum) ? head + "0.5%" : head + "1";
+    return ItemType::IsHalfPercent(ItemType::Of(itemNum)) ? head + "0.5%" : head + "1";
 }
 
 }  // namespace items

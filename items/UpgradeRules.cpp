@@ -3,6 +3,7 @@
 #include <array>
 
 #include "items/EnchantRules.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
 
 namespace items {
@@ -63,7 +64,7 @@ std::string UpgradeRules::RateText(float rate, bool korean) {
 
 std::string UpgradeRules::StatText(std::int32_t itemNum, int gain, bool korean) {
     const std::string head = korean ? "스텟 +" : "Stat +";
-    if (HalfPercent(itemNum)) return head + EnchantRules::RealText(static_cast<float>(gain) * 0.5f) + "%";
+    if (ItemType::IsHalfPercent(ItemType::Of(itemNum))) return head + EnchantRules::RealText(static_cast<float>(gain) * 0.5f) + "%";
     return head + std::to_string(gain);
 }
 

@@ -46,8 +46,6 @@ public:
     static std::string RateText(float rate, bool korean);
     /// "스텟 +" / "Stat +" + gain; for item numbers 900..1399 the gain x 0.5 and "%".
     static std::string StatText(std::int32_t itemNum, int gain, bool korean);
-    /// Real gain lines apply to item numbers 900..1399 (cloak to belt: half-percent stats).
-    static bool HalfPercent(std::int32_t itemNum) { return itemNum >= 900 && itemNum <= 1399; }
 };
 
 }  // namespace items

@@ -10,8 +10,11 @@
 #include "engine/content/ContentReader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "run/EventMaps.h"
 #include "run/GameManager.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
+#include "items/WornItems.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "persistence/MaxCount.h"
@@ -29,14 +32,6 @@ namespace player {
 struct Player::Shared {
     engine::Ref<Player> instance;
 };
-
-namespace {
-/// Event map numbers during which a death costs nothing.
-constexpr std::int32_t kBossRaid = 907;
-constexpr std::int32_t kGoldenTemple = 507;
-/// Equipment types 3 (weapon) to 13 (belt) map to entries 0 to 10.
-constexpr std::int32_t kFirstEquipType = 3;
-}  // namespace
 
 Player* Player::Instance() {
     if (!engine::Engine::HasCurrent()) return nullptr;
@@ -123,21 +118,17 @@ void Player::Derive(const persistence::Database& db, const persistence::MaxCount
     ApplyStats(PlayerStats::Compute(in, limits ? StatCaps::From(*limits) : StatCaps{}));
 }
 
-std::array<std::int32_t, 11> Player::WornTotals() {
-    std::array<std::int32_t, 11> total{};
-    std::array<bool, 11> taken{};
+std::array<std::int32_t, items::ItemType::kEquipmentSlots> Player::WornTotals() {
+    std::array<std::int32_t, items::ItemType::kEquipmentSlots> total{};
     const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     if (!store) return total;
-    // The worn item of each equipment type: the first worn record of that type.
-    for (const items::Items& item : store->itemList) {
-        if (item.equipment != 1) continue;
-        const int entry = item.type - kFirstEquipType;
-        if (entry < 0 || entry >= 11 || taken[static_cast<std::size_t>(entry)]) continue;
-        taken[static_cast<std::size_t>(entry)] = true;
-        total[static_cast<std::size_t>(entry)] = item.TotalStat();
-        MagicStat(item.magicType1, item.magicVal1);
-        MagicStat(item.magicType2, item.magicVal2);
-        MagicStat(item.magicType3, item.magicVal3);
+    for (int position = 0; position < items::ItemType::kEquipmentSlots; ++position) {
+        const items::Items* item = items::WornItem(store->itemList, items::ItemType::OfEquipmentSlot(position));
+        if (!item) continue;
+        total[static_cast<std::size_t>(position)] = item->TotalStat();
+        MagicStat(item->magicType1, item->magicVal1);
+        MagicStat(item->magicType2, item->magicVal2);
+        MagicStat(item->magicType3, item->magicVal3);
     }
     return total;
 }
@@ -230,7 +221,8 @@ void Player::Death() {
     const run::GameManager* game = run::GameManager::Instance();
     const std::int32_t eventMap = game ? game->eventMap : 0;
     expShieldPaid = false;
-    if (db && eventMap != kBossRaid && eventMap != kGoldenTemple) {
+    // A death in a special stage costs nothing.
+    if (db && !run::EventMaps::IsSpecialStage(eventMap)) {
         if (db->expShield == 1 && db->Cash() >= kShieldCost) {
             db->SetCash(db->Cash() - kShieldCost);
             db->DataSave("Cash", db->Cash());

@@ -111,7 +111,7 @@ private:
     void LevelUp();
     void ApplyStats(const PlayerStats& s);
     void Derive(const persistence::Database& db, const persistence::MaxCount* limits);
-    std::array<std::int32_t, 11> WornTotals();
+    std::array<std::int32_t, items::ItemType::kEquipmentSlots> WornTotals();
 
     float regenTimer_ = 0.0f;
     float gameOverTimer_ = -1.0f;  ///< seconds until the game-over panel; negative = none

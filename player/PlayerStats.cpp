@@ -20,10 +20,14 @@ StatCaps StatCaps::From(const persistence::MaxCount& m) {
 }
 
 PlayerStats PlayerStats::Compute(const StatInputs& in, const StatCaps& caps) {
-    const auto& t = in.total;
+    using items::ItemType;
     const auto& mg = in.magic;
+    // The worn total of a type; the half-percent types count half, in single precision.
+    const auto t = [&in](int type) { return in.total[static_cast<std::size_t>(ItemType::EquipmentSlot(type))]; };
+    const auto half = [&t](int type) { return static_cast<float>(t(type)) * ItemType::kHalfPercent; };
     PlayerStats s;
-    const std::int32_t gearAttack = t[0] + t[1] + t[2] + t[3] + t[4] + t[5] + mg[kAttack];
+    const std::int32_t gearAttack = t(ItemType::Weapon) + t(ItemType::Shield) + t(ItemType::Armor) +
+                                    t(ItemType::Helmet) + t(ItemType::Gloves) + t(ItemType::Shoes) + mg[kAttack];
     // Multiplied left to right in single precision, then truncated toward zero.
     const float attack = in.lvBalance * static_cast<float>(in.lv) * static_cast<float>(gearAttack);
     s.attack = Cap(static_cast<std::int32_t>(std::clamp(attack, -2.0e9f, 2.0e9f)), caps.attack);
@@ -31,12 +35,12 @@ PlayerStats PlayerStats::Compute(const StatInputs& in, const StatCaps& caps) {
     s.hp_Max = Cap((in.lv + mg[kHp]) * 50 + 150, caps.hp);
     s.mp_Max = Cap((in.lv + mg[kMp]) * 40 + 100, caps.mp);
     s.speed = Cap(2 * mg[kSpeed], caps.speed);
-    s.avoid = Cap(static_cast<float>(t[6]) * 0.5f + static_cast<float>(mg[kAvoid]), caps.avoid);
-    s.crit = Cap(static_cast<float>(t[7]) * 0.5f + static_cast<float>(mg[kCrit]), caps.crit);
-    s.critDamage = Cap(static_cast<float>(t[8]) * 0.5f + static_cast<float>(mg[kCritDamage]), caps.critDamage);
+    s.avoid = Cap(half(ItemType::Cloak) + static_cast<float>(mg[kAvoid]), caps.avoid);
+    s.crit = Cap(half(ItemType::EarAcc) + static_cast<float>(mg[kCrit]), caps.crit);
+    s.critDamage = Cap(half(ItemType::Pendant) + static_cast<float>(mg[kCritDamage]), caps.critDamage);
     s.deadly = Cap(3 * (in.pet[0] + in.pet[1] + in.pet[2]), caps.deadly);
-    s.skillDamage = Cap(static_cast<float>(t[9]) * 0.5f + static_cast<float>(mg[kSkillDamage]), caps.skillDamage);
-    s.exp = Cap(static_cast<float>(t[10]) * 0.5f + static_cast<float>(mg[kExp]), caps.exp);
+    s.skillDamage = Cap(half(ItemType::Ring) + static_cast<float>(mg[kSkillDamage]), caps.skillDamage);
+    s.exp = Cap(half(ItemType::Belt) + static_cast<float>(mg[kExp]), caps.exp);
     s.coin = Cap(mg[kCoin], caps.coin);
     s.drop = Cap(mg[kDrop], caps.drop);
     return s;

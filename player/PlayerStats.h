@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "items/ItemType.h"
+
 namespace persistence {
 class MaxCount;
 }
@@ -15,9 +17,10 @@ namespace player {
 struct StatInputs {
     std::int32_t lv = 1;
     float lvBalance = 0.1f;
-    /// Total stat (stat + enchantStat + power) of equipment entries 0 to 10 (weapon, shield,
-    /// armor, helmet, gloves, shoes, cloak, earrings, pendant, ring, belt); 0 when empty.
-    std::array<std::int32_t, 11> total{};
+    /// Total stat (stat + enchantStat + power) of the worn item of each equipment slot
+    /// (weapon, shield, armor, helmet, gloves, shoes, cloak, earrings, pendant, ring, belt);
+    /// 0 when empty.
+    std::array<std::int32_t, items::ItemType::kEquipmentSlots> total{};
     /// Magic option sums of kinds 1 to 12 (index kind - 1).
     std::array<std::int32_t, 12> magic{};
     /// Owned pets (0 or 1 each).

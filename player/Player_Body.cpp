@@ -63,12 +63,12 @@ void Player_Body::Damage(engine::Collider2D& collision) {
     world::PlayerHitDraws draws;
     draws.avoid = core::Random::RollDraw();
     const float avoid = p ? p->avoid : 0.0f;
-    if (draws.avoid < avoid * 100.0f) {
-        world::DamagePopup::Create(numberAt, 0, 0);
-    } else {
+    bool fromAttack = false;
+    std::int32_t monsterAttack = 0;
+    // Who hit, the hit effect and the spread only matter for a hit that lands.
+    if (!world::MonsterFormulas::Avoids(avoid, draws.avoid)) {
         engine::GameObject& o = collision.gameObject();
-        const bool fromAttack = o.name().find("MonsterAttack") != std::string::npos;
-        std::int32_t monsterAttack = 0;
+        fromAttack = o.name().find("MonsterAttack") != std::string::npos;
         if (fromAttack) {
             const world::Monster_Attack* a = o.GetComponent<world::Monster_Attack>();
             if (!a && o.parent()) a = o.parent()->GetComponent<world::Monster_Attack>();
@@ -79,9 +79,11 @@ void Player_Body::Damage(engine::Collider2D& collision) {
             monsterAttack = m ? m->attack : 0;
         }
         draws.spread = core::Random::RangeInclusive(-10, 10);
-        const world::PlayerHitResult hit =
-            world::MonsterFormulas::PlayerHit(fromAttack, monsterAttack, p ? p->defense : 0, 0.0f, draws);
-        world::DamagePopup::Create(numberAt, hit.damage, 0);
+    }
+    const world::PlayerHitResult hit =
+        world::MonsterFormulas::PlayerHit(fromAttack, monsterAttack, p ? p->defense : 0, avoid, draws);
+    world::DamagePopup::Create(numberAt, hit.damage, 0);
+    if (!hit.avoided) {
         db->SetHp(db->Hp() - hit.damage);
         db->DataSaveSlot("Hp", db->Hp());
         db->DataSaving();

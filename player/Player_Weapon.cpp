@@ -2,7 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "items/panel/Equipment.h"
+#include "items/ItemType.h"
+#include "items/WornItems.h"
 #include "persistence/ItemDatabase.h"
 
 namespace player {
@@ -14,7 +15,7 @@ void Player_Weapon::Update() {
     if (!renderer) return;
     const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     // Read from the list, not the equipment view: the view only lives while the bag shows.
-    const items::Items* weapon = store ? items::Equipment::Worn(store->itemList, 0) : nullptr;
+    const items::Items* weapon = store ? items::WornItem(store->itemList, items::ItemType::Weapon) : nullptr;
     renderer->SetSprite(weapon ? weapon->icon : std::string{});
 }
 

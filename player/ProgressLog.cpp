@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "items/ItemType.h"
 #include "items/Items.h"
+#include "items/WornItems.h"
 #include "online/Account.h"
 #include "online/Services.h"
 #include "persistence/Database.h"
@@ -14,8 +16,6 @@
 namespace player {
 namespace {
 constexpr const char* kCollection = "userlogs";
-constexpr std::int32_t kFirstEquipType = 3;
-constexpr std::int32_t kLastEquipType = 13;
 }  // namespace
 
 void ProgressLog::SendLevelUp(std::int32_t slot, std::int32_t level) {
@@ -35,14 +35,13 @@ nlohmann::json ProgressLog::WornTexts(std::int32_t slot) {
     nlohmann::json equip = nlohmann::json::object();
     const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     if (!store) return equip;
-    for (std::int32_t t = kFirstEquipType; t <= kLastEquipType; ++t) {
-        for (const items::Items& item : store->itemList) {
-            if (item.itemNum / 100 != t || item.equipment != 1) continue;
-            // The text as it is stored, not as the record would write it now.
-            const std::string text = persistence::Prefs::GetString(persistence::ItemDatabase::ItemKey(slot, item.key));
-            if (!text.empty()) equip["equip" + std::to_string(t)] = text;
-            break;
-        }
+    for (int position = 0; position < items::ItemType::kEquipmentSlots; ++position) {
+        const int t = items::ItemType::OfEquipmentSlot(position);
+        const items::Items* item = items::WornItem(store->itemList, t);
+        if (!item) continue;
+        // The text as it is stored, not as the record would write it now.
+        const std::string text = persistence::Prefs::GetString(persistence::ItemDatabase::ItemKey(slot, item->key));
+        if (!text.empty()) equip["equip" + std::to_string(t)] = text;
     }
     return equip;
 }

@@ -7,15 +7,6 @@
 #include "persistence/ItemDatabase.h"
 
 namespace run {
-namespace {
-
-// Positions in the item store's working record (stored order: count, enchant,
-// enchantSlot, enchantStat, level, lock, equipment, itemNum, ...).
-constexpr int kEquipmentPosition = 6;
-constexpr int kItemNumPosition = 7;
-
-}  // namespace
-
 void GameManager::Load(const engine::ContentReader& r) {
     huntName = r.GetString("huntName", huntName);
     huntNum = r.GetInt("huntNum", huntNum);
@@ -48,13 +39,13 @@ void GameManager::DataSetting() {
 
     // The Wooden Sword: appended as a new item, then found again and worn.
     list->DataReset();
-    list->_data[kItemNumPosition] = kStartingItem;
+    list->_data[items::Items::kItemNum] = kStartingItem;
     list->DatabaseSave();
     for (const items::Items& item : list->itemList) {
         if (item.itemNum != kStartingItem) continue;
         const int key = item.key;
         list->DataReset(key);
-        list->_data[kEquipmentPosition] = 1;
+        list->_data[items::Items::kEquipment] = 1;
         list->DatabaseSave(key);
         break;
     }

@@ -21,9 +21,6 @@ public:
     static constexpr std::int32_t kStartingItem = 300;
     /// Map a new character starts on.
     static constexpr std::int32_t kStartingMap = 108;
-    /// Event map numbers of `eventMap`.
-    static constexpr std::int32_t kGoldenTemple = 507;
-    static constexpr std::int32_t kBossRaid = 907;
 
     /// JSON: "huntName", "huntNum", "mapNumTemp", "eventMap", "npcEnchant", "monster_0"
     /// (object name or path).
@@ -36,7 +33,7 @@ public:
     std::string huntName;            ///< name of the current hunting ground, player's language
     std::int32_t huntNum = 0;        ///< the map whose region chose the music now playing
     std::int32_t mapNumTemp = 0;     ///< the map the last portal led to
-    std::int32_t eventMap = 0;       ///< special stage in progress: 0, 507 or 907
+    std::int32_t eventMap = 0;       ///< special stage in progress: 0 or one of EventMaps
     bool npcEnchant = false;         ///< the bag was opened through the blacksmith
     engine::Link<> monster_0;  ///< monster template cloned by the spawners
 

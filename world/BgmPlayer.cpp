@@ -1,5 +1,6 @@
 #include "world/BgmPlayer.h"
 
+#include "run/EventMaps.h"
 #include "run/GameManager.h"
 #include "ui/Bgm.h"
 
@@ -22,7 +23,8 @@ bool BgmPlayer::Choose(std::int32_t huntNum) {
         }
         return true;
     }
-    if (huntNum == kBossArena) {
+    // The boss arena restarts its theme on every entry.
+    if (huntNum == run::EventMaps::kBossRaid) {
         if (bgm) {
             bgm->StopAllSound();
             bgm->PlayThema(9);

@@ -8,15 +8,13 @@ namespace world {
 
 class BgmPlayer {
 public:
-    /// The boss arena's map, whose theme restarts on every entry.
-    static constexpr std::int32_t kBossArena = 907;
-
     /// Theme number (1 to 10) of map `huntNum`: its region; 0 for a region outside 1..10.
     static int ThemeOf(std::int32_t huntNum);
     /// Chooses the music for showing map `huntNum`: when its region differs from the region
     /// of GameManager.huntNum, stores `huntNum` there, stops all music and plays the region's
-    /// theme; in the same region the music goes on, except that the boss arena stops all
-    /// music and plays theme 9 again. Returns true when the music was (re)started.
+    /// theme; in the same region the music goes on, except that the boss arena
+    /// (EventMaps::kBossRaid) stops all music and plays theme 9 again. Returns true when the
+    /// music was (re)started.
     static bool Choose(std::int32_t huntNum);
 };
 

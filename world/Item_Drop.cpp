@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemNames.h"
+#include "items/ItemType.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "persistence/MaxCount.h"
@@ -20,12 +21,6 @@
 namespace world {
 
 namespace {
-
-// Positions of the working record (stored order of an item).
-constexpr int kCount = 0;
-constexpr int kEnchantStat = 3;
-constexpr int kLevel = 4;
-constexpr int kItemNum = 7;
 
 void Line(const std::string& key) {
     if (ui::InfoText* line = ui::InfoText::Instance()) line->Info(key);
@@ -87,7 +82,8 @@ void Item_Drop::Plus() {
     }
     persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     if (!store || Item_Eat::Check(itemNum) <= 0) return;
-    if (itemNum >= 100 && itemNum <= 299) {
+    const int type = items::ItemType::Of(itemNum);
+    if (items::ItemType::IsStack(type)) {
         const items::Items* stack = nullptr;
         for (const items::Items& item : store->itemList) {
             if (item.key != 0 && item.itemNum == itemNum) {
@@ -98,23 +94,23 @@ void Item_Drop::Plus() {
         if (stack) {
             const std::int32_t key = stack->key;
             store->DataReset(key);
-            store->_data[kCount] += 1;
+            store->_data[items::Items::kCount] += 1;
             store->DatabaseSave(key);
         } else {
             store->DataReset();
-            store->_data[kCount] = 1;
-            store->_data[kLevel] = 0;
-            store->_data[kItemNum] = itemNum;
+            store->_data[items::Items::kCount] = 1;
+            store->_data[items::Items::kLevel] = 0;
+            store->_data[items::Items::kItemNum] = itemNum;
             store->DatabaseSave();
         }
-        Line(itemNum < 200 ? "scroll" : "potion");
+        Line(type == items::ItemType::Scroll ? "scroll" : "potion");
         return;
     }
-    if (itemNum < 300 || itemNum > 1399) return;
+    if (!items::ItemType::IsEquipment(type)) return;
     store->DataReset();
-    store->_data[kEnchantStat] = core::Random::RangeInclusive(-2, 2);
-    store->_data[kLevel] = level;
-    store->_data[kItemNum] = itemNum;
+    store->_data[items::Items::kEnchantStat] = core::Random::RangeInclusive(-2, 2);
+    store->_data[items::Items::kLevel] = level;
+    store->_data[items::Items::kItemNum] = itemNum;
     store->DatabaseSave();
     if (level >= economy::AchievementRules::kTreasureGrade)
         if (persistence::Database* record = persistence::Database::Instance()) {

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "items/ItemType.h"
 #include "items/panel/Option.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
@@ -32,15 +33,6 @@ std::int64_t CoinMax() {
     return caps ? caps->coinMax : 99'999'999;
 }
 
-// Bag tab of a catalogue number: 3 use, 0 weapons, 1 armour, 2 accessories; -1 for none.
-int TabOf(std::int32_t itemNum) {
-    if (itemNum >= 100 && itemNum <= 299) return 3;
-    if (itemNum >= 300 && itemNum <= 399) return 0;
-    if (itemNum >= 400 && itemNum <= 999) return 1;
-    if (itemNum >= 1000 && itemNum <= 1399) return 2;
-    return -1;
-}
-
 }  // namespace
 
 void Item_Eat::Load(const engine::ContentReader& reader) {
@@ -56,7 +48,7 @@ void Item_Eat::Start() {
 }
 
 std::int32_t Item_Eat::Check(std::int32_t itemNum) {
-    const int tab = TabOf(itemNum);
+    const int tab = items::ItemType::BagTab(items::ItemType::Of(itemNum));
     if (tab < 0) return 0;
     // Counted afresh: two pickups in one frame (the body and the pet) must not both take
     // the last free slot.

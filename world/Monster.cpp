@@ -14,6 +14,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "items/ItemType.h"
 #include "persistence/Database.h"
 #include "persistence/MaxCount.h"
 #include "ui/InfoText.h"
@@ -107,7 +108,7 @@ void Monster::DropItem(std::int32_t itemNum, float rate) {
         dropCoin = dropCoin + lastHitter.coin;
         amount = MonsterFormulas::CoinPerDrop(dropCoin, boss);
         copies = MonsterFormulas::CoinDropCount(boss);
-    } else if (itemNum < 100 || itemNum > 299) {
+    } else if (!items::ItemType::IsStack(items::ItemType::Of(itemNum))) {
         grade = MonsterFormulas::EquipGrade(core::Random::ChanceDraw(), boss);
     }
     engine::GameObject* templ = coin.Get();

@@ -69,7 +69,6 @@ private:
     engine::Task FadeOutRun();
     void EndOfFade();
     void AwardExp();
-    void CountQuest();
     void SetAlpha(float alpha);
 
     engine::CoroutineHandle fade_;

@@ -39,7 +39,7 @@ MonsterHitResult MonsterFormulas::MonsterHit(const HitterStats& hitter, std::int
 PlayerHitResult MonsterFormulas::PlayerHit(bool fromAttack, std::int32_t monsterAttack, std::int32_t defense,
                                            float avoid, const PlayerHitDraws& draws) {
     PlayerHitResult result;
-    if (draws.avoid < avoid * 100.0f) {
+    if (Avoids(avoid, draws.avoid)) {
         result.avoided = true;
         return result;
     }

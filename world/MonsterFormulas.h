@@ -65,8 +65,11 @@ public:
     /// character's attack (100 for the sword). Special targets are not handled here.
     static MonsterHitResult MonsterHit(const HitterStats& hitter, std::int32_t skillDamage, std::int32_t monsterLv,
                                        const MonsterHitDraws& draws);
+    /// True when the character, with `avoid` percent, avoids a hit with the roll draw `draw`
+    /// (in [1, 10000.1]): 100 % or more avoids every hit.
+    static bool Avoids(float avoid, float draw) { return draw < avoid * 100.0f; }
     /// Damage of one hit on the character: from an attack object (`fromAttack`, its attack
-    /// × 1.5) or a monster body (its attack). `avoid` in percent.
+    /// × 1.5) or a monster body (its attack). `avoid` in percent; an avoided hit does 0.
     static PlayerHitResult PlayerHit(bool fromAttack, std::int32_t monsterAttack, std::int32_t defense, float avoid,
                                      const PlayerHitDraws& draws);
     /// Experience of one kill. `expBonus` in percent; `expEvent` 0 or 1.

@@ -60,9 +60,9 @@ std::int32_t EnchantApplier::UseUpOne(std::int32_t itemNum) {
     if (!store || !scroll) return -1;
     const std::int32_t key = scroll->key;
     store->DataReset(key);
-    store->_data[0] -= 1;
+    store->_data[Items::kCount] -= 1;
     store->DatabaseSave(key);
-    if (store->_data[0] > 0) return -1;
+    if (store->_data[Items::kCount] > 0) return -1;
     store->DataDelete(key);
     return key;
 }

@@ -68,7 +68,7 @@ void EnchantPanel::Enchant() {
     const Option* option = Option::Instance();
     const Items* item = EnchantApplier::Shown();
     // Only equipment is enchanted; the detail panel offers the button for nothing else.
-    if (!select || !option || !item || item->type < 3 || item->type > 13) return;
+    if (!select || !option || !item || !ItemType::IsEquipment(item->type)) return;
 
     EnchantRules::Request q;
     q.item = item;

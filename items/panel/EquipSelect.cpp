@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "items/panel/Equipment.h"
 #include "items/panel/Option.h"
+#include "items/ItemType.h"
+#include "items/WornItems.h"
 #include "persistence/ItemDatabase.h"
 
 namespace items {
@@ -27,7 +29,7 @@ void EquipSelect::Click() {
     const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     Option* panel = Option::Instance();
     if (p < 0 || p >= Equipment::kPositions || !store || !panel) return;
-    const Items* worn = Equipment::Worn(store->itemList, p);
+    const Items* worn = WornItem(store->itemList, ItemType::OfEquipmentSlot(p));
     if (worn) panel->Setting(worn->key);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "items/ItemNames.h"
+#include "items/ItemType.h"
+#include "items/WornItems.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 
@@ -50,12 +52,6 @@ void Equipment::Awake() {
 
 void Equipment::Update() { Equip(); }
 
-const Items* Equipment::Worn(const std::vector<Items>& list, int p) {
-    for (const Items& item : list)
-        if (item.key != 0 && item.equipment == 1 && item.itemNum / 100 == p + 3) return &item;
-    return nullptr;
-}
-
 void Equipment::Clear(int p) {
     if (p >= 0 && p < kPositions) Equip_List[static_cast<std::size_t>(p)] = Items{};
 }
@@ -65,7 +61,7 @@ void Equipment::Equip() {
     // copy would point at the wrong record.
     const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     for (int p = 0; p < kPositions; ++p) {
-        const Items* worn = store ? Worn(store->itemList, p) : nullptr;
+        const Items* worn = store ? WornItem(store->itemList, ItemType::OfEquipmentSlot(p)) : nullptr;
         Equip_List[static_cast<std::size_t>(p)] = worn ? *worn : Items{};
     }
     const persistence::Database* record = persistence::Database::Instance();

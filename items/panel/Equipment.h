@@ -1,7 +1,8 @@
 #pragma once
 // The equipment view inside the bag: the boy or girl picture with the worn weapon drawn on
-// it, and eleven positions around it, one per equipment type (position p holds type p + 3:
-// weapon, shield, armor, helmet, gloves, shoes, cloak, earring, pendant, ring, belt). Each
+// it, and eleven positions around it, one per equipment type (position p holds the type of
+// equipment slot p: weapon, shield, armor, helmet, gloves, shoes, cloak, earring, pendant,
+// ring, belt). Each
 // position object has the parts "Icon" (item picture), "Enchant" ("+n" text), "Lock" and
 // "Power" (badge with its number in "Power/Text"); its own picture is the grade-tinted frame.
 // The character picture's first child is the worn weapon's picture.
@@ -14,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/content/Link.h"
 #include "engine/Object.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
 
 namespace engine {
@@ -24,7 +26,7 @@ namespace items {
 
 class Equipment : public engine::ComponentOf<Equipment>, public core::Singleton<Equipment> {
 public:
-    static constexpr int kPositions = 11;
+    static constexpr int kPositions = ItemType::kEquipmentSlots;
 
     /// JSON: "background" (path of the character picture under this object),
     /// "playerImage" (two sprite names: boy, girl), "equip" (eleven position paths).
@@ -38,8 +40,6 @@ public:
     void Equip();
     /// Empties position `p` until the next redraw (a take-off in progress).
     void Clear(int p);
-    /// The worn item of position `p` (type p + 3): the first worn one in list order, or null.
-    static const Items* Worn(const std::vector<Items>& list, int p);
 
     engine::Link<> background{"Background"};                   ///< the character picture
     std::array<std::string, 2> playerImage{"UI/Player/Boy", "UI/Player/Girl"};  ///< boy, girl

@@ -43,8 +43,8 @@ void AddItemPanelSections(engine::StateDump& dump) {
             return false;
         }
         store->DataReset();
-        store->_data[7] = static_cast<std::int32_t>(itemNum.value);  // itemNum
-        store->_data[0] = static_cast<std::int32_t>(count);          // count
+        store->_data[Items::kItemNum] = static_cast<std::int32_t>(itemNum.value);
+        store->_data[Items::kCount] = static_cast<std::int32_t>(count);
         store->DatabaseSave();
         if (Option* option = Option::Instance()) option->ChangeInven();
         return true;

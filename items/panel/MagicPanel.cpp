@@ -42,7 +42,7 @@ void MagicPanel::Refresh(const Items& item) {
 void MagicPanel::Magic() {
     const Option* option = Option::Instance();
     const Items* item = EnchantApplier::Shown();
-    if (!option || !item || item->type < 3 || item->type > 13) return;
+    if (!option || !item || !ItemType::IsEquipment(item->type)) return;
 
     MagicRules::Request q;
     q.item = item;

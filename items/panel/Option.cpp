@@ -15,6 +15,7 @@
 #include "items/panel/Equipment.h"
 #include "items/ItemNames.h"
 #include "items/ItemText.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
@@ -276,15 +277,15 @@ void Option::OpenFromSlot(std::int32_t wanted) {
     if (!item || wanted == 0) return;
     const run::GameManager* game = run::GameManager::Instance();
     const bool npc = game && game->npcEnchant;
-    const bool equipment = item->type >= 3 && item->type <= 13;
+    const bool equipment = ItemType::IsEquipment(item->type);
     for (int i = 0; i < kGroups; ++i) ShowGroup(i, false);
     ShowGroup(0, npc);
     if (equipment) {
         ShowGroup(1, npc);
         ShowGroup(2, true);
     }
-    if (item->type == 2) ShowGroup(3, true);
-    if (item->itemNum == 103) ShowGroup(5, true);
+    if (item->type == ItemType::Potion) ShowGroup(3, true);
+    if (item->itemNum == ItemType::kReturnScroll) ShowGroup(5, true);
     Open(wanted);
 }
 

@@ -12,7 +12,9 @@
 #include "items/panel/BagView.h"
 #include "items/panel/Equipment.h"
 #include "items/ItemSale.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
+#include "items/WornItems.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "persistence/MaxCount.h"
@@ -23,7 +25,7 @@ namespace items {
 namespace {
 
 /// Scrolls and potions stack; their sale and destruction take an amount.
-bool IsStack(std::int32_t itemNum) { return itemNum >= 100 && itemNum <= 299; }
+bool IsStack(std::int32_t itemNum) { return ItemType::IsStack(ItemType::Of(itemNum)); }
 
 }  // namespace
 
@@ -33,18 +35,18 @@ void Option::Equip() {
     const Items* item = Current();
     persistence::Database* record = persistence::Database::Instance();
     persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
-    if (!item || !record || !store || item->type < 3 || item->type > 13) return;
+    if (!item || !record || !store || !ItemType::IsEquipment(item->type)) return;
     if (record->Lv() < item->equipLv) {
         Notice("notEnoughEquip");
         return;
     }
-    if (Equipment::Worn(store->itemList, item->type - 3)) {
+    if (WornItem(store->itemList, item->type)) {
         autoUnEquip = true;
         UnEquip();
         return;
     }
     store->DataReset(key);
-    store->_data[6] = 1;  // equipment
+    store->_data[Items::kEquipment] = 1;
     store->DatabaseSave(key);
     ClosePanel();
     ChangeInven();
@@ -58,22 +60,22 @@ void Option::UnEquip() {
         return;
     }
     // The position empties now; the refill below puts whatever is worn back into it.
-    if (Equipment* view = Equipment::Instance()) view->Clear(item->type - 3);
+    if (Equipment* view = Equipment::Instance()) view->Clear(ItemType::EquipmentSlot(item->type));
     if (autoUnEquip) {
         autoUnEquip = false;
-        const Items* old = Equipment::Worn(store->itemList, item->type - 3);
+        const Items* old = WornItem(store->itemList, item->type);
         if (!old || old->key == key) return;
         const std::int32_t oldKey = old->key;
         store->DataReset(oldKey);
-        store->_data[6] = 0;
+        store->_data[Items::kEquipment] = 0;
         store->DatabaseSave(oldKey);
         store->DataReset(key);
-        store->_data[6] = 1;
+        store->_data[Items::kEquipment] = 1;
         store->DatabaseSave(key);
         store->Temp(oldKey);
     } else {
         store->DataReset(key);
-        store->_data[6] = 0;
+        store->_data[Items::kEquipment] = 0;
         store->DatabaseSave(key);
         store->Temp(key);
     }
@@ -88,7 +90,7 @@ void Option::Lock() {
     if (locks || !store || !Current()) return;
     locks = true;
     store->DataReset(key);
-    store->_data[5] = 1;  // locks
+    store->_data[Items::kLocks] = 1;
     store->DatabaseSave(key);
 }
 
@@ -97,7 +99,7 @@ void Option::UnLock() {
     if (!locks || !store || !Current()) return;
     locks = false;
     store->DataReset(key);
-    store->_data[5] = 0;
+    store->_data[Items::kLocks] = 0;
     store->DatabaseSave(key);
 }
 
@@ -154,7 +156,7 @@ void Option::SellStack(const Items& item) {
     const std::int32_t sold = key;
     const std::int32_t left = item.count - amount;
     store->DataReset(sold);
-    store->_data[0] = left;  // count
+    store->_data[Items::kCount] = left;
     store->DatabaseSave(sold);
     if (left == 0) {
         store->DataDelete(sold);
@@ -208,7 +210,7 @@ void Option::DestroyStack(const Items& item) {
     const std::int32_t gone = key;
     const std::int32_t left = item.count - static_cast<std::int32_t>(n.value);
     store->DataReset(gone);
-    store->_data[0] = left;
+    store->_data[Items::kCount] = left;
     store->DatabaseSave(gone);
     if (left == 0) {
         store->DataDelete(gone);
@@ -247,7 +249,7 @@ void Option::UseOne(const Items& item) {
         ClosePanel();
     } else {
         store->DataReset(used);
-        store->_data[0] = left;
+        store->_data[Items::kCount] = left;
         store->DatabaseSave(used);
     }
 }
@@ -262,8 +264,8 @@ void Option::Using() {
         Notice("dead");
         return;
     }
-    if (item->type == 2) {
-        if (item->itemNum % 100 % 2 == 0) {
+    if (item->type == ItemType::Potion) {
+        if (ItemType::IsHpPotion(item->itemNum)) {
             record->SetHp(record->Hp() + item->stat);
             record->DataSaveSlot("Hp", record->Hp());
         } else {
@@ -277,7 +279,7 @@ void Option::Using() {
         return;
     }
     // Only the return scroll has a use button; other scrolls are spent by enchanting.
-    if (item->itemNum == 103) ReturnScroll(*item);
+    if (item->itemNum == ItemType::kReturnScroll) ReturnScroll(*item);
 }
 
 void Option::ReturnScroll(const Items& item) {
@@ -302,8 +304,8 @@ void Option::EquipPotion() {
     const Items* item = Current();
     persistence::Database* record = persistence::Database::Instance();
     if (!item || !record) return;
-    if (item->type == 2) {
-        const bool hp = item->itemNum % 100 % 2 == 0;
+    if (item->type == ItemType::Potion) {
+        const bool hp = ItemType::IsHpPotion(item->itemNum);
         std::int32_t& slot = hp ? record->hpPotion : record->mpPotion;
         if (slot == item->itemNum) {
             slot = 0;

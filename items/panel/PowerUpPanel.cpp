@@ -39,7 +39,7 @@ void PowerUpPanel::Refresh(const Items& item) {
 void PowerUpPanel::PowerUp() {
     const Option* option = Option::Instance();
     const Items* item = EnchantApplier::Shown();
-    if (!option || !item || item->type < 3 || item->type > 13) return;
+    if (!option || !item || !ItemType::IsEquipment(item->type)) return;
 
     PowerUpRules::Request q;
     q.item = item;

@@ -63,7 +63,7 @@ void UpgradePanel::Refresh(const Items& item) {
 void UpgradePanel::Upgrade() {
     const Option* option = Option::Instance();
     const Items* item = EnchantApplier::Shown();
-    if (!option || !item || item->type < 3 || item->type > 13) return;
+    if (!option || !item || !ItemType::IsEquipment(item->type)) return;
 
     UpgradeRules::Request q;
     q.item = item;

@@ -6,6 +6,7 @@
 
 #include "economy/SlotCheck.h"
 #include "economy/SlotPanel.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
 
 namespace {
@@ -37,6 +38,20 @@ TEST(BagRoom, WornItemsTakeNoRoomAndStacksWeighTheirCount) {
     EXPECT_EQ(free[1], 18);
     EXPECT_EQ(free[2], 19);
     EXPECT_EQ(free[3], 300 - 25 - 3);
+}
+
+TEST(BagRoom, EveryTypeTakesRoomInTheTabThatShowsIt) {
+    // One unworn piece (or a stack of 2) of each type code: exactly its bag tab loses room,
+    // the same tab the pickups and the tabs themselves go by.
+    for (int type = -1; type <= 14; ++type) {
+        const std::vector<items::Items> list = {Item(0, 0), Item(1, type * 100 + 1, 0, 2)};
+        const auto free = economy::SlotCheck::FreeRoom(list, kNewCharacter);
+        const int tab = items::ItemType::BagTab(type);
+        for (int t = 0; t < 4; ++t) {
+            const int lost = kNewCharacter[static_cast<std::size_t>(t)] - free[static_cast<std::size_t>(t)];
+            EXPECT_EQ(lost, t != tab ? 0 : t == items::ItemType::kUseTab ? 2 : 1) << "type " << type << ", tab " << t;
+        }
+    }
 }
 
 TEST(BagRoom, EquippingFreesASlotAndRoomCanGoNegative) {

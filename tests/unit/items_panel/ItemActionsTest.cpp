@@ -6,6 +6,8 @@
 #include "flow/FadeInOut.h"
 #include "run/GameManager.h"
 #include "items/panel/Equipment.h"
+#include "items/ItemType.h"
+#include "items/WornItems.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ TEST_F(ItemActionsTest, EquippingOverAWornWeaponSwapsAndMovesTheOldOneToTheEnd) 
     EXPECT_EQ(store->itemList[3].itemNum, 300);
     EXPECT_EQ(store->itemList[3].equipment, 0);
     EXPECT_EQ(shield, 3);
-    const items::Items* worn = items::Equipment::Worn(store->itemList, 0);
+    const items::Items* worn = items::WornItem(store->itemList, items::ItemType::Weapon);
     ASSERT_NE(worn, nullptr);
     EXPECT_EQ(worn->itemNum, 301);
     ReopenStore();
@@ -61,7 +63,7 @@ TEST_F(ItemActionsTest, TakingOffMovesTheItemToTheEndAndEquipFillsAnEmptyPositio
     Frames(1);
     EXPECT_EQ(store->itemList.back().itemNum, 300);
     EXPECT_EQ(store->itemList.back().equipment, 0);
-    EXPECT_EQ(items::Equipment::Worn(store->itemList, 0), nullptr);
+    EXPECT_EQ(items::WornItem(store->itemList, items::ItemType::Weapon), nullptr);
     EXPECT_EQ(store->itemList[shield - 1].itemNum, 400);
     // Opening an empty position opens nothing.
     panel->Setting(0);

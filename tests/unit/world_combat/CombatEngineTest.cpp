@@ -152,6 +152,23 @@ TEST_F(CombatTest, AStaggeredMonsterDoesNotHurtUntilItRecovers) {
     EXPECT_LT(Record().Hp(), hp) << "hurt again after the blink";
 }
 
+TEST_F(CombatTest, AHitOnACharacterWithFullAvoidShowsTheZeroNumberAndTakesNothing) {
+    MakeCharacter();
+    // Held still, so no frame derives the stats again: 101 % avoids every draw up to 10000.1.
+    auto* p = character->AddComponent<player::Player>();
+    p->SetEnabled(false);
+    p->avoid = 101.0f;
+    Spawn("TestSlime", {0.0f, 0.0f});  // attack 12, touching the body
+    Run(0.1f);
+    ASSERT_GE(Popups(), 1);
+    const auto& shown = world::GameAssets::Instance()->gameObject().children();
+    const world::DamagePopup* number = shown.back()->GetChild(0)->GetComponent<world::DamagePopup>();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text, "MISS") << "the number of a hit of 0";
+    EXPECT_EQ(Record().Hp(), 1000);
+    EXPECT_FALSE(hurtBox->damage) << "an avoided hit still starts the blink";
+}
+
 TEST_F(CombatTest, CoinDropsGrowWithTheHittersFlatBonusAndABossSplitsItsCoins) {
     world::Monster& slime = Spawn("TestSlime", {0.0f, 0.0f});  // dropCoin 50
     slime.lastHitter.coin = 10;
