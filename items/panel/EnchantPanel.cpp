@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "items/EnchantRules.h"
 #include "items/panel/EnchantApplier.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
 #include "items/panel/Option.h"
 #include "items/panel/ScrollSelect.h"

@@ -14,6 +14,7 @@
 #include "items/panel/BagView.h"
 #include "items/panel/Equipment.h"
 #include "items/ItemNames.h"
+#include "items/ItemPrices.h"
 #include "items/ItemText.h"
 #include "items/ItemType.h"
 #include "items/Items.h"
@@ -155,12 +156,12 @@ void Option::Notice(const std::string& name) {
 void Option::Update() {
     const Items* item = Current();
     if (item) {
-        const std::int32_t tier = item->equipLv / 30;
-        priceSell = item->price;
-        priceEnchant = tier * 1000 + 1000;
-        priceGold = (tier + 1) * (item->level * 1000 + 1000);
-        pricePower = (tier + 1) * (item->power * 1000 + 1000);
-        priceMagic = (tier + 1) * (item->level * 5000 + 5000);
+        const ItemPrices prices = ItemPrices::Of(*item);
+        priceSell = prices.sell;
+        priceEnchant = prices.enchant;
+        priceGold = prices.gold;
+        pricePower = prices.power;
+        priceMagic = prices.magic;
     }
     if (engine::GameObject* p = sellPanel.Get(); p && p->activeInHierarchy()) SetText("priceText_1", Thousands(priceSell));
     if (engine::GameObject* p = sellCountPanel.Get(); p && p->activeInHierarchy()) {

@@ -30,6 +30,7 @@ class InputField;
 namespace items {
 
 class Items;
+struct ItemOutcome;
 
 class Option : public engine::ComponentOf<Option>, public core::Singleton<Option> {
 public:
@@ -132,13 +133,11 @@ private:
     engine::ui::InputField* Field(const std::string& field) const;
     void SetText(const std::string& field, const std::string& value) const;
     void ShowPart(const std::string& field, bool shown) const;
-    void SellStack(const Items& item);
-    void SellOne(const Items& item);
-    void DestroyStack(const Items& item);
-    void DestroyOne(const Items& item);
-    void ReturnScroll(const Items& item);
-    /// Uses up one of a stack: count - 1, deleting the item (and closing) at 0.
-    void UseOne(const Items& item);
+    /// Carries out what an action came to (see ItemActions).
+    void Apply(const ItemOutcome& outcome);
+    /// The return scroll's journey: the bag and the panel close, the special stage ends, the
+    /// record's map becomes its region's village and the map changes.
+    void LeaveForVillage();
     /// The coin ceiling of the record.
     static std::int64_t CoinMax();
     /// The record with `key` in the list, or null.

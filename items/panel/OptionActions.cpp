@@ -1,23 +1,23 @@
 // The item actions of the detail panel: equip and take off, lock, sell, destroy, use and
-// the potion assignment. Every refusal shows one notice and changes nothing.
+// the potion assignment. ItemActions decides what each comes to; the panel applies the
+// outcome to the item list, the record and the screen. Every refusal shows one notice and
+// changes nothing.
 #include "items/panel/Option.h"
 
 #include "engine/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
-#include "run/GameManager.h"
-#include "run/MapChange.h"
 #include "items/AmountField.h"
-#include "items/panel/BagView.h"
-#include "items/panel/Equipment.h"
-#include "items/ItemSale.h"
+#include "items/ItemActions.h"
 #include "items/ItemType.h"
 #include "items/Items.h"
 #include "items/WornItems.h"
+#include "items/panel/BagView.h"
+#include "items/panel/Equipment.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "persistence/MaxCount.h"
+#include "run/GameManager.h"
+#include "run/MapChange.h"
 #include "ui/PanelManager.h"
 #include "ui/Sfx.h"
 
@@ -25,82 +25,104 @@ namespace items {
 namespace {
 
 /// Scrolls and potions stack; their sale and destruction take an amount.
-bool IsStack(std::int32_t itemNum) { return ItemType::IsStack(ItemType::Of(itemNum)); }
+bool IsStack(const Items& item) { return ItemType::IsStack(ItemType::Of(item.itemNum)); }
 
 }  // namespace
+
+void Option::Apply(const ItemOutcome& out) {
+    persistence::Database* record = persistence::Database::Instance();
+    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    if (record) {
+        if (out.coinGain) {
+            record->SetCoin(static_cast<std::int32_t>(record->Coin() + *out.coinGain));
+            record->DataSave("Coin", record->Coin());
+        }
+        if (out.hpGain) {
+            record->SetHp(record->Hp() + *out.hpGain);
+            record->DataSaveSlot("Hp", record->Hp());
+        }
+        if (out.mpGain) {
+            record->SetMp(record->Mp() + *out.mpGain);
+            record->DataSaveSlot("Mp", record->Mp());
+        }
+        if (out.potion) {
+            std::int32_t& slot = out.potion->hp ? record->hpPotion : record->mpPotion;
+            slot = out.potion->itemNum;
+            record->DataSaveSlot(out.potion->hp ? "HpPotion" : "MpPotion", slot);
+        }
+        if (out.commit) record->DataSaving();
+    }
+    if (store) {
+        for (const ItemOutcome::Change& change : out.changes) {
+            switch (change.kind) {
+                case ItemOutcome::Change::Kind::Set:
+                    store->DataReset(change.key);
+                    store->_data[change.field] = change.value;
+                    store->DatabaseSave(change.key);
+                    break;
+                case ItemOutcome::Change::Kind::Delete:
+                    store->DataDelete(change.key);
+                    break;
+                case ItemOutcome::Change::Kind::MoveToEnd:
+                    store->Temp(change.key);
+                    break;
+            }
+        }
+    }
+    if (ui::Sfx* sfx = ui::Sfx::Instance()) {
+        if (out.sound == ItemOutcome::Sound::Potion) sfx->PlayPotion();
+        if (out.sound == ItemOutcome::Sound::Portal) sfx->PlayPortal();
+    }
+    if (!out.notice.empty()) Notice(out.notice);
+    if (out.refreshBag) ChangeInven();
+    if (out.closePanel) ClosePanel();
+    if (out.returnScroll) LeaveForVillage();
+}
 
 // ---- equip and take off ---------------------------------------------------------------
 
 void Option::Equip() {
     const Items* item = Current();
-    persistence::Database* record = persistence::Database::Instance();
-    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
-    if (!item || !record || !store || !ItemType::IsEquipment(item->type)) return;
-    if (record->Lv() < item->equipLv) {
-        Notice("notEnoughEquip");
-        return;
-    }
-    if (WornItem(store->itemList, item->type)) {
+    const persistence::Database* record = persistence::Database::Instance();
+    const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    if (!item || !record || !store) return;
+    const ItemOutcome out = ItemActions::Equip(*item, record->Lv(), WornItem(store->itemList, item->type));
+    if (out.swap) {
         autoUnEquip = true;
         UnEquip();
         return;
     }
-    store->DataReset(key);
-    store->_data[Items::kEquipment] = 1;
-    store->DatabaseSave(key);
-    ClosePanel();
-    ChangeInven();
+    Apply(out);
 }
 
 void Option::UnEquip() {
-    Items* item = Find(key);
-    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
+    const Items* item = Current();
+    const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     if (!item || !store) {
         autoUnEquip = false;
         return;
     }
-    // The position empties now; the refill below puts whatever is worn back into it.
+    // The position empties now; the refill after the change puts whatever is worn back.
     if (Equipment* view = Equipment::Instance()) view->Clear(ItemType::EquipmentSlot(item->type));
-    if (autoUnEquip) {
-        autoUnEquip = false;
-        const Items* old = WornItem(store->itemList, item->type);
-        if (!old || old->key == key) return;
-        const std::int32_t oldKey = old->key;
-        store->DataReset(oldKey);
-        store->_data[Items::kEquipment] = 0;
-        store->DatabaseSave(oldKey);
-        store->DataReset(key);
-        store->_data[Items::kEquipment] = 1;
-        store->DatabaseSave(key);
-        store->Temp(oldKey);
-    } else {
-        store->DataReset(key);
-        store->_data[Items::kEquipment] = 0;
-        store->DatabaseSave(key);
-        store->Temp(key);
-    }
-    ClosePanel();
-    ChangeInven();
+    const bool swap = autoUnEquip;
+    autoUnEquip = false;
+    Apply(ItemActions::UnEquip(*item, swap, WornItem(store->itemList, item->type)));
 }
 
 // ---- lock ---------------------------------------------------------------------------------
 
 void Option::Lock() {
-    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
-    if (locks || !store || !Current()) return;
+    const Items* item = Current();
+    if (locks || !persistence::ItemDatabase::Instance() || !item) return;
     locks = true;
-    store->DataReset(key);
-    store->_data[Items::kLocks] = 1;
-    store->DatabaseSave(key);
+    Apply(ItemActions::Lock(*item, true));
 }
 
 void Option::UnLock() {
-    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
-    if (!locks || !store || !Current()) return;
+    const Items* item = Current();
+    if (!locks || !persistence::ItemDatabase::Instance() || !item) return;
     locks = false;
-    store->DataReset(key);
-    store->_data[Items::kLocks] = 0;
-    store->DatabaseSave(key);
+    Apply(ItemActions::Lock(*item, false));
 }
 
 // ---- sell and destroy -----------------------------------------------------------------
@@ -108,7 +130,7 @@ void Option::UnLock() {
 void Option::SellPanel() {
     const Items* item = Current();
     if (!item) return;
-    if (IsStack(item->itemNum)) {
+    if (IsStack(*item)) {
         if (engine::ui::InputField* f = Field("inputField")) f->SetText("");
         if (engine::GameObject* p = sellCountPanel.Get()) p->SetActive(true);
         FocusField("inputField");
@@ -120,7 +142,7 @@ void Option::SellPanel() {
 void Option::ItemDestroyPanel() {
     const Items* item = Current();
     if (!item) return;
-    if (IsStack(item->itemNum)) {
+    if (IsStack(*item)) {
         if (engine::ui::InputField* f = Field("inputField_2")) f->SetText("");
         if (engine::GameObject* p = itemDestroyCountPanel.Get()) p->SetActive(true);
         FocusField("inputField_2");
@@ -131,163 +153,45 @@ void Option::ItemDestroyPanel() {
 
 void Option::Sell() {
     const Items* item = Current();
-    if (!item) return;
-    if (IsStack(item->itemNum))
-        SellStack(*item);
-    else
-        SellOne(*item);
-}
-
-void Option::SellStack(const Items& item) {
-    persistence::Database* record = persistence::Database::Instance();
-    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
-    engine::ui::InputField* field = Field("inputField");
-    if (!record || !store || !field) return;
-    const AmountField::Amount n = AmountField::Parse(field->text());
-    const SaleVerdict verdict = ItemSale::SellStack(item.count, n, record->Coin(), priceSell, CoinMax());
-    if (!verdict.proceed) {
-        if (!verdict.notice.empty()) Notice(verdict.notice);
-        return;
-    }
-    const std::int32_t amount = static_cast<std::int32_t>(n.value);
-    record->SetCoin(static_cast<std::int32_t>(record->Coin() + AmountField::Total(priceSell, amount)));
-    record->DataSave("Coin", record->Coin());
-    record->DataSaving();
-    const std::int32_t sold = key;
-    const std::int32_t left = item.count - amount;
-    store->DataReset(sold);
-    store->_data[Items::kCount] = left;
-    store->DatabaseSave(sold);
-    if (left == 0) {
-        store->DataDelete(sold);
-        ChangeInven();
-        ClosePanel();
-    }
-    if (engine::GameObject* p = sellCountPanel.Get()) p->SetActive(false);
-    Notice("sellSuccess");
-    field->SetText("");
-}
-
-void Option::SellOne(const Items& item) {
-    persistence::Database* record = persistence::Database::Instance();
-    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
-    if (!record || !store) return;
-    const SaleVerdict verdict =
-        ItemSale::SellOne(item.equipment == 1, item.locks == 1, record->Coin(), priceSell, CoinMax());
-    if (!verdict.proceed) {
-        Notice(verdict.notice);
-        return;
-    }
-    record->SetCoin(static_cast<std::int32_t>(record->Coin() + static_cast<std::int64_t>(priceSell)));
-    record->DataSave("Coin", record->Coin());
-    record->DataSaving();
-    store->DataDelete(key);
-    if (engine::GameObject* p = sellPanel.Get()) p->SetActive(false);
-    Notice("sellSuccess");
-    ChangeInven();
-    ClosePanel();
+    const persistence::Database* record = persistence::Database::Instance();
+    if (!item || !record || !persistence::ItemDatabase::Instance()) return;
+    const bool stack = IsStack(*item);
+    engine::ui::InputField* field = stack ? Field("inputField") : nullptr;
+    if (stack && !field) return;
+    const AmountField::Amount amount = AmountField::Parse(field ? field->text() : std::string_view{});
+    const ItemOutcome out = ItemActions::Sell(*item, amount, record->Coin(), priceSell, CoinMax());
+    Apply(out);
+    if (!out.done) return;
+    if (engine::GameObject* p = (stack ? sellCountPanel : sellPanel).Get()) p->SetActive(false);
+    if (field) field->SetText("");
 }
 
 void Option::ItemDestroy() {
     const Items* item = Current();
-    if (!item) return;
-    if (IsStack(item->itemNum))
-        DestroyStack(*item);
-    else
-        DestroyOne(*item);
-}
-
-void Option::DestroyStack(const Items& item) {
-    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
-    engine::ui::InputField* field = Field("inputField_2");
-    if (!store || !field) return;
-    const AmountField::Amount n = AmountField::Parse(field->text());
-    const SaleVerdict verdict = ItemSale::DestroyStack(item.count, n);
-    if (!verdict.proceed) {
-        if (!verdict.notice.empty()) Notice(verdict.notice);
-        return;
-    }
-    const std::int32_t gone = key;
-    const std::int32_t left = item.count - static_cast<std::int32_t>(n.value);
-    store->DataReset(gone);
-    store->_data[Items::kCount] = left;
-    store->DatabaseSave(gone);
-    if (left == 0) {
-        store->DataDelete(gone);
-        ChangeInven();
-        ClosePanel();
-    }
-    if (engine::GameObject* p = itemDestroyCountPanel.Get()) p->SetActive(false);
-    Notice("itemDestroy");
-    field->SetText("");
-}
-
-void Option::DestroyOne(const Items& item) {
-    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
-    if (!store) return;
-    const SaleVerdict verdict = ItemSale::DestroyOne(item.equipment == 1, item.locks == 1);
-    if (!verdict.proceed) {
-        Notice(verdict.notice);
-        return;
-    }
-    store->DataDelete(key);
-    if (engine::GameObject* p = itemDestroyPanel.Get()) p->SetActive(false);
-    Notice("itemDestroy");
-    ChangeInven();
-    ClosePanel();
+    if (!item || !persistence::ItemDatabase::Instance()) return;
+    const bool stack = IsStack(*item);
+    engine::ui::InputField* field = stack ? Field("inputField_2") : nullptr;
+    if (stack && !field) return;
+    const AmountField::Amount amount = AmountField::Parse(field ? field->text() : std::string_view{});
+    const ItemOutcome out = ItemActions::Destroy(*item, amount);
+    Apply(out);
+    if (!out.done) return;
+    if (engine::GameObject* p = (stack ? itemDestroyCountPanel : itemDestroyPanel).Get()) p->SetActive(false);
+    if (field) field->SetText("");
 }
 
 // ---- use ----------------------------------------------------------------------------------
 
-void Option::UseOne(const Items& item) {
-    persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
-    if (!store) return;
-    const std::int32_t used = key;
-    const std::int32_t left = item.count - 1;
-    if (left <= 0) {
-        store->DataDelete(used);
-        ClosePanel();
-    } else {
-        store->DataReset(used);
-        store->_data[Items::kCount] = left;
-        store->DatabaseSave(used);
-    }
-}
-
 void Option::Using() {
     const Items* item = Current();
-    persistence::Database* record = persistence::Database::Instance();
-    if (!item || !record || item->count <= 0) return;
-    // A defeated character (HP at 0 until the way back revives it) uses nothing: a potion
-    // would give it HP without bringing it back, a return scroll would carry the body away.
-    if (record->Hp() <= 0) {
-        Notice("dead");
-        return;
-    }
-    if (item->type == ItemType::Potion) {
-        if (ItemType::IsHpPotion(item->itemNum)) {
-            record->SetHp(record->Hp() + item->stat);
-            record->DataSaveSlot("Hp", record->Hp());
-        } else {
-            record->SetMp(record->Mp() + item->stat);
-            record->DataSaveSlot("Mp", record->Mp());
-        }
-        record->DataSaving();
-        if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayPotion();
-        UseOne(*item);
-        ChangeInven();
-        return;
-    }
-    // Only the return scroll has a use button; other scrolls are spent by enchanting.
-    if (item->itemNum == ItemType::kReturnScroll) ReturnScroll(*item);
+    const persistence::Database* record = persistence::Database::Instance();
+    if (!item || !record) return;
+    Apply(ItemActions::Use(*item, record->Hp()));
 }
 
-void Option::ReturnScroll(const Items& item) {
+void Option::LeaveForVillage() {
     persistence::Database* record = persistence::Database::Instance();
     if (!record) return;
-    if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayPortal();
-    UseOne(item);
-    ChangeInven();
     if (BagWindow* bag = engine::GameObject::FindObjectOfType<BagWindow>()) bag->Close();
     ClosePanel();
     if (run::GameManager* game = run::GameManager::Instance()) game->eventMap = 0;
@@ -302,21 +206,9 @@ void Option::ReturnScroll(const Items& item) {
 
 void Option::EquipPotion() {
     const Items* item = Current();
-    persistence::Database* record = persistence::Database::Instance();
+    const persistence::Database* record = persistence::Database::Instance();
     if (!item || !record) return;
-    if (item->type == ItemType::Potion) {
-        const bool hp = ItemType::IsHpPotion(item->itemNum);
-        std::int32_t& slot = hp ? record->hpPotion : record->mpPotion;
-        if (slot == item->itemNum) {
-            slot = 0;
-            Notice("unequipPotion");
-        } else {
-            slot = item->itemNum;
-            Notice("equipPotion");
-        }
-        record->DataSaveSlot(hp ? "HpPotion" : "MpPotion", slot);
-    }
-    record->DataSaving();
+    Apply(ItemActions::EquipPotion(*item, record->hpPotion, record->mpPotion));
 }
 
 std::int64_t Option::CoinMax() {

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "items/panel/EnchantApplier.h"
+#include "items/ItemType.h"
 #include "items/Items.h"
 #include "items/panel/Option.h"
 #include "items/PowerUpRules.h"
