@@ -1,18 +1,22 @@
 // The generated clips, checked by numbers since nobody can listen here: levels under
 // clipping, no DC offset, silent edges, no clicks, loops of 8 to 16 s, and every clip of a
-// family measurably different from the others.
+// family measurably different from the others; and the score files the music is read from.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
-
-#include <gtest/gtest.h>
 
 #include "art/sound/CombatSounds.h"
 #include "art/sound/EffectSounds.h"
+#include "art/sound/ScoreFile.h"
 #include "art/sound/SoundAssets.h"
 #include "art/sound/ThemeMusic.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/content/ContentReader.h"
 
 namespace {
 
@@ -166,3 +170,33 @@ TEST_F(ClipTest, RenderingIsTheSameEveryTime) {
 }
 
 }  // namespace
+
+TEST(ScoreFiles, EveryThemeReadsWithoutAProblem) {
+    engine::Engine engine{engine::EngineOptions{}};
+    std::vector<std::string> files{art::ThemeMusic::TitleFile()};
+    for (int r = 1; r <= art::ThemeMusic::kRegions; ++r) files.push_back(art::ThemeMusic::RegionFile(r));
+    for (const std::string& file : files) {
+        engine::ContentErrors errors;
+        EXPECT_FALSE(art::ScoreFile::Render(file, errors).empty()) << file;
+        EXPECT_TRUE(errors.empty()) << errors.lines().front();
+    }
+}
+
+TEST(ScoreFiles, AMistakeIsNamedWithItsFileAndPathAndTheRestStillPlays) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "quorvale-score-test.json";
+    std::ofstream(file) << R"({ "tempo": 120, "bars": 2, "chords": "C G",
+        "parts": [ { "part": "line", "pattern": "C5:2 E5:2 G5:4", "instrument": "Flute", "volume": 0.4 },
+                   { "part": "line", "pattern": "C4:8", "instrument": "Kazoo" },
+                   { "part": "drone", "instrument": { "wave": "saw", "sweeep": 3 } } ] })";
+    engine::ContentErrors errors;
+    const engine::Sound sound = art::ScoreFile::Render(file.string(), errors);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(sound.empty()) << "the good part still sounds";
+    std::string all;
+    for (const std::string& line : errors.lines()) all += line + "\n";
+    EXPECT_NE(all.find("/parts/1"), std::string::npos) << all;
+    EXPECT_NE(all.find("Kazoo"), std::string::npos) << all;
+    EXPECT_NE(all.find("drone"), std::string::npos) << all;
+    EXPECT_NE(all.find("sweeep"), std::string::npos) << all;
+    EXPECT_NE(all.find("quorvale-score-test.json"), std::string::npos) << all;
+}
