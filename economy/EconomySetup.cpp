@@ -18,6 +18,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "items/Items.h"
 #include "persistence/ItemDatabase.h"
+#include "engine/Engine.h"
 
 namespace economy {
 namespace {
@@ -33,8 +34,6 @@ nlohmann::json ItemEntry(std::int32_t key) {
             }
     return entry;
 }
-
-}  // namespace
 
 void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
     registry.Register<SlotCheck>("SlotCheck");
@@ -87,6 +86,13 @@ void AddEconomySections(engine::StateDump& dump) {
         out["equipped"] = worn;
         return out;
     });
+}
+
+}  // namespace
+
+void RegisterEconomy(engine::Engine& e) {
+    RegisterEconomyComponents(e.components());
+    AddEconomySections(e.Service<engine::StateDump>());
 }
 
 }  // namespace economy

@@ -1,18 +1,17 @@
 #pragma once
-// Registration of the economy's scene components and its state-dump sections.
+// Registration of economy/ with a fresh engine: the bag's components for content files
+// ("SlotCheck", "InventoryPanel", "Tab", "Inventory", "Slot", "SlotPanel", "SellAll"), the
+// calendar and the reward boards ("DailyCheck", "DailyReward", "Quest", "Achievements",
+// "Tutorial"), the status line's calendar readers, and the dump sections "bag" (shown, tab,
+// free room per tab, the shown tab's slot items and the worn items) and the calendar's and
+// boards' (RewardStateDump).
 namespace engine {
-class ComponentRegistry;
-class StateDump;
-}  // namespace engine
+class Engine;
+}
 
 namespace economy {
 
-/// Registers the bag's components (SlotCheck, InventoryPanel, Tab, Inventory, Slot,
-/// SlotPanel, SellAll), the calendar and the reward boards (DailyCheck, DailyReward, Quest,
-/// Achievements, Tutorial), and installs the status line's calendar readers.
-void RegisterEconomyComponents(engine::ComponentRegistry& registry);
-/// Adds "bag" (shown, tab, free room per tab, the shown tab's slot items and the worn
-/// items) and the calendar's and boards' sections (RewardStateDump).
-void AddEconomySections(engine::StateDump& dump);
+/// Registers the economy's component types, readers and dump sections with `engine`.
+void RegisterEconomy(engine::Engine& engine);
 
 }  // namespace economy

@@ -7,7 +7,6 @@
 #include "flow/CharacterSlot.h"
 #include "flow/Exit.h"
 #include "flow/FadeInOut.h"
-#include "run/GameManager.h"
 #include "flow/Legal.h"
 #include "flow/Loading.h"
 #include "art/world/RegionArt.h"
@@ -15,8 +14,29 @@
 #include "flow/StartButton.h"
 #include "flow/StartGate.h"
 #include "art/world/TitleArt.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/automation/StateDump.h"
+#include "engine/content/ContentReader.h"
+#include "engine/content/SceneLoader.h"
+#include "flow/FlowStateDump.h"
 
 namespace flow {
+namespace {
+
+struct SceneFile {
+    const char* name;
+    const char* file;
+};
+
+// Scene name and the content file it is built from.
+constexpr SceneFile kScenes[] = {
+    {"Title", "scenes/title.json"},
+    {"Loading", "scenes/loading.json"},
+    {"Map", "scenes/map.json"},
+    {"StoreProblem", "scenes/store_problem.json"},
+};
+
 
 void RegisterFlowComponents(engine::ComponentRegistry& registry) {
     registry.Register<StoreProblem>("StoreProblem");
@@ -26,7 +46,6 @@ void RegisterFlowComponents(engine::ComponentRegistry& registry) {
     registry.Register<Legal>("Legal");
     registry.Register<CharacterSlot>("CharacterSlot");
     registry.Register<CharacterSelect>("CharacterSelect");
-    registry.Register<run::GameManager>("GameManager");
     registry.Register<Loading>("Loading");
     registry.Register<FadeInOut>("FadeInOut");
     registry.Register<Back>("Back");
@@ -36,6 +55,23 @@ void RegisterFlowComponents(engine::ComponentRegistry& registry) {
 void RegisterFlowAssets(engine::AssetRegistry& assets) {
     art::TitleArt::Register(assets);
     art::RegionArt::Register(assets);
+}
+
+}  // namespace
+
+void RegisterFlow(engine::Engine& e) {
+    for (const SceneFile& s : kScenes) {
+        std::string file = s.file;
+        e.scenes().Register(s.name, [file](engine::Scene& scene) {
+            engine::ContentErrors errors;
+            engine::SceneLoader::BuildScene(scene, file, errors);
+            errors.Report();
+        });
+    }
+    RegisterFlowComponents(e.components());
+    RegisterFlowAssets(e.assets());
+    AddFlowSections(e.Service<engine::StateDump>());
+    StoreProblem::AddSection(e.Service<engine::StateDump>());
 }
 
 }  // namespace flow

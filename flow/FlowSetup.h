@@ -1,17 +1,16 @@
 #pragma once
-// Component types of the start-up and scene flow, by their names in content files, and the
-// pictures the flow's scenes show.
+// Registration of flow/ with a fresh engine: the scenes "Title", "Loading", "Map" and
+// "StoreProblem" (each built from its file in content/scenes/), the start-up and scene-flow
+// components ("Always" of core/, "StartGate", "StartButton", "Legal", "CharacterSlot",
+// "CharacterSelect", "Loading", "FadeInOut", "Back", "Exit", "StoreProblem"), the title
+// background and the ten region backgrounds, and the dump sections of FlowStateDump.
 namespace engine {
-class AssetRegistry;
-class ComponentRegistry;
-}  // namespace engine
+class Engine;
+}
 
 namespace flow {
 
-/// "Always" (the scene survivor of core/), "StartGate", "StartButton", "Legal", "CharacterSlot", "CharacterSelect", "GameManager",
-/// "Loading", "FadeInOut", "Back" and "Exit".
-void RegisterFlowComponents(engine::ComponentRegistry& registry);
-/// The title background, the ten region backgrounds and the ground strip.
-void RegisterFlowAssets(engine::AssetRegistry& assets);
+/// Registers the flow's scenes, component types, pictures and dump sections with `engine`.
+void RegisterFlow(engine::Engine& engine);
 
 }  // namespace flow

@@ -3,43 +3,31 @@
 #include <iostream>
 
 #include "core/Random.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/assets/AssetRegistry.h"
-#include "engine/automation/StateDump.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/ContentNames.h"
 #include "economy/EconomySetup.h"
-#include "flow/FlowSetup.h"
-#include "flow/FlowStateDump.h"
-#include "flow/GameScenes.h"
-#include "sandbox/SandboxSetup.h"
-#include "flow/StoreProblem.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "items/panel/EnchantSetup.h"
+#include "engine/Log.h"
+#include "engine/automation/StateDump.h"
+#include "engine/content/ContentNames.h"
+#include "flow/FlowSetup.h"
+#include "flow/StoreProblem.h"
 #include "items/ItemIcons.h"
 #include "items/panel/PanelSetup.h"
 #include "online/ClockService.h"
-#include "online/OnlineComponents.h"
+#include "online/OnlineSetup.h"
 #include "online/Services.h"
 #include "persistence/DevelopmentMode.h"
 #include "persistence/PersistenceSetup.h"
 #include "persistence/PrefsService.h"
 #include "persistence/SaveWatch.h"
 #include "persistence/SaveSummary.h"
-#include "persistence/SaveStateDump.h"
 #include "platform/PreferenceStore.h"
 #include "player/PlayerSetup.h"
-#include "player/PlayerStateDump.h"
+#include "run/RunSetup.h"
+#include "sandbox/SandboxSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/SaveTexts.h"
-#include "ui/SaveWarning.h"
-#include "ui/SoundComponents.h"
-#include "art/sound/SoundAssets.h"
 #include "world/WorldSetup.h"
-#include "world/DropSetup.h"
-#include "world/HuntSetup.h"
 
 namespace flow {
 namespace {
@@ -92,46 +80,21 @@ bool CloseSave(engine::Engine& e) {
 
 void RegisterGame(engine::Engine& e) {
     AddEngineSections(e);
-    auto& dump = e.Service<engine::StateDump>();
-    persistence::RegisterPersistenceComponents(e.components());
-    persistence::AddSaveSections(dump);
-    items::RegisterItemIcons(e.assets());
-    player::RegisterPlayerComponents(e.components());
-    player::RegisterPlayerAssets(e.assets());
-    player::AddPlayerSections(dump);
-    ui::RegisterNoticeComponents(e.components());
-    ui::RegisterNoticeArt(e.assets());
-    ui::AddNoticeSections(dump);
-    ui::RegisterUiSoundComponents(e.components());
-    art::RegisterSoundAssets(e.assets());
-    ui::AddSoundSections(dump);
-    RegisterFlowComponents(e.components());
-    economy::RegisterEconomyComponents(e.components());
-    economy::AddEconomySections(dump);
-    world::RegisterCombatComponents(e.components());
-    world::RegisterCombatAssets(e.assets());
-    world::AddCombatSections(dump);
-    world::RegisterDropComponents(e.components());
-    world::RegisterDropAssets(e.assets());
-    world::AddDropSections(dump);
-    world::RegisterHuntComponents(e.components());
-    world::RegisterHuntAssets(e.assets());
+    // The names content may give that the engine itself knows (sounds, pictures, animation
+    // sets); the folders add their own.
     engine::RegisterEngineNames(e);
-    world::RegisterHuntNames(e.Service<engine::ContentNames>());
-    world::AddHuntSections(dump);
-    items::RegisterItemPanelComponents(e.components());
-    items::AddItemPanelSections(dump);
-    items::RegisterEnchantComponents(e.components());
-    items::AddEnchantSections(dump);
-    online::RegisterOnlineComponents(e.components());
-    online::AddOnlineSections(dump);
-    RegisterFlowAssets(e.assets());
-    AddFlowSections(dump);
+    // Lowest folder first, in the order of docs/ARCHITECTURE.md.
     sandbox::RegisterSandbox(e);
-    RegisterScenes(e);
-    e.components().Register<ui::SaveWarning>("SaveWarning");
-    ui::SaveWarning::AddSection(dump);
-    StoreProblem::AddSection(dump);
+    items::RegisterItemIcons(e.assets());
+    persistence::RegisterPersistence(e);
+    online::RegisterOnline(e);
+    run::RegisterRun(e);
+    ui::RegisterUi(e);
+    items::RegisterItemPanels(e);
+    economy::RegisterEconomy(e);
+    world::RegisterWorld(e);
+    player::RegisterPlayer(e);
+    RegisterFlow(e);
 }
 
 int InstallGame(engine::Engine& e, const GameSettings& settings) {

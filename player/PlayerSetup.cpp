@@ -15,8 +15,11 @@
 #include "player/Player_Weapon.h"
 #include "player/Weapon_Collider.h"
 #include "ui/StatusSources.h"
+#include "engine/automation/StateDump.h"
+#include "player/PlayerStateDump.h"
 
 namespace player {
+namespace {
 
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<Player>("Player");
@@ -30,20 +33,28 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<LevelUpEffect>("LevelUpEffect");
     registry.Register<Player_Weapon>("Player_Weapon");
     registry.Register<Weapon_Collider>("Weapon_Collider");
-    // The status bar's attack and defense labels read the live character's derived values.
-    if (engine::Engine::HasCurrent()) {
-        ui::StatusSources& sources = ui::StatusSources::Current();
-        sources.attack = []() -> std::int64_t {
-            const Player* p = Player::Instance();
-            return p ? p->attack : 0;
-        };
-        sources.defense = []() -> std::int64_t {
-            const Player* p = Player::Instance();
-            return p ? p->defense : 0;
-        };
-    }
 }
 
-void RegisterPlayerAssets(engine::AssetRegistry& assets) { art::PlayerArt::Register(assets); }
+// The status bar's attack and defense labels read the live character's derived values.
+void ConnectStatus() {
+    ui::StatusSources& sources = ui::StatusSources::Current();
+    sources.attack = []() -> std::int64_t {
+        const Player* p = Player::Instance();
+        return p ? p->attack : 0;
+    };
+    sources.defense = []() -> std::int64_t {
+        const Player* p = Player::Instance();
+        return p ? p->defense : 0;
+    };
+}
+
+}  // namespace
+
+void RegisterPlayer(engine::Engine& e) {
+    RegisterPlayerComponents(e.components());
+    ConnectStatus();
+    art::PlayerArt::Register(e.assets());
+    AddPlayerSections(e.Service<engine::StateDump>());
+}
 
 }  // namespace player

@@ -1,16 +1,14 @@
 #pragma once
-// Registers the character's components for content files ("Player", "Player_Body",
-// "Player_Move", "JoyStick") and the drawn boy and girl pictures.
+// Registration of player/ with a fresh engine: the character's components for content files
+// ("Player", "Player_Body", "Player_Move", "JoyStick", ...), the drawn boy and girl, the
+// "player" dump section and the status bar's readers of the character's values.
 namespace engine {
-class AssetRegistry;
-class ComponentRegistry;
-}  // namespace engine
+class Engine;
+}
 
 namespace player {
 
-/// Adds the components of player/ to `registry` under their class names.
-void RegisterPlayerComponents(engine::ComponentRegistry& registry);
-/// Registers the generators of the character's pictures.
-void RegisterPlayerAssets(engine::AssetRegistry& assets);
+/// Registers the character's component types, pictures and dump section with `engine`.
+void RegisterPlayer(engine::Engine& engine);
 
 }  // namespace player

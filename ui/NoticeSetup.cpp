@@ -12,10 +12,14 @@
 #include "ui/PanelButton.h"
 #include "ui/PanelManager.h"
 #include "ui/PopupPanel.h"
+#include "ui/SaveWarning.h"
 #include "ui/StatInfo.h"
 #include "ui/Tip.h"
+#include "engine/Engine.h"
 
 namespace ui {
+namespace {
+
 void RegisterNoticeComponents(engine::ComponentRegistry& registry) {
     registry.Register<PanelManager>("PanelManager");
     registry.Register<InfoText>("InfoText");
@@ -27,10 +31,6 @@ void RegisterNoticeComponents(engine::ComponentRegistry& registry) {
     registry.Register<PopupPanel>("PopupPanel");
     registry.Register<ClipRect>("ClipRect");
     registry.Register<EnchantEffect>("EnchantEffect");
-}
-
-void RegisterNoticeArt(engine::AssetRegistry& assets) {
-    art::HudArt::Register(assets);
 }
 
 void AddNoticeSections(engine::StateDump& dump) {
@@ -52,6 +52,16 @@ void AddNoticeSections(engine::StateDump& dump) {
             for (const std::string& entry : line->queue) out.push_back(entry.substr(entry.empty() ? 0 : 1));
         return out;
     });
+}
+
+}  // namespace
+
+void RegisterNotices(engine::Engine& e) {
+    RegisterNoticeComponents(e.components());
+    e.components().Register<SaveWarning>("SaveWarning");
+    art::HudArt::Register(e.assets());
+    AddNoticeSections(e.Service<engine::StateDump>());
+    SaveWarning::AddSection(e.Service<engine::StateDump>());
 }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/SoundComponents.h"
+#include "ui/UiSetup.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,8 +11,10 @@
 #include "ui/Bgm.h"
 #include "ui/OnOff.h"
 #include "ui/Sfx.h"
+#include "art/sound/SoundAssets.h"
 
 namespace ui {
+namespace {
 
 void RegisterUiSoundComponents(engine::ComponentRegistry& registry) {
     registry.Register<Bgm>("Bgm");
@@ -42,6 +44,14 @@ void AddSoundSections(engine::StateDump& dump) {
         out["options"] = options && options->shown();
         return out;
     });
+}
+
+}  // namespace
+
+void RegisterSound(engine::Engine& e) {
+    RegisterUiSoundComponents(e.components());
+    art::RegisterSoundAssets(e.assets());
+    AddSoundSections(e.Service<engine::StateDump>());
 }
 
 }  // namespace ui

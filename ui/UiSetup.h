@@ -1,22 +1,26 @@
 #pragma once
-// Registration of the notices, information line and status display: their component
-// types for content files, their pictures and their sections of the automation dump.
+// Registration of ui/ with a fresh engine, in two parts: the notices, information line and
+// status display ("PanelManager", "InfoText", "StatInfo", "Language", "Tip", "HelpText",
+// "PanelButton", "PopupPanel", "ClipRect", "EnchantEffect", "SaveWarning"; the game screen's
+// pictures; the dump sections "panels", "notice", "info" and the save warning's), and the sound ("Bgm", "Sfx", "OnOff"; the
+// generated music, effects and options pictures; the dump section "sound").
 namespace engine {
-class AssetRegistry;
-class ComponentRegistry;
-class StateDump;
-}  // namespace engine
+class Engine;
+}
 
 namespace ui {
 
-/// "PanelManager", "InfoText", "StatInfo", "Language", "Tip", "HelpText", "PanelButton",
-/// "PopupPanel", "ClipRect", "EnchantEffect".
-void RegisterNoticeComponents(engine::ComponentRegistry& registry);
-/// The game screen's pictures (HudArt).
-void RegisterNoticeArt(engine::AssetRegistry& assets);
-/// The dump sections "panels" (each held panel's name: shown or not), "notice" (the text of
-/// the notice shown now, "" when none) and "info" (the information line's lines without
-/// their leading line break, oldest first, so the newest is last).
-void AddNoticeSections(engine::StateDump& dump);
+/// Registers both parts with `engine`.
+void RegisterUi(engine::Engine& engine);
+/// The notices part. Dump sections: "panels" (each held panel's name: shown or not),
+/// "notice" (the text of the notice shown now, "" when none) and "info" (the information
+/// line's lines without their leading line break, oldest first, so the newest is last).
+void RegisterNotices(engine::Engine& engine);
+/// The sound part. Dump section "sound": `bmute` and `smute` of the live players (-1
+/// without one), `music` (asset name of the music sounding, "" for none), `musicMuted` and
+/// `effectsMuted` (the sources' mute flags as enforced), `effects` (asset names of the
+/// one-shot effects sounding now, oldest first, heard or muted) and `options` (whether the
+/// options panel is shown).
+void RegisterSound(engine::Engine& engine);
 
 }  // namespace ui

@@ -63,8 +63,6 @@ bool SetChase(const std::string& path, const nlohmann::json& value, std::string&
     return chasing > 0;
 }
 
-}  // namespace
-
 void RegisterCombatComponents(engine::ComponentRegistry& registry) {
     registry.Register<Monster>("Monster");
     registry.Register<Monster_Body>("Monster_Body");
@@ -98,6 +96,14 @@ void RegisterCombatAssets(engine::AssetRegistry& assets) {
 void AddCombatSections(engine::StateDump& dump) {
     dump.AddSection("monsters", MonstersSection);
     dump.AddSetter("monsters.", SetChase);
+}
+
+}  // namespace
+
+void RegisterCombat(engine::Engine& e) {
+    RegisterCombatComponents(e.components());
+    RegisterCombatAssets(e.assets());
+    AddCombatSections(e.Service<engine::StateDump>());
 }
 
 }  // namespace world

@@ -1,4 +1,4 @@
-#include "world/DropSetup.h"
+#include "world/WorldSetup.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -100,8 +100,6 @@ bool SpawnDrop(const std::string& path, const json& value, std::string& error) {
     return true;
 }
 
-}  // namespace
-
 void RegisterDropComponents(engine::ComponentRegistry& registry) {
     registry.Register<Item_Drop>("Item_Drop");
     registry.Register<Item_Eat>("Item_Eat");
@@ -115,6 +113,14 @@ void RegisterDropAssets(engine::AssetRegistry& assets) {
 void AddDropSections(engine::StateDump& dump) {
     dump.AddSection("drops", DropsSection);
     dump.AddSetter("drops.", SpawnDrop);
+}
+
+}  // namespace
+
+void RegisterDrops(engine::Engine& e) {
+    RegisterDropComponents(e.components());
+    RegisterDropAssets(e.assets());
+    AddDropSections(e.Service<engine::StateDump>());
 }
 
 }  // namespace world

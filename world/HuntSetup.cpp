@@ -1,4 +1,4 @@
-#include "world/HuntSetup.h"
+#include "world/WorldSetup.h"
 
 #include <nlohmann/json.hpp>
 
@@ -84,8 +84,7 @@ json HuntSection() {
     return out;
 }
 
-}  // namespace
-
+// Names content may give: "monster kind" (a kind, boss or the rare monster of the table).
 void RegisterHuntNames(engine::ContentNames& names) {
     names.Register("monster kind", [](std::string_view name) { return MonsterKinds::Get().Find(name) != nullptr; });
 }
@@ -111,6 +110,15 @@ void RegisterHuntAssets(engine::AssetRegistry& assets) {
 
 void AddHuntSections(engine::StateDump& dump) {
     dump.AddSection("hunt", HuntSection);
+}
+
+}  // namespace
+
+void RegisterHunt(engine::Engine& e) {
+    RegisterHuntComponents(e.components());
+    RegisterHuntNames(e.Service<engine::ContentNames>());
+    RegisterHuntAssets(e.assets());
+    AddHuntSections(e.Service<engine::StateDump>());
 }
 
 }  // namespace world

@@ -1,16 +1,20 @@
 #pragma once
-// Registration of combat and monster components, their assets, and the "monsters" section
-// of the state dump with its development setter "monsters.chase".
+// Registration of world/ with a fresh engine, in three parts: combat (the monsters'
+// components, the physics layers, the monster pictures and combat bars, the dump section
+// "monsters" with its development setter "monsters.chase"), the field drops (their
+// components, pictures and coin animation, the dump section "drops") and the hunting grounds
+// (maps, spawners, portals, camera, background, villagers; the map and village pictures;
+// the dump section "hunt").
 namespace engine {
-class AssetRegistry;
-class ComponentRegistry;
-class StateDump;
-}  // namespace engine
+class Engine;
+}
 
 namespace world {
 
-void RegisterCombatComponents(engine::ComponentRegistry& registry);
-void RegisterCombatAssets(engine::AssetRegistry& assets);
-void AddCombatSections(engine::StateDump& dump);
+/// Registers all three parts with `engine`.
+void RegisterWorld(engine::Engine& engine);
+void RegisterCombat(engine::Engine& engine);
+void RegisterDrops(engine::Engine& engine);
+void RegisterHunt(engine::Engine& engine);
 
 }  // namespace world

@@ -1,4 +1,4 @@
-#include "items/panel/EnchantSetup.h"
+#include "items/panel/PanelSetup.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +15,7 @@
 #include "items/panel/ScrollSelect.h"
 #include "items/panel/UpgradePanel.h"
 #include "items/UpgradeRules.h"
+#include "engine/Engine.h"
 
 namespace items {
 namespace {
@@ -43,8 +44,6 @@ float ChosenChance(const ScrollSelect& select) {
     if (select.plus) chance += EnchantRules::kPlusBonus;
     return static_cast<float>(chance);
 }
-
-}  // namespace
 
 void RegisterEnchantComponents(engine::ComponentRegistry& registry) {
     registry.Register<ScrollSelect>("ScrollSelect");
@@ -115,6 +114,13 @@ void AddEnchantSections(engine::StateDump& dump) {
         }
         return out;
     });
+}
+
+}  // namespace
+
+void RegisterEnchantPanels(engine::Engine& e) {
+    RegisterEnchantComponents(e.components());
+    AddEnchantSections(e.Service<engine::StateDump>());
 }
 
 }  // namespace items

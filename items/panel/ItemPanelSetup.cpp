@@ -9,6 +9,7 @@
 #include "items/Items.h"
 #include "items/panel/Option.h"
 #include "persistence/ItemDatabase.h"
+#include "engine/Engine.h"
 
 namespace items {
 namespace {
@@ -17,8 +18,6 @@ bool Shown(const engine::Ref<engine::GameObject>& ref) {
     const engine::GameObject* o = ref.Get();
     return o && o->activeInHierarchy();
 }
-
-}  // namespace
 
 void RegisterItemPanelComponents(engine::ComponentRegistry& registry) {
     registry.Register<Option>("Option");
@@ -91,6 +90,13 @@ void AddItemPanelSections(engine::StateDump& dump) {
             list.push_back({{"key", item.key}, {"itemNum", item.itemNum}, {"icon", item.icon}});
         return nlohmann::json{{"positions", list}};
     });
+}
+
+}  // namespace
+
+void RegisterDetailPanel(engine::Engine& e) {
+    RegisterItemPanelComponents(e.components());
+    AddItemPanelSections(e.Service<engine::StateDump>());
 }
 
 }  // namespace items

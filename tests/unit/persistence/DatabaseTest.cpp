@@ -161,7 +161,7 @@ TEST_F(SaveTest, RecordAndItemListSurviveSceneChanges) {
 }
 
 TEST_F(SaveTest, TheRecordObjectIsBuiltFromContentWithItsSwitches) {
-    persistence::RegisterPersistenceComponents(engine.components());
+    persistence::RegisterPersistence(engine);
     persistence::DevelopmentMode::Set(true);
     store().SetInt("cash", 5);
     store().Save();

@@ -26,10 +26,8 @@ inline engine::EngineOptions Options(engine::SystemLanguage language) {
 
 /// Registers what the game screen's prefabs use.
 inline void RegisterScreen(engine::Engine& e) {
-    player::RegisterPlayerComponents(e.components());
-    ui::RegisterNoticeComponents(e.components());
-    ui::RegisterNoticeArt(e.assets());
-    ui::AddNoticeSections(e.Service<engine::StateDump>());
+    player::RegisterPlayer(e);
+    ui::RegisterNotices(e);
 }
 
 /// Builds a prefab ("prefabs/panels.json") at the root of the running scene; every problem

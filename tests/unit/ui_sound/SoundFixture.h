@@ -25,7 +25,6 @@
 #include "ui/UiSetup.h"
 #include "ui/OnOff.h"
 #include "ui/Sfx.h"
-#include "ui/SoundComponents.h"
 #include "art/sound/SoundAssets.h"
 
 inline std::filesystem::path MakeSoundTempDir() {
@@ -42,10 +41,7 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(dir.empty());
         engine::RegisterBuiltinComponents(engine.components());
-        ui::RegisterUiSoundComponents(engine.components());
-        ui::RegisterNoticeComponents(engine.components());
-        art::RegisterSoundAssets(engine.assets());
-        ui::RegisterNoticeArt(engine.assets());
+        ui::RegisterUi(engine);
         OpenStore();
     }
     void TearDown() override {

@@ -31,9 +31,9 @@ protected:
 };
 
 TEST_F(BagRefreshTest, AWeaponPickedUpWhileTheBagIsOpenShowsAtOnce) {
-    economy::RegisterEconomyComponents(engine.components());
-    ui::RegisterNoticeComponents(engine.components());
-    items::RegisterItemPanelComponents(engine.components());
+    economy::RegisterEconomy(engine);
+    ui::RegisterNotices(engine);
+    items::RegisterDetailPanel(engine);
     Build("prefabs/inventory_panel.json");
     Build("prefabs/item_panel.json");
     world::Item_Eat& drop = Drop(305);

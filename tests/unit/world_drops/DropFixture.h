@@ -17,7 +17,7 @@
 #include "items/ItemIcons.h"
 #include "persistence/MaxCount.h"
 #include "ui/InfoText.h"
-#include "world/DropSetup.h"
+#include "world/WorldSetup.h"
 #include "world/Item_Drop.h"
 #include "world/Item_Eat.h"
 #include "world/WorldLayers.h"
@@ -27,9 +27,8 @@ protected:
     void SetUp() override {
         SaveTest::SetUp();
         world::ConfigureWorldLayers(engine.physics());
-        world::RegisterDropComponents(engine.components());
+        world::RegisterDrops(engine);
         items::RegisterItemIcons(engine.assets());
-        world::RegisterDropAssets(engine.assets());
         persistence::Database& db = Record();
         db.DataLoad(0);
         Items().DatabaseLoad();

@@ -132,8 +132,7 @@ TEST_F(DropLifeTest, LooksByKindAndGrade) {
 }
 
 TEST_F(DropLifeTest, StateDumpListsTheDropsOnTheGround) {
-    engine::StateDump dump;
-    world::AddDropSections(dump);
+    const engine::StateDump& dump = engine.Service<engine::StateDump>();
     Drop(0, 25, 0, {1.0f, -2.5f});
     Drop(305, 0, 2, {-1.0f, -2.5f});
     engine.Step();

@@ -1,5 +1,6 @@
-#include "online/OnlineComponents.h"
+#include "online/OnlineSetup.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
@@ -9,12 +10,10 @@
 
 namespace online {
 
-void RegisterOnlineComponents(engine::ComponentRegistry& registry) {
-    registry.Register<TimeServer>("TimeServer");
-    registry.Register<SystemCheck>("SystemCheck");
-}
-
-void AddOnlineSections(engine::StateDump& dump) {
+void RegisterOnline(engine::Engine& e) {
+    e.components().Register<TimeServer>("TimeServer");
+    e.components().Register<SystemCheck>("SystemCheck");
+    engine::StateDump& dump = e.Service<engine::StateDump>();
     AddClockSection(dump);
     // The network gate: null where there is none.
     dump.AddSection("network", [] {

@@ -1,0 +1,10 @@
+#include "items/panel/PanelSetup.h"
+
+namespace items {
+
+void RegisterItemPanels(engine::Engine& e) {
+    RegisterDetailPanel(e);
+    RegisterEnchantPanels(e);
+}
+
+}  // namespace items

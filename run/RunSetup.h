@@ -1,0 +1,13 @@
+#pragma once
+// Registration of run/ with a fresh engine: "GameManager" for content files (it lives on
+// the scene-surviving object of content/prefabs/always.json).
+namespace engine {
+class Engine;
+}
+
+namespace run {
+
+/// Registers the run's component types with `engine`.
+void RegisterRun(engine::Engine& engine);
+
+}  // namespace run

@@ -1,0 +1,10 @@
+#include "ui/UiSetup.h"
+
+namespace ui {
+
+void RegisterUi(engine::Engine& e) {
+    RegisterNotices(e);
+    RegisterSound(e);
+}
+
+}  // namespace ui

@@ -1,0 +1,11 @@
+#include "world/WorldSetup.h"
+
+namespace world {
+
+void RegisterWorld(engine::Engine& e) {
+    RegisterCombat(e);
+    RegisterDrops(e);
+    RegisterHunt(e);
+}
+
+}  // namespace world
