@@ -47,6 +47,9 @@ struct EngineOptions {
     SystemLanguage language = SystemLanguage::English;
     /// Folder searched first for art and sound files by asset name.
     std::filesystem::path assetDir;
+    /// Folder of the content files (scenes, prefabs, tables; SceneLoader::ContentPath);
+    /// empty for the content/ folder of the source tree the engine was built from.
+    std::filesystem::path contentDir;
     bool fullscreen = false;
 };
 

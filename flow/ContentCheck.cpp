@@ -34,12 +34,14 @@ std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& f
 
 }  // namespace
 
-ContentCheck::ContentCheck() {
+ContentCheck::ContentCheck(const std::filesystem::path& contentDir) {
     // Every warning and error the loaders log is a finding; nothing else is written then.
     engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
         if (level != engine::LogLevel::Info) findings_.emplace_back(line);
     });
-    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{});
+    engine::EngineOptions options;
+    options.contentDir = contentDir;
+    engine_ = std::make_unique<engine::Engine>(options);
     RegisterGame(*engine_);
 }
 
@@ -102,8 +104,8 @@ void ContentCheck::CheckAll() {
     for (const char* file : kCodePrefabs) CheckObject(file);
 }
 
-int RunContentCheck(std::ostream& out) {
-    ContentCheck check;
+int RunContentCheck(std::ostream& out, const std::filesystem::path& contentDir) {
+    ContentCheck check(contentDir);
     check.CheckAll();
     // Each finding is already on the log (standard error) as it was found.
     out << "content check: " << check.checked() << " files and tables, " << check.findings().size()

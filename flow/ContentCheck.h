@@ -3,6 +3,7 @@
 // and the prefabs the game builds in code, and reads every table, without running any of
 // it. Every problem the loaders report (a value of the wrong type, an unknown key, a link
 // or a name that names nothing) is a finding, with its file and JSON path.
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -17,8 +18,9 @@ namespace flow {
 
 class ContentCheck {
 public:
-    /// A headless engine of its own with the whole game registered and no save opened.
-    ContentCheck();
+    /// A headless engine of its own with the whole game registered and no save opened,
+    /// reading the content of `contentDir` (empty: the source tree's).
+    explicit ContentCheck(const std::filesystem::path& contentDir = {});
     ~ContentCheck();
     ContentCheck(const ContentCheck&) = delete;
     ContentCheck& operator=(const ContentCheck&) = delete;
@@ -47,6 +49,6 @@ private:
 
 /// Runs the whole check (each finding goes to the log as it is found), writes a summary to
 /// `out` and returns the exit code: 0 when nothing was found, 1 otherwise.
-int RunContentCheck(std::ostream& out);
+int RunContentCheck(std::ostream& out, const std::filesystem::path& contentDir = {});
 
 }  // namespace flow

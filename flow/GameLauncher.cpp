@@ -3,6 +3,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -38,7 +39,21 @@ struct LaunchOptions {
     std::optional<std::string> seed;
     std::string scene;
     std::optional<std::string> timeServers;
+    std::string contentDir;
 };
+
+/// Where the game's files are: share/quorvale beside an installed executable
+/// (<prefix>/bin/quorvale reads <prefix>/share/quorvale/content), else the source tree the
+/// game was built from.
+std::filesystem::path GameFiles() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed = exe.parent_path() / QUORVALE_SHARE_FROM_BIN;
+        if (std::filesystem::is_directory(installed / "content", error)) return installed.lexically_normal();
+    }
+    return QUORVALE_SOURCE_DIR;
+}
 
 engine::EngineMode ModeOf(const LaunchOptions& o) {
     if (o.offscreen) return engine::EngineMode::Offscreen;
@@ -71,6 +86,8 @@ int RunGame(int argc, char** argv) {
     cli.add_option("--script", o.script, "automation script to play; the exit code tells whether it held");
     cli.add_option("--lang", o.lang, "language of the texts: ko or en (default: the desktop's)");
     cli.add_option("--scene", o.scene, "scene to start in (development)");
+    cli.add_option("--content-dir", o.contentDir,
+                   "folder of the game's content (default: share/quorvale/content of the installed game)");
     cli.add_flag("--dev", o.dev, "development mode (script 'set', development switches)");
     cli.add_flag("--verbose", o.verbose, "diagnostic log on stderr");
     cli.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles)");
@@ -102,7 +119,14 @@ int RunGame(int argc, char** argv) {
         }
     }
     engine::Log::SetVerbose(o.verbose);
-    if (o.checkContent) return RunContentCheck(std::cout);
+    const std::filesystem::path files = GameFiles();
+    const std::filesystem::path contentDir = o.contentDir.empty() ? files / "content" : std::filesystem::path(o.contentDir);
+    if (!std::filesystem::is_directory(contentDir)) {
+        std::cerr << "quorvale: there is no content folder " << contentDir.string() << "\n";
+        return 1;
+    }
+    engine::Log::Info("content from " + contentDir.string());
+    if (o.checkContent) return RunContentCheck(std::cout, contentDir);
 
     core::LanguageChoice language = core::ChooseLanguage(o.lang, [](const char* n) { return std::getenv(n); });
     if (!language.ok()) {
@@ -159,7 +183,8 @@ int RunGame(int argc, char** argv) {
     options.mode = mode;
     options.language = language.language;
     options.fullscreen = o.fullscreen;
-    options.assetDir = std::filesystem::path(QUORVALE_SOURCE_DIR) / "assets";
+    options.assetDir = files / "assets";
+    options.contentDir = contentDir;
     std::unique_ptr<engine::Engine> started;
     try {
         started = std::make_unique<engine::Engine>(options);

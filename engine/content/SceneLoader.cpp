@@ -12,9 +12,11 @@ namespace engine {
 
 std::string SceneLoader::ContentPath(const std::string& relative) {
     if (std::filesystem::path(relative).is_absolute()) return relative;
-    // The content folder sits beside the executable's source tree; an installed game may
-    // point QUORVALE_CONTENT_DIR elsewhere.
-    if (const char* dir = std::getenv("QUORVALE_CONTENT_DIR")) return (std::filesystem::path(dir) / relative).string();
+    // The running engine's content folder, else the source tree's (tools and tests that run
+    // no engine read the tree they were built from).
+    if (Engine::HasCurrent())
+        if (const std::filesystem::path& dir = Engine::Current().options().contentDir; !dir.empty())
+            return (dir / relative).string();
     return (std::filesystem::path(QUORVALE_SOURCE_DIR) / "content" / relative).string();
 }
 

@@ -28,7 +28,8 @@ public:
     /// built (or the active scene) when `parent` is null. Its links (Link.h) are resolved
     /// before it is activated, so its components find them in place when they awaken.
     static GameObject* BuildObject(const ContentReader& object, GameObject* parent, ContentErrors& errors);
-    /// Content file path relative to the game's content folder.
+    /// The path of content file `relative` ("scenes/map.json") in the running engine's
+    /// content folder (EngineOptions::contentDir); absolute paths stay as they are.
     static std::string ContentPath(const std::string& relative);
 
 private:

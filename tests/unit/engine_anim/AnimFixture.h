@@ -15,7 +15,9 @@
 
 class AnimTest : public ::testing::Test {
 protected:
-    engine::Engine engine{engine::EngineOptions{}};
+    explicit AnimTest(engine::EngineOptions options = {}) : engine(std::move(options)) {}
+
+    engine::Engine engine;
 
     /// Runs `n` frames of exactly one fixed step each.
     void Steps(int n) {

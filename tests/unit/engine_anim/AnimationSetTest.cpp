@@ -91,31 +91,37 @@ TEST(AnimationSetRead, GoodSetKeepsItsStatesParametersAndTransitions) {
 
 class AnimationFilesTest : public AnimTest {
 protected:
+    AnimationFilesTest() : AnimTest(WithContent(MakeContent())) {}
+
+    /// A content folder of its own with three animation files, handed to the engine.
+    static std::filesystem::path ContentDir() {
+        return std::filesystem::temp_directory_path() / ("quorvale_anim_" + std::to_string(::getpid()));
+    }
+    static std::filesystem::path MakeContent() {
+        const std::filesystem::path dir = ContentDir();
+        std::filesystem::create_directories(dir / "animations");
+        auto write = [&dir](const char* name, const char* text) { std::ofstream(dir / "animations" / name) << text; };
+        write("good.json", R"({ "name": "good", "states": [ { "name": "Idle", "length": 0.5 } ] })");
+        write("broken.json", R"({ "name": "broken", "states": [ )");
+        write("odd.json", R"({ "name": "odd", "states": [ { "name": "Idle", "length": -1 }, { "name": "Ok" } ] })");
+        return dir;
+    }
+    static engine::EngineOptions WithContent(const std::filesystem::path& dir) {
+        engine::EngineOptions options;
+        options.contentDir = dir;
+        return options;
+    }
+
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("quorvale_anim_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_ / "animations");
-        Write("good.json", R"({ "name": "good", "states": [ { "name": "Idle", "length": 0.5 } ] })");
-        Write("broken.json", R"({ "name": "broken", "states": [ )");
-        Write("odd.json", R"({ "name": "odd", "states": [ { "name": "Idle", "length": -1 }, { "name": "Ok" } ] })");
-        const char* old = std::getenv("QUORVALE_CONTENT_DIR");
-        if (old) oldDir_ = old;
-        hadDir_ = old != nullptr;
-        ::setenv("QUORVALE_CONTENT_DIR", dir_.c_str(), 1);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level != engine::LogLevel::Info) warnings_.emplace_back(line);
         });
     }
     void TearDown() override {
         engine::Log::SetSink({});
-        if (hadDir_) ::setenv("QUORVALE_CONTENT_DIR", oldDir_.c_str(), 1);
-        else ::unsetenv("QUORVALE_CONTENT_DIR");
-        std::filesystem::remove_all(dir_);
+        std::filesystem::remove_all(ContentDir());
     }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / "animations" / name) << text; }
 
-    std::filesystem::path dir_;
-    std::string oldDir_;
-    bool hadDir_ = false;
     std::vector<std::string> warnings_;
 };
 
