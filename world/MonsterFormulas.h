@@ -3,7 +3,6 @@
 // draw comes in as an argument, so each rule can be checked with fixed draws; the
 // components make the draws with core::Random and call these. Single-precision reals,
 // truncation toward zero, operations in the order the rules give them.
-#include <array>
 #include <cstdint>
 
 namespace world {

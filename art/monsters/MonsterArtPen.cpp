@@ -13,7 +13,6 @@ using engine::Vec2;
 namespace {
 
 constexpr float kGround = 62.0f;
-constexpr float kDesignHeight = 64.0f;
 
 }  // namespace
 
@@ -69,9 +68,6 @@ MonsterPalette MonsterPalette::From(Color body, Color accent, Color eye) {
     c.ink = Paint::WithAlpha(Paint::Mix(Paint::Shade(body, -0.78f), Paint::Rgb(0x1a1630), 0.35f), 1.0f);
     return c;
 }
-
-MonsterArtPen::MonsterArtPen(Paint& paint, float designWidth, const MonsterPose& pose)
-    : paint_(paint), designWidth_(designWidth), pose_(pose), k_(paint.height() / kDesignHeight) {}
 
 MonsterArtPen::MonsterArtPen(Paint& paint, float designWidth, const MonsterPose& pose, float scale, Vec2 origin)
     : paint_(paint), designWidth_(designWidth), pose_(pose), k_(scale), origin_(origin) {}

@@ -44,10 +44,9 @@ struct MonsterHead {
 /// call is one Paint call with transformed coordinates.
 class MonsterArtPen {
 public:
-    /// `paint` is the picture; `designWidth` the grid's width (64, wider for long shapes).
-    MonsterArtPen(engine::Paint& paint, float designWidth, const MonsterPose& pose);
-    /// The same with an explicit mapping: `scale` picture pixels per design pixel and the
-    /// picture position of the design origin (bosses leave room for crowns and auras).
+    /// `paint` is the picture; `designWidth` the grid's width (64, wider for long shapes);
+    /// `scale` picture pixels per design pixel and `origin` the picture position of the
+    /// design origin (bosses leave room for crowns and auras).
     MonsterArtPen(engine::Paint& paint, float designWidth, const MonsterPose& pose, float scale, engine::Vec2 origin);
 
     engine::Paint& paint() { return paint_; }

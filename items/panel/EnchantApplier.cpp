@@ -40,11 +40,6 @@ const Items* EnchantApplier::Shown() {
     return option ? option->Current() : nullptr;
 }
 
-bool EnchantApplier::Locked() {
-    const Option* option = Option::Instance();
-    return option && option->locks;
-}
-
 std::int32_t EnchantApplier::Coin() {
     const persistence::Database* record = persistence::Database::Instance();
     return record ? record->Coin() : 0;

@@ -3,8 +3,10 @@
 // uses up the scrolls through the item list's edit cycle, takes the coins, shows the effect
 // panel and the notices, plays the sounds, stores the changed item under its current key,
 // counts the quests and achievements and commits the record. Also the look-ups the four
-// panels share (the first owned item of a number, the weekday event flags).
+// panels share (the first owned item of a number, the shown item, the coins, the weekday
+// event flags).
 #include <cstdint>
+
 #include "items/EnchantOutcome.h"
 
 namespace items {
@@ -28,8 +30,6 @@ public:
     static const Items* FirstOf(std::int32_t itemNum);
     /// The shown item of the detail panel, or null.
     static const Items* Shown();
-    /// The detail panel's lock state (false without a panel).
-    static bool Locked();
     /// The account's coins (0 without a record).
     static std::int32_t Coin();
 
