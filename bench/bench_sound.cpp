@@ -9,12 +9,12 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/assets/AssetRegistry.h"
 #include "art/sound/CombatSounds.h"
 #include "art/sound/EffectSounds.h"
 #include "art/sound/SoundAssets.h"
 #include "art/sound/ThemeMusic.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetRegistry.h"
 
 namespace {
 

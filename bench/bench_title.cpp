@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Engine.h"
-#include "flow/GameSetup.h"
 #include "art/world/RegionArt.h"
 #include "art/world/TitleArt.h"
+#include "engine/Engine.h"
+#include "flow/GameSetup.h"
 #include "persistence/Prefs.h"
 #include "platform/PreferenceStore.h"
 

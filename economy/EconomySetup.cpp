@@ -5,20 +5,20 @@
 #include "economy/DailyReward.h"
 #include "economy/Inventory.h"
 #include "economy/InventoryPanel.h"
+#include "economy/Quest.h"
+#include "economy/RewardStateDump.h"
 #include "economy/SellAll.h"
 #include "economy/Slot.h"
 #include "economy/SlotCheck.h"
 #include "economy/SlotPanel.h"
-#include "economy/Quest.h"
-#include "economy/RewardStateDump.h"
 #include "economy/Tab.h"
 #include "economy/Tutorial.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
 #include "items/Items.h"
 #include "persistence/ItemDatabase.h"
-#include "engine/Engine.h"
 
 namespace economy {
 namespace {

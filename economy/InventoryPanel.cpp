@@ -4,13 +4,13 @@
 #include "economy/Slot.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
-#include "run/GameManager.h"
-#include "items/panel/Equipment.h"
 #include "items/ItemType.h"
 #include "items/Items.h"
 #include "items/WornItems.h"
+#include "items/panel/Equipment.h"
 #include "items/panel/Option.h"
 #include "persistence/ItemDatabase.h"
+#include "run/GameManager.h"
 #include "ui/PanelManager.h"
 
 namespace economy {

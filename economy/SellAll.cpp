@@ -5,12 +5,12 @@
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 
-#include "run/GameManager.h"
 #include "items/ItemType.h"
 #include "items/Items.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "persistence/MaxCount.h"
+#include "run/GameManager.h"
 #include "ui/PanelManager.h"
 
 namespace economy {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/Application.h"
-#include "engine/Scheduler.h"
 #include "engine/SceneManager.h"
+#include "engine/Scheduler.h"
 #include "engine/Time.h"
 
 namespace engine {

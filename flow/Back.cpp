@@ -1,14 +1,14 @@
 #include "flow/Back.h"
 
+#include "core/SceneLookup.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
+#include "persistence/Database.h"
+#include "player/Player.h"
 #include "run/EventMaps.h"
 #include "run/GameManager.h"
 #include "run/MapChange.h"
-#include "core/SceneLookup.h"
-#include "persistence/Database.h"
-#include "player/Player.h"
 
 namespace flow {
 

@@ -1,14 +1,14 @@
 #include "flow/CharacterSelect.h"
 
+#include "core/SceneLookup.h"
 #include "economy/DailyCheck.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
-#include "run/GameManager.h"
-#include "core/SceneLookup.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
+#include "run/GameManager.h"
 
 namespace flow {
 

@@ -1,11 +1,11 @@
 #include "flow/CharacterSlot.h"
 
 #include "core/PlayerLanguage.h"
+#include "core/SceneLookup.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Text.h"
 #include "flow/CharacterSelect.h"
-#include "core/SceneLookup.h"
 #include "persistence/Database.h"
 
 namespace flow {

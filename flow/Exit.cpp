@@ -1,5 +1,6 @@
 #include "flow/Exit.h"
 
+#include "core/SceneLookup.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -7,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "core/SceneLookup.h"
 
 namespace flow {
 

@@ -8,11 +8,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "run/GameManager.h"
 #include "player/JoyStick.h"
 #include "player/Player.h"
 #include "player/Player_Body.h"
 #include "player/Player_Move.h"
+#include "run/GameManager.h"
 
 namespace flow {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/PlayerLanguage.h"
+#include "core/SceneLookup.h"
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/automation/StateHash.h"
@@ -15,14 +16,13 @@
 #include "flow/CharacterSelect.h"
 #include "flow/CharacterSlot.h"
 #include "flow/FadeInOut.h"
-#include "run/GameManager.h"
 #include "flow/Legal.h"
 #include "flow/Loading.h"
-#include "core/SceneLookup.h"
 #include "flow/StartButton.h"
 #include "flow/StartGate.h"
 #include "persistence/Database.h"
 #include "persistence/Prefs.h"
+#include "run/GameManager.h"
 
 namespace flow {
 namespace {

@@ -1,10 +1,10 @@
 #include "flow/Legal.h"
 
+#include "core/SceneLookup.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "core/SceneLookup.h"
 
 namespace flow {
 

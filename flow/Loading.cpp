@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Debug.h"
+#include "core/SceneLookup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/FadeInOut.h"
-#include "core/SceneLookup.h"
 #include "persistence/Database.h"
 
 namespace flow {

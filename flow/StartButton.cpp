@@ -1,12 +1,12 @@
 #include "flow/StartButton.h"
 
 #include "core/PlayerLanguage.h"
+#include "core/SceneLookup.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/CharacterSlot.h"
-#include "core/SceneLookup.h"
 #include "flow/StartGate.h"
 #include "persistence/Database.h"
 #include "persistence/DevelopmentMode.h"

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <string>
 
-#include "engine/assets/AssetRegistry.h"
 #include "art/items/AccessoryIcons.h"
 #include "art/items/ConsumableIcons.h"
 #include "art/items/EquipmentIcons.h"
+#include "engine/assets/AssetRegistry.h"
 #include "items/ItemType.h"
 #include "items/Items.h"
 

@@ -1,11 +1,11 @@
 #include "persistence/PersistenceSetup.h"
 
+#include "engine/Engine.h"
+#include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "persistence/MaxCount.h"
-#include "engine/Engine.h"
-#include "engine/automation/StateDump.h"
 #include "persistence/SaveStateDump.h"
 
 namespace persistence {

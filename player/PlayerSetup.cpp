@@ -1,12 +1,14 @@
 #include "player/PlayerSetup.h"
 
+#include "art/player/PlayerArt.h"
 #include "engine/Engine.h"
+#include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
 #include "player/JoyStick.h"
 #include "player/LevelUpEffect.h"
 #include "player/PlatformDetect.h"
 #include "player/Player.h"
-#include "art/player/PlayerArt.h"
+#include "player/PlayerStateDump.h"
 #include "player/Player_Body.h"
 #include "player/Player_Exp.h"
 #include "player/Player_Foot.h"
@@ -15,8 +17,6 @@
 #include "player/Player_Weapon.h"
 #include "player/Weapon_Collider.h"
 #include "ui/StatusSources.h"
-#include "engine/automation/StateDump.h"
-#include "player/PlayerStateDump.h"
 
 namespace player {
 namespace {

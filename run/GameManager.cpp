@@ -1,8 +1,8 @@
 #include "run/GameManager.h"
 
+#include "core/SceneLookup.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
-#include "core/SceneLookup.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 

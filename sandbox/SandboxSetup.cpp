@@ -2,11 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Paint.h"
 #include "engine/audio/Synth.h"
 #include "engine/automation/StateDump.h"
-#include "engine/Scene.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentReader.h"
 #include "engine/content/SceneLoader.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/hud/HudArt.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Theme.h"
-#include "art/hud/HudArt.h"
 
 namespace ui {
 namespace {

@@ -1,12 +1,13 @@
 #include "ui/UiSetup.h"
 
+#include "art/hud/HudArt.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
 #include "ui/ClipRect.h"
 #include "ui/EnchantEffect.h"
 #include "ui/HelpText.h"
-#include "art/hud/HudArt.h"
 #include "ui/InfoText.h"
 #include "ui/Language.h"
 #include "ui/PanelButton.h"
@@ -15,7 +16,6 @@
 #include "ui/SaveWarning.h"
 #include "ui/StatInfo.h"
 #include "ui/Tip.h"
-#include "engine/Engine.h"
 
 namespace ui {
 namespace {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "art/sound/EffectSounds.h"
+#include "art/sound/SoundAssets.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentNames.h"
 #include "engine/content/ContentReader.h"
-#include "art/sound/EffectSounds.h"
 #include "ui/MuteSetting.h"
-#include "art/sound/SoundAssets.h"
 
 namespace ui {
 namespace {

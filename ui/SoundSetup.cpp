@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/sound/SoundAssets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
@@ -11,7 +12,6 @@
 #include "ui/Bgm.h"
 #include "ui/OnOff.h"
 #include "ui/Sfx.h"
-#include "art/sound/SoundAssets.h"
 
 namespace ui {
 namespace {

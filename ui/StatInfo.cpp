@@ -10,8 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "run/GameManager.h"
 #include "persistence/Database.h"
+#include "run/GameManager.h"
 #include "ui/StatusSources.h"
 
 namespace ui {

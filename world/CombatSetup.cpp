@@ -2,24 +2,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/monsters/MonsterArt.h"
+#include "art/world/CombatArt.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
-#include "art/monsters/MonsterArt.h"
-#include "art/world/CombatArt.h"
 #include "world/Boss_HP.h"
 #include "world/DamagePopup.h"
 #include "world/GameAssets.h"
 #include "world/Monster.h"
+#include "world/MonsterKinds.h"
+#include "world/MonsterTemplates.h"
 #include "world/Monster_Attack.h"
 #include "world/Monster_Body.h"
 #include "world/Monster_Boss.h"
 #include "world/Monster_Hp.h"
 #include "world/Monster_Level.h"
-#include "world/MonsterKinds.h"
-#include "world/MonsterTemplates.h"
 #include "world/Monster_Move.h"
 #include "world/WorldLayers.h"
 

@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "art/world/DropArt.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentReader.h"
 #include "engine/content/SceneLoader.h"
-#include "art/world/DropArt.h"
 #include "world/Item_Drop.h"
 #include "world/Item_Eat.h"
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/world/MapArt.h"
+#include "art/world/VillageArt.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetRegistry.h"
@@ -13,13 +15,11 @@
 #include "world/CRaycast.h"
 #include "world/HuntGround.h"
 #include "world/HuntManager.h"
-#include "art/world/MapArt.h"
 #include "world/MonsterKinds.h"
 #include "world/Npc.h"
 #include "world/Portal.h"
 #include "world/SmoothFollow2d.h"
 #include "world/Spawn.h"
-#include "art/world/VillageArt.h"
 
 namespace world {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "art/world/DropArt.h"
 #include "core/Random.h"
 #include "economy/ProgressCounter.h"
 #include "engine/GameObject.h"
@@ -15,7 +16,6 @@
 #include "persistence/ItemDatabase.h"
 #include "persistence/MaxCount.h"
 #include "ui/InfoText.h"
-#include "art/world/DropArt.h"
 #include "world/Item_Eat.h"
 
 namespace world {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/monsters/MonsterArt.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,7 +19,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "world/Monster.h"
-#include "art/monsters/MonsterArt.h"
 #include "world/MonsterKinds.h"
 #include "world/Monster_Attack.h"
 #include "world/Monster_Body.h"

@@ -5,9 +5,9 @@
 
 #include "core/Random.h"
 #include "engine/GameObject.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentReader.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "run/GameManager.h"
 #include "world/Boss_HP.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/world/VillageArt.h"
 #include "core/PlayerLanguage.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/content/ContentReader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/content/ContentReader.h"
 #include "engine/render/WorldText.h"
-#include "art/world/VillageArt.h"
 
 namespace world {
 

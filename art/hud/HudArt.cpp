@@ -4,10 +4,10 @@
 #include <numbers>
 #include <string>
 
-#include "engine/assets/AssetRegistry.h"
-#include "engine/assets/Paint.h"
 #include "art/hud/ActionIcons.h"
 #include "art/hud/MenuIcons.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/assets/Paint.h"
 
 namespace art {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/assets/Paint.h"
 #include "art/items/EquipmentIcons.h"
 #include "art/items/ItemIconPalette.h"
+#include "engine/assets/Paint.h"
 
 namespace art {
 namespace {

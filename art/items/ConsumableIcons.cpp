@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/assets/Paint.h"
-#include "art/items/ItemIconPalette.h"
 #include "art/items/EquipmentIcons.h"
+#include "art/items/ItemIconPalette.h"
+#include "engine/assets/Paint.h"
 
 namespace art {
 namespace {

@@ -4,8 +4,8 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/assets/Paint.h"
 #include "art/items/ItemIconPalette.h"
+#include "engine/assets/Paint.h"
 
 namespace art {
 namespace {

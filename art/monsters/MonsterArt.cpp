@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "art/monsters/MonsterArtShapes.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Paint.h"
-#include "art/monsters/MonsterArtShapes.h"
 
 namespace art {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/Paint.h"
 #include "art/monsters/MonsterArt.h"
 #include "art/monsters/MonsterLook.h"
+#include "engine/assets/Paint.h"
 
 namespace art {
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "art/sound/Mastering.h"
 #include "engine/RandomGenerator.h"
 #include "engine/audio/Synth.h"
-#include "art/sound/Mastering.h"
 
 namespace art {
 

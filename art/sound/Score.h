@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "art/sound/Mastering.h"
 #include "engine/assets/Image.h"
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/Synth.h"
-#include "art/sound/Mastering.h"
 
 namespace art {
 

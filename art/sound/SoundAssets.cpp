@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-#include "engine/assets/AssetRegistry.h"
 #include "art/hud/OnOffArt.h"
 #include "art/sound/CombatSounds.h"
 #include "art/sound/EffectSounds.h"
 #include "art/sound/ThemeMusic.h"
+#include "engine/assets/AssetRegistry.h"
 
 namespace art {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets/AssetRegistry.h"
 #include "art/world/Landscape.h"
+#include "engine/assets/AssetRegistry.h"
 
 namespace art {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/assets/AssetRegistry.h"
 #include "art/world/Landscape.h"
+#include "engine/assets/AssetRegistry.h"
 
 namespace art {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "items/panel/EnchantApplier.h"
 #include "items/Items.h"
+#include "items/panel/EnchantApplier.h"
 #include "items/panel/Option.h"
 
 namespace items {

@@ -2,20 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
-#include "items/panel/EnchantPanel.h"
 #include "items/EnchantRules.h"
-#include "items/panel/EnchantApplier.h"
 #include "items/Items.h"
+#include "items/PowerUpRules.h"
+#include "items/UpgradeRules.h"
+#include "items/panel/EnchantApplier.h"
+#include "items/panel/EnchantPanel.h"
 #include "items/panel/MagicPanel.h"
 #include "items/panel/PowerUpPanel.h"
-#include "items/PowerUpRules.h"
 #include "items/panel/ScrollSelect.h"
 #include "items/panel/UpgradePanel.h"
-#include "items/UpgradeRules.h"
-#include "engine/Engine.h"
 
 namespace items {
 namespace {

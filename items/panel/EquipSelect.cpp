@@ -4,10 +4,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "items/panel/Equipment.h"
-#include "items/panel/Option.h"
 #include "items/ItemType.h"
 #include "items/WornItems.h"
+#include "items/panel/Equipment.h"
+#include "items/panel/Option.h"
 #include "persistence/ItemDatabase.h"
 
 namespace items {

@@ -1,15 +1,15 @@
 #include "items/panel/PanelSetup.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
 #include "items/AmountField.h"
+#include "items/Items.h"
 #include "items/panel/EquipSelect.h"
 #include "items/panel/Equipment.h"
-#include "items/Items.h"
 #include "items/panel/Option.h"
 #include "persistence/ItemDatabase.h"
-#include "engine/Engine.h"
 
 namespace items {
 namespace {

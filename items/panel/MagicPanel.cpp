@@ -2,10 +2,10 @@
 
 #include "core/Random.h"
 #include "engine/GameObject.h"
-#include "items/panel/EnchantApplier.h"
 #include "items/ItemType.h"
 #include "items/Items.h"
 #include "items/MagicRules.h"
+#include "items/panel/EnchantApplier.h"
 #include "items/panel/Option.h"
 
 namespace items {

@@ -4,11 +4,11 @@
 #include "core/Random.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "items/panel/EnchantApplier.h"
 #include "items/ItemType.h"
 #include "items/Items.h"
-#include "items/panel/Option.h"
 #include "items/PowerUpRules.h"
+#include "items/panel/EnchantApplier.h"
+#include "items/panel/Option.h"
 
 namespace items {
 

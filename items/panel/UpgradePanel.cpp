@@ -4,11 +4,11 @@
 #include "core/Random.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
-#include "items/panel/EnchantApplier.h"
 #include "items/ItemType.h"
 #include "items/Items.h"
-#include "items/panel/Option.h"
 #include "items/UpgradeRules.h"
+#include "items/panel/EnchantApplier.h"
+#include "items/panel/Option.h"
 #include "persistence/MaxCount.h"
 #include "ui/PanelManager.h"
 

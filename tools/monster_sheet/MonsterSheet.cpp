@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Paint.h"
 #include "art/monsters/MonsterArt.h"
+#include "engine/assets/Paint.h"
 #include "world/MonsterKinds.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/PlayerLanguage.h"
 #include "core/LocalText.h"
+#include "core/PlayerLanguage.h"
 #include "engine/Engine.h"
 
 using engine::SystemLanguage;

@@ -5,9 +5,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "flow/FadeInOut.h"
-#include "run/MapChange.h"
 #include "player/JoyStick.h"
 #include "player/Player.h"
+#include "run/MapChange.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "SaveOnDisk.h"
 
+#include "core/SceneLookup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "flow/GameSetup.h"
-#include "core/SceneLookup.h"
 
 class FlowTest : public ::testing::Test {
 protected:

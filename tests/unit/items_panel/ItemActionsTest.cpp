@@ -4,10 +4,10 @@
 
 #include "economy/InventoryPanel.h"
 #include "flow/FadeInOut.h"
-#include "run/GameManager.h"
-#include "items/panel/Equipment.h"
 #include "items/ItemType.h"
 #include "items/WornItems.h"
+#include "items/panel/Equipment.h"
+#include "run/GameManager.h"
 
 namespace {
 

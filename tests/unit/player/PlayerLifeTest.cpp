@@ -2,8 +2,8 @@
 // store.
 #include "../persistence/SaveFixture.h"
 #include "engine/Time.h"
-#include "run/GameManager.h"
 #include "player/Player.h"
+#include "run/GameManager.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "SoundFixture.h"
-#include "engine/Time.h"
 #include "art/sound/SoundAssets.h"
+#include "engine/Time.h"
 
 namespace {
 

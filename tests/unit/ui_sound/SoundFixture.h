@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "art/sound/SoundAssets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,10 +23,9 @@
 #include "persistence/PrefsService.h"
 #include "platform/PreferenceStore.h"
 #include "ui/Bgm.h"
-#include "ui/UiSetup.h"
 #include "ui/OnOff.h"
 #include "ui/Sfx.h"
-#include "art/sound/SoundAssets.h"
+#include "ui/UiSetup.h"
 
 inline std::filesystem::path MakeSoundTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvale-sound-XXXXXX").string();

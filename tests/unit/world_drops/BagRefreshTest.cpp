@@ -6,8 +6,8 @@
 #include "economy/InventoryPanel.h"
 #include "economy/Slot.h"
 #include "engine/ui/Image.h"
-#include "items/panel/PanelSetup.h"
 #include "items/panel/Option.h"
+#include "items/panel/PanelSetup.h"
 #include "ui/UiSetup.h"
 
 namespace {

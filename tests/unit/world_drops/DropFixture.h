@@ -17,10 +17,10 @@
 #include "items/ItemIcons.h"
 #include "persistence/MaxCount.h"
 #include "ui/InfoText.h"
-#include "world/WorldSetup.h"
 #include "world/Item_Drop.h"
 #include "world/Item_Eat.h"
 #include "world/WorldLayers.h"
+#include "world/WorldSetup.h"
 
 class DropTest : public SaveTest {
 protected:

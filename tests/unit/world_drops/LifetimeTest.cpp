@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DropFixture.h"
+#include "art/world/DropArt.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/automation/StateDump.h"
@@ -11,7 +12,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "items/ItemNames.h"
 #include "player/Player_Body.h"
-#include "art/world/DropArt.h"
 
 namespace {
 

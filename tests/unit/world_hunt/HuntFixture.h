@@ -10,11 +10,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "run/GameManager.h"
 #include "flow/GameSetup.h"
 #include "persistence/Database.h"
 #include "player/Player.h"
 #include "player/Player_Move.h"
+#include "run/GameManager.h"
 #include "world/HuntGround.h"
 #include "world/HuntManager.h"
 

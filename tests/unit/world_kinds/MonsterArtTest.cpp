@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/assets/AssetRegistry.h"
 #include "art/monsters/MonsterArt.h"
 #include "art/monsters/MonsterArtShapes.h"
+#include "engine/assets/AssetRegistry.h"
 #include "world/MonsterKinds.h"
 #include "world/MonsterTemplates.h"
 
