@@ -1,7 +1,7 @@
 #pragma once
 // The bag panel: opened by the HUD's bag button (and its I shortcut) or by the blacksmith,
 // closed by its close control or Escape (its PopupPanel). It holds the equipment view,
-// eleven positions (item type - 3) filled with the worn items as the tabs refill, and
+// eleven positions (one per equipment slot) filled with the worn items as the tabs refill, and
 // `option`, the item detail panel its slots open.
 #include <array>
 #include <cstdint>

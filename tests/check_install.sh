@@ -10,7 +10,7 @@ if ! cmake --install "$build" --prefix "$prefix" >"$prefix/install.log" 2>&1; th
   cat "$prefix/install.log" >&2
   exit 1
 fi
-for f in bin/quorvale bin/quorvale-store share/quorvale/content/scenes/title.json share/quorvale/content/music/title.json; do
+for f in bin/quorvale bin/quorvale-store bin/quorvale-server share/quorvale/content/scenes/title.json share/quorvale/content/music/title.json; do
   [ -e "$prefix/$f" ] || { echo "check_install: $f was not installed" >&2; exit 1; }
 done
 cat >"$prefix/start.txt" <<'SCRIPT'

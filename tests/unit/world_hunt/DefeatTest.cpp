@@ -4,7 +4,7 @@
 #include "HuntFixture.h"
 
 #include "flow/Back.h"
-#include "items/Option.h"
+#include "items/panel/Option.h"
 #include "persistence/ItemDatabase.h"
 #include "player/JoyStick.h"
 #include "ui/PanelManager.h"
