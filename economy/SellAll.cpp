@@ -53,8 +53,7 @@ void SellAll::SellClick() {
     persistence::Database* record = persistence::Database::Instance();
     persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     ui::PanelManager* notices = ui::PanelManager::Instance();
-    const persistence::MaxCount* caps = persistence::MaxCount::Instance();
-    const std::int64_t coinMax = caps ? caps->coinMax : 99'999'999;
+    const std::int64_t coinMax = persistence::MaxCount::CoinCeiling();
     if (record && store) {
         std::string result = "sellSuccess";
         std::size_t i = 0;

@@ -64,7 +64,7 @@ std::string UpgradeRules::RateText(float rate, bool korean) {
 
 std::string UpgradeRules::StatText(std::int32_t itemNum, int gain, bool korean) {
     const std::string head = korean ? "스텟 +" : "Stat +";
-    if (ItemType::IsHalfPercent(ItemType::Of(itemNum))) return head + EnchantRules::RealText(static_cast<float>(gain) * 0.5f) + "%";
+    if (ItemType::IsHalfPercent(ItemType::Of(itemNum))) return head + EnchantRules::RealText(static_cast<float>(gain) * ItemType::kHalfPercent) + "%";
     return head + std::to_string(gain);
 }
 

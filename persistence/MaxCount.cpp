@@ -4,6 +4,21 @@
 
 namespace persistence {
 
+std::int64_t MaxCount::CoinCeiling() {
+    const MaxCount* caps = Instance();
+    return caps ? caps->coinMax : kCurrencyCap;
+}
+
+std::int64_t MaxCount::CashCeiling() {
+    const MaxCount* caps = Instance();
+    return caps ? caps->cashMax : kCurrencyCap;
+}
+
+std::int64_t MaxCount::DiceCeiling() {
+    const MaxCount* caps = Instance();
+    return caps ? caps->diceMax : kCurrencyCap;
+}
+
 void MaxCount::Update() {
     Database* db = Database::Instance();
     if (!db || !db->loaded) return;

@@ -15,9 +15,17 @@ public:
     /// coinMax, saves "Coin" and commits.
     void Update() override;
 
-    std::int32_t coinMax = 99'999'999;     ///< coins
-    std::int32_t cashMax = 99'999'999;     ///< gems
-    std::int32_t diceMax = 99'999'999;     ///< dice
+    /// The currencies' cap of a fresh record.
+    static constexpr std::int32_t kCurrencyCap = 99'999'999;
+    /// The caps in force for coins, gems and dice: the live instance's, or kCurrencyCap when
+    /// there is none. A total may stay below its cap, never reach it.
+    static std::int64_t CoinCeiling();
+    static std::int64_t CashCeiling();
+    static std::int64_t DiceCeiling();
+
+    std::int32_t coinMax = kCurrencyCap;   ///< coins
+    std::int32_t cashMax = kCurrencyCap;   ///< gems
+    std::int32_t diceMax = kCurrencyCap;   ///< dice
     std::int32_t weightMax = 5'000;        ///< capacity limit of bag tab 3
     std::int32_t slotMax = 100;            ///< capacity limit of bag tabs 0 to 2
     std::int32_t levelMax = 6;             ///< highest equipment grade

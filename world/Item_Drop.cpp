@@ -70,8 +70,7 @@ void Item_Drop::Plus() {
     if (itemNum == 0) {
         persistence::Database* record = persistence::Database::Instance();
         if (!record) return;
-        const persistence::MaxCount* caps = persistence::MaxCount::Instance();
-        const std::int64_t coinMax = caps ? caps->coinMax : 99'999'999;
+        const std::int64_t coinMax = persistence::MaxCount::CoinCeiling();
         // A pile that would reach or pass the cap is lost.
         if (static_cast<std::int64_t>(record->Coin()) + coin >= coinMax) return;
         record->SetCoin(record->Coin() + coin);

@@ -25,16 +25,6 @@
 
 namespace world {
 
-namespace {
-
-// The cap the coin counter may not reach; the record's default when no caps object exists.
-std::int64_t CoinMax() {
-    const persistence::MaxCount* caps = persistence::MaxCount::Instance();
-    return caps ? caps->coinMax : 99'999'999;
-}
-
-}  // namespace
-
 void Item_Eat::Load(const engine::ContentReader& reader) {
     reader.GetLink("aura", aura);
 }
@@ -72,7 +62,7 @@ void Item_Eat::Fade() {
     Item_Drop* drop = GetComponent<Item_Drop>();
     const std::int32_t itemNum = drop ? drop->itemNum : 0;
     const persistence::Database* record = persistence::Database::Instance();
-    const bool coinsFit = itemNum == 0 && drop && record && record->Coin() < CoinMax();
+    const bool coinsFit = itemNum == 0 && drop && record && record->Coin() < persistence::MaxCount::CoinCeiling();
     const bool collectable = (Check(itemNum) > 0 && itemNum > 0) || coinsFit;
     if (!collectable) {
         if (!waitingFull_) StartCoroutine(WaitFull());

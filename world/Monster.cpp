@@ -177,9 +177,8 @@ void Monster::EndOfFade() {
     // The gems and dice of the fight come from BossReward, which is not built yet: 0 each.
     const std::int32_t r1 = 0;
     const std::int32_t r2 = 0;
-    const persistence::MaxCount* caps = persistence::MaxCount::Instance();
-    const std::int64_t cashMax = caps ? caps->cashMax : 99'999'999;
-    const std::int64_t diceMax = caps ? caps->diceMax : 99'999'999;
+    const std::int64_t cashMax = persistence::MaxCount::CashCeiling();
+    const std::int64_t diceMax = persistence::MaxCount::DiceCeiling();
     ui::PanelManager* panels = ui::PanelManager::Instance();
     if (static_cast<std::int64_t>(db->Cash()) + r1 < cashMax && static_cast<std::int64_t>(db->Dice()) + r2 < diceMax) {
         db->SetCash(db->Cash() + r1);

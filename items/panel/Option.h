@@ -138,8 +138,6 @@ private:
     /// The return scroll's journey: the bag and the panel close, the special stage ends, the
     /// record's map becomes its region's village and the map changes.
     void LeaveForVillage();
-    /// The coin ceiling of the record.
-    static std::int64_t CoinMax();
     /// The record with `key` in the list, or null.
     Items* Find(std::int32_t key) const;
 

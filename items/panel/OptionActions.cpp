@@ -159,7 +159,7 @@ void Option::Sell() {
     engine::ui::InputField* field = stack ? Field("inputField") : nullptr;
     if (stack && !field) return;
     const AmountField::Amount amount = AmountField::Parse(field ? field->text() : std::string_view{});
-    const ItemOutcome out = ItemActions::Sell(*item, amount, record->Coin(), priceSell, CoinMax());
+    const ItemOutcome out = ItemActions::Sell(*item, amount, record->Coin(), priceSell, persistence::MaxCount::CoinCeiling());
     Apply(out);
     if (!out.done) return;
     if (engine::GameObject* p = (stack ? sellCountPanel : sellPanel).Get()) p->SetActive(false);
@@ -209,11 +209,6 @@ void Option::EquipPotion() {
     const persistence::Database* record = persistence::Database::Instance();
     if (!item || !record) return;
     Apply(ItemActions::EquipPotion(*item, record->hpPotion, record->mpPotion));
-}
-
-std::int64_t Option::CoinMax() {
-    const persistence::MaxCount* caps = persistence::MaxCount::Instance();
-    return caps ? caps->coinMax : 99'999'999;
 }
 
 }  // namespace items
