@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "economy/QuestTable.h"
 #include "online/TimeServer.h"
 #include "persistence/Database.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/DigitsOf.h"
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "economy/BoardUi.h"
 #include "economy/DailyCheck.h"
 #include "economy/DailyRewardTable.h"
@@ -15,7 +15,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "items/Option.h"
+#include "items/panel/Option.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "persistence/MaxCount.h"

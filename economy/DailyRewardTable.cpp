@@ -1,6 +1,6 @@
 #include "economy/DailyRewardTable.h"
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "core/NumberFormat.h"
 #include "items/Items.h"
 

@@ -1,7 +1,7 @@
 #include "economy/Quest.h"
 
 #include "core/DigitsOf.h"
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "core/NumberFormat.h"
 #include "economy/BoardUi.h"
 #include "economy/CalendarRules.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "economy/AchievementRules.h"
 #include "economy/Achievements.h"
 #include "economy/DailyCheck.h"

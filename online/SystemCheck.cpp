@@ -1,6 +1,6 @@
 #include "online/SystemCheck.h"
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "core/Language.h"
+#include "core/PlayerLanguage.h"
 #include "core/NumberFormat.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

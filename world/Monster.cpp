@@ -69,7 +69,7 @@ void Monster::Die() {
         // The stage countdown of the boss raid is hidden with the bar once it exists.
         if (Boss_HP* bar = Boss_HP::Find()) bar->Show(false);
     }
-    CountQuest();
+    economy::ProgressCounter::MonsterDefeated(boss);
     if (boss) {
         if (Monster_Move* move = GetComponent<Monster_Move>()) {
             if (engine::Animator* a = move->anim.Get()) {
@@ -92,8 +92,6 @@ void Monster::AwardExp() {
     db->DataSaveSlot("Exp", std::to_string(db->Exp()));
     if (ui::InfoText* info = ui::InfoText::Instance()) info->Info("exp", award);
 }
-
-void Monster::CountQuest() { economy::ProgressCounter::MonsterDefeated(IsBoss()); }
 
 void Monster::DropItem(std::int32_t itemNum, float rate) {
     const int dropEvent = economy::DailyCheck::Events().dropEvent;

@@ -4,7 +4,7 @@
 #include "RewardFixture.h"
 #include "economy/DailyReward.h"
 #include "items/EnchantRules.h"
-#include "items/EnchantApplier.h"
+#include "items/panel/EnchantApplier.h"
 #include "items/UpgradeRules.h"
 
 namespace {
