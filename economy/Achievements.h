@@ -13,7 +13,7 @@
 
 #include "core/LocalText.h"
 #include "core/Singleton.h"
-#include "economy/AchievementRules.h"
+#include "run/AchievementRules.h"
 #include "economy/RewardBoard.h"
 #include "engine/Object.h"
 

@@ -1,7 +1,7 @@
 #include "economy/EconomySetup.h"
 
 #include "economy/Achievements.h"
-#include "economy/DailyCheck.h"
+#include "run/DailyCheck.h"
 #include "economy/DailyReward.h"
 #include "economy/Inventory.h"
 #include "economy/InventoryPanel.h"

@@ -15,7 +15,7 @@
 
 #include "core/LocalText.h"
 #include "core/Singleton.h"
-#include "economy/QuestTable.h"
+#include "run/QuestTable.h"
 #include "economy/RewardBoard.h"
 #include "engine/Object.h"
 

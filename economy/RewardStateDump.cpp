@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/PlayerLanguage.h"
-#include "economy/AchievementRules.h"
+#include "run/AchievementRules.h"
 #include "economy/Achievements.h"
-#include "economy/DailyCheck.h"
+#include "run/DailyCheck.h"
 #include "economy/DailyReward.h"
 #include "economy/Quest.h"
-#include "economy/QuestTable.h"
+#include "run/QuestTable.h"
 #include "economy/Tutorial.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

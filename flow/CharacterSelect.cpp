@@ -1,7 +1,7 @@
 #include "flow/CharacterSelect.h"
 
 #include "core/SceneLookup.h"
-#include "economy/DailyCheck.h"
+#include "run/DailyCheck.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"

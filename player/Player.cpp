@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/ProgressCounter.h"
+#include "run/ProgressCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

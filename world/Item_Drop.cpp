@@ -4,7 +4,7 @@
 
 #include "art/world/DropArt.h"
 #include "core/Random.h"
-#include "economy/ProgressCounter.h"
+#include "run/ProgressCounter.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentReader.h"

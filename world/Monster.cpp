@@ -5,8 +5,8 @@
 
 #include "core/DigitsOf.h"
 #include "core/Random.h"
-#include "economy/DailyCheck.h"
-#include "economy/ProgressCounter.h"
+#include "run/DailyCheck.h"
+#include "run/ProgressCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

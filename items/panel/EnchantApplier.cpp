@@ -1,7 +1,7 @@
 #include "items/panel/EnchantApplier.h"
 
-#include "economy/DailyCheck.h"
-#include "economy/ProgressCounter.h"
+#include "run/DailyCheck.h"
+#include "run/ProgressCounter.h"
 #include "engine/GameObject.h"
 #include "items/Items.h"
 #include "items/panel/Option.h"

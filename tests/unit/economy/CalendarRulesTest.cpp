@@ -2,7 +2,7 @@
 // a cloud save may go again, and how waits read.
 #include <gtest/gtest.h>
 
-#include "economy/CalendarRules.h"
+#include "run/CalendarRules.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // milestones, and refusals that change nothing.
 #include "RewardFixture.h"
 #include "economy/Achievements.h"
-#include "economy/ProgressCounter.h"
+#include "run/ProgressCounter.h"
 #include "economy/Quest.h"
 
 namespace {

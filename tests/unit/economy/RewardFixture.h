@@ -8,7 +8,7 @@
 
 #include "../persistence/SaveFixture.h"
 #include "core/DateTime.h"
-#include "economy/DailyCheck.h"
+#include "run/DailyCheck.h"
 #include "economy/SlotCheck.h"
 #include "flow/GameSetup.h"
 #include "persistence/MaxCount.h"

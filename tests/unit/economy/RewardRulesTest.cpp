@@ -4,9 +4,9 @@
 
 #include <limits>
 
-#include "economy/AchievementRules.h"
+#include "run/AchievementRules.h"
 #include "economy/DailyRewardTable.h"
-#include "economy/QuestTable.h"
+#include "run/QuestTable.h"
 
 namespace {
 

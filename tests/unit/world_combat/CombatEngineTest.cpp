@@ -3,7 +3,7 @@
 #include "../persistence/SaveFixture.h"
 
 #include "core/DateTime.h"
-#include "economy/DailyCheck.h"
+#include "run/DailyCheck.h"
 #include "engine/Time.h"
 #include "engine/content/ContentReader.h"
 #include "engine/content/SceneLoader.h"

@@ -1,4 +1,4 @@
-#include "economy/QuestTable.h"
+#include "run/QuestTable.h"
 
 namespace economy {
 

@@ -1,4 +1,4 @@
-#include "economy/CalendarRules.h"
+#include "run/CalendarRules.h"
 
 namespace economy {
 

@@ -11,7 +11,7 @@
 
 #include "core/DateTime.h"
 #include "core/Singleton.h"
-#include "economy/CalendarRules.h"
+#include "run/CalendarRules.h"
 #include "engine/Component.h"
 
 namespace economy {

@@ -1,6 +1,6 @@
-#include "economy/ProgressCounter.h"
+#include "run/ProgressCounter.h"
 
-#include "economy/QuestTable.h"
+#include "run/QuestTable.h"
 #include "persistence/Database.h"
 
 namespace economy {

@@ -1,9 +1,9 @@
-#include "economy/DailyCheck.h"
+#include "run/DailyCheck.h"
 
 #include <string>
 
 #include "core/PlayerLanguage.h"
-#include "economy/QuestTable.h"
+#include "run/QuestTable.h"
 #include "online/TimeServer.h"
 #include "persistence/Database.h"
 #include "persistence/Prefs.h"

@@ -1,4 +1,4 @@
-#include "economy/AchievementRules.h"
+#include "run/AchievementRules.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,7 +3,7 @@
 // the character record's counters by the rules of QuestTable and AchievementRules and
 // saves the changed values; none commits, so the caller's own commit takes them along
 // with the rest of what it changed. Without a record nothing happens.
-#include "economy/AchievementRules.h"
+#include "run/AchievementRules.h"
 
 namespace economy {
 
