@@ -26,8 +26,8 @@ void Achievements::Load(const engine::ContentReader& r) {
         std::vector<core::LocalText> out;
         for (const engine::ContentReader& t : r.Array(key))
             out.push_back({t.GetString("korean"), t.GetString("english")});
-        if (r.Has(key) && out.size() != AchievementRules::kCount)
-            r.Error(std::string(key) + ": one for each of the " + std::to_string(AchievementRules::kCount) +
+        if (r.Has(key) && out.size() != run::AchievementRules::kCount)
+            r.Error(std::string(key) + ": one for each of the " + std::to_string(run::AchievementRules::kCount) +
                     " achievements");
         return out;
     };
@@ -37,9 +37,9 @@ void Achievements::Load(const engine::ContentReader& r) {
 
 void Achievements::SetTargets() {
     const persistence::Database* db = persistence::Database::Instance();
-    for (int n = 0; n < AchievementRules::kCount; ++n)
+    for (int n = 0; n < run::AchievementRules::kCount; ++n)
         achieve[static_cast<std::size_t>(n)] =
-            AchievementRules::Target(n, db ? db->achievements[static_cast<std::size_t>(n)] : 0);
+            run::AchievementRules::Target(n, db ? db->achievements[static_cast<std::size_t>(n)] : 0);
 }
 
 void Achievements::Awake() {
@@ -52,7 +52,7 @@ void Achievements::Awake() {
     gemLabels_.clear();
     buttons_.clear();
     for (engine::GameObject* row :
-         BoardUi::Rows(rows_.Get(), "Row", "Achieve", AchievementRules::kCount)) {
+         BoardUi::Rows(rows_.Get(), "Row", "Achieve", run::AchievementRules::kCount)) {
         achieveList.emplace_back(row);
         achieveSlider.emplace_back(BoardUi::Child(row, "Slider"));
         achieveText.emplace_back(BoardUi::Child(row, "Slider/Text"));
@@ -78,8 +78,8 @@ void Achievements::Start() {
 bool Achievements::AnyClaimable() {
     const persistence::Database* db = persistence::Database::Instance();
     if (!db) return false;
-    for (int n = 0; n < AchievementRules::kCount; ++n)
-        if (AchievementRules::Completions(n, db->achievements[static_cast<std::size_t>(n)], db->Lv()) > 0) return true;
+    for (int n = 0; n < run::AchievementRules::kCount; ++n)
+        if (run::AchievementRules::Completions(n, db->achievements[static_cast<std::size_t>(n)], db->Lv()) > 0) return true;
     return false;
 }
 
@@ -91,7 +91,7 @@ void Achievements::Refresh() {
     for (std::size_t i = 0; i < achieveList.size() && i < achieve.size(); ++i) {
         const int n = static_cast<int>(i);
         const std::int32_t stored = db->achievements[i];
-        const std::int32_t progress = AchievementRules::Progress(n, stored, level);
+        const std::int32_t progress = run::AchievementRules::Progress(n, stored, level);
         const std::int32_t target = achieve[i];
         const float value = progress < 1 ? 0.0f : static_cast<float>(progress) / static_cast<float>(target);
         BoardUi::SetFill(BoardUi::Child(achieveSlider[i].Get(), "Fill"), value);
@@ -100,9 +100,9 @@ void Achievements::Refresh() {
         if (i < details_.size())
             BoardUi::SetText(detailLabels_[i].Get(), BoardUi::WithValue(details_[i].Get(), target));
         // The gems a claim pays now, or what one completion pays while none is waiting.
-        const std::int32_t reward = AchievementRules::Reward(n, stored, level);
+        const std::int32_t reward = run::AchievementRules::Reward(n, stored, level);
         BoardUi::SetText(gemLabels_[i].Get(),
-                         core::NumberFormat::Grouped(reward > 0 ? reward : AchievementRules::GemsPerCompletion(n)));
+                         core::NumberFormat::Grouped(reward > 0 ? reward : run::AchievementRules::GemsPerCompletion(n)));
         BoardUi::SetClaimable(BoardUi::ButtonOf(buttons_[i].Get()), reward > 0);
     }
 }
@@ -110,21 +110,21 @@ void Achievements::Refresh() {
 void Achievements::AchieveReward(int n) {
     lastNotice_.clear();
     persistence::Database* db = persistence::Database::Instance();
-    if (!db || n < 0 || n >= AchievementRules::kCount) return;
+    if (!db || n < 0 || n >= run::AchievementRules::kCount) return;
     auto notice = [this](const char* key) {
         lastNotice_ = key;
         if (ui::PanelManager* notices = ui::PanelManager::Instance()) notices->Panel(key);
     };
     const auto i = static_cast<std::size_t>(n);
     const std::int32_t stored = db->achievements[i];
-    const std::int32_t reward = AchievementRules::Reward(n, stored, db->Lv());
+    const std::int32_t reward = run::AchievementRules::Reward(n, stored, db->Lv());
     if (reward <= 0) return notice("achievementsNotComplete");
     const persistence::MaxCount* caps = persistence::MaxCount::Instance();
     const std::int32_t cashMax = caps ? caps->cashMax : persistence::MaxCount{}.cashMax;
     if (std::int64_t{db->Cash()} + reward >= cashMax) return notice("gemFull");
 
     persistence::Prefs::AtomicGroup atomic;
-    db->achievements[i] = AchievementRules::AfterClaim(n, stored, db->Lv());
+    db->achievements[i] = run::AchievementRules::AfterClaim(n, stored, db->Lv());
     db->DataSaveSlot("achievements", n, db->achievements[i]);
     db->SetCash(db->Cash() + reward);
     db->DataSave("Cash", db->Cash());

@@ -13,9 +13,9 @@
 
 #include "core/LocalText.h"
 #include "core/Singleton.h"
-#include "run/AchievementRules.h"
 #include "economy/RewardBoard.h"
 #include "engine/Object.h"
+#include "run/AchievementRules.h"
 
 namespace economy {
 
@@ -26,7 +26,7 @@ public:
     Achievements();
 
     /// Targets of the ten entries, set when the board is made and after each claim.
-    std::array<std::int32_t, AchievementRules::kCount> achieve{};
+    std::array<std::int32_t, run::AchievementRules::kCount> achieve{};
     /// The red mark shown while some entry can be claimed (on the menu button).
     ObjectRef achieveRed;
     std::vector<ObjectRef> achieveList;    ///< the rows in entry order

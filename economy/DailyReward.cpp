@@ -5,11 +5,9 @@
 #include "core/DigitsOf.h"
 #include "core/PlayerLanguage.h"
 #include "economy/BoardUi.h"
-#include "run/DailyCheck.h"
 #include "economy/DailyRewardTable.h"
 #include "economy/Inventory.h"
 #include "economy/InventoryPanel.h"
-#include "run/ProgressCounter.h"
 #include "economy/SlotCheck.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
@@ -20,6 +18,8 @@
 #include "persistence/ItemDatabase.h"
 #include "persistence/MaxCount.h"
 #include "persistence/Prefs.h"
+#include "run/DailyCheck.h"
+#include "run/ProgressCounter.h"
 #include "ui/PanelManager.h"
 
 namespace economy {
@@ -139,14 +139,14 @@ int DailyReward::NextDay() {
 
 std::string DailyReward::StatusText() {
     const bool ko = core::PlayerLanguage::IsKorean();
-    if (!DailyCheck::DayStarted())
+    if (!run::DailyCheck::DayStarted())
         return ko ? "시간 미확인: 시간 서버가 응답하면 보상을 받을 수 있습니다"
                   : "Time not verified: rewards wait for the time server to answer";
     const persistence::Database* db = persistence::Database::Instance();
     const int next = NextDay();
     if (db && db->dailyRewardCheck != 0) {
-        const core::DateTime now = DailyCheck::Now();
-        const std::string wait = CalendarRules::WaitText(CalendarRules::NextDayStart(now).SecondsSince(now), ko);
+        const core::DateTime now = run::DailyCheck::Now();
+        const std::string wait = run::CalendarRules::WaitText(run::CalendarRules::NextDayStart(now).SecondsSince(now), ko);
         return ko ? "오늘의 보상을 받았습니다. 다음 보상까지 " + wait + " (UTC 0시)"
                   : "Today's reward is claimed. Next one in " + wait + " (00:00 UTC)";
     }
@@ -157,8 +157,8 @@ std::string DailyReward::StatusText() {
 
 std::string DailyReward::EventsText() {
     const bool ko = core::PlayerLanguage::IsKorean();
-    const core::DateTime now = DailyCheck::Now();
-    const bool trusted = CalendarRules::Trusted(now);
+    const core::DateTime now = run::DailyCheck::Now();
+    const bool trusted = run::CalendarRules::Trusted(now);
     std::string out = ko ? "요일 이벤트  " : "Weekday events  ";
     for (const EventName& e : kEventNames) {
         const bool today = trusted && now.DayOfWeek() == e.dayOfWeek;
@@ -171,7 +171,7 @@ std::string DailyReward::EventsText() {
 
 void DailyReward::Refresh() {
     const persistence::Database* db = persistence::Database::Instance();
-    const bool started = DailyCheck::DayStarted();
+    const bool started = run::DailyCheck::DayStarted();
     const bool waiting = db && db->dailyRewardCheck == 0;
     BoardUi::SetShown(rewardRed.Get(), started && waiting && NextDay() >= 0);
     const int next = started && waiting ? NextDay() : -1;
@@ -192,7 +192,7 @@ void DailyReward::Reward(int day) {
     persistence::Database* db = persistence::Database::Instance();
     // Days follow the trusted calendar: until the clock has started today, nothing is paid
     // (the status line says why).
-    if (!db || !DailyCheck::DayStarted() || db->dailyRewardCheck != 0) return;
+    if (!db || !run::DailyCheck::DayStarted() || db->dailyRewardCheck != 0) return;
     if (day < 0 || day >= DailyRewardTable::kDays) return;
     const auto d = static_cast<std::size_t>(day);
     // In order: day 0 first, every later day after the one before it; a claimed day never again.
@@ -208,7 +208,7 @@ void DailyReward::Reward(int day) {
     db->DataSaveSlot("dailyReward", day, 1);
     db->dailyRewardCheck = 1;
     db->DataSaveSlot("dailyRewardCheck", 1);
-    ProgressCounter::RaiseAchievement(AchievementRules::kDailyRewards);
+    run::ProgressCounter::RaiseAchievement(run::AchievementRules::kDailyRewards);
     lastNotice_ = "reward";
     Notice("reward");
     db->DataSaving();

@@ -1,7 +1,7 @@
 #include "economy/DailyRewardTable.h"
 
-#include "core/PlayerLanguage.h"
 #include "core/NumberFormat.h"
+#include "core/PlayerLanguage.h"
 #include "items/Items.h"
 
 namespace economy {

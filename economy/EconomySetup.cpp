@@ -1,7 +1,6 @@
 #include "economy/EconomySetup.h"
 
 #include "economy/Achievements.h"
-#include "run/DailyCheck.h"
 #include "economy/DailyReward.h"
 #include "economy/Inventory.h"
 #include "economy/InventoryPanel.h"
@@ -19,6 +18,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "items/Items.h"
 #include "persistence/ItemDatabase.h"
+#include "run/DailyCheck.h"
 
 namespace economy {
 namespace {
@@ -43,7 +43,6 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
     registry.Register<Slot>("Slot");
     registry.Register<SlotPanel>("SlotPanel");
     registry.Register<SellAll>("SellAll");
-    registry.Register<DailyCheck>("DailyCheck");
     registry.Register<DailyReward>("DailyReward");
     registry.Register<Quest>("Quest");
     registry.Register<Achievements>("Achievements");

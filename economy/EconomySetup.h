@@ -1,8 +1,8 @@
 #pragma once
 // Registration of economy/ with a fresh engine: the bag's components for content files
 // ("SlotCheck", "InventoryPanel", "Tab", "Inventory", "Slot", "SlotPanel", "SellAll"), the
-// calendar and the reward boards ("DailyCheck", "DailyReward", "Quest", "Achievements",
-// "Tutorial"), the status line's calendar readers, and the dump sections "bag" (shown, tab,
+// reward boards ("DailyReward", "Quest", "Achievements", "Tutorial"), the status line's
+// readers of run/'s calendar, and the dump sections "bag" (shown, tab,
 // free room per tab, the shown tab's slot items and the worn items) and the calendar's and
 // boards' (RewardStateDump).
 namespace engine {

@@ -8,9 +8,9 @@
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/content/Link.h"
 #include "engine/ui/Button.h"
-#include "engine/Object.h"
 #include "items/panel/BagView.h"
 
 namespace engine {

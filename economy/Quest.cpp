@@ -1,18 +1,18 @@
 #include "economy/Quest.h"
 
 #include "core/DigitsOf.h"
-#include "core/PlayerLanguage.h"
 #include "core/NumberFormat.h"
+#include "core/PlayerLanguage.h"
 #include "economy/BoardUi.h"
-#include "run/CalendarRules.h"
-#include "run/DailyCheck.h"
-#include "run/ProgressCounter.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
 #include "persistence/Database.h"
 #include "persistence/MaxCount.h"
 #include "persistence/Prefs.h"
+#include "run/CalendarRules.h"
+#include "run/DailyCheck.h"
+#include "run/ProgressCounter.h"
 #include "ui/PanelManager.h"
 
 namespace economy {
@@ -40,20 +40,20 @@ void Quest::Load(const engine::ContentReader& r) {
     titles_.clear();
     for (const engine::ContentReader& t : r.Array("titles"))
         titles_.push_back({t.GetString("korean"), t.GetString("english")});
-    if (r.Has("titles") && titles_.size() != QuestTable::kCount)
-        r.Error("titles: " + std::to_string(QuestTable::kCount) + " quests need " + std::to_string(QuestTable::kCount) +
+    if (r.Has("titles") && titles_.size() != run::QuestTable::kCount)
+        r.Error("titles: " + std::to_string(run::QuestTable::kCount) + " quests need " + std::to_string(run::QuestTable::kCount) +
                 " titles");
 }
 
 void Quest::Awake() {
-    for (int n = 0; n < QuestTable::kCount; ++n) quest[static_cast<std::size_t>(n)] = QuestTable::Target(n);
+    for (int n = 0; n < run::QuestTable::kCount; ++n) quest[static_cast<std::size_t>(n)] = run::QuestTable::Target(n);
     questList.clear();
     questSlider.clear();
     questText.clear();
     button.clear();
     clearPanel.clear();
     const std::vector<engine::GameObject*> rows =
-        BoardUi::Rows(rows_.Get(), "Row", "Quest", QuestTable::kCount);
+        BoardUi::Rows(rows_.Get(), "Row", "Quest", run::QuestTable::kCount);
     for (int n = 0; n < static_cast<int>(rows.size()); ++n) {
         engine::GameObject* row = rows[static_cast<std::size_t>(n)];
         questList.emplace_back(row);
@@ -61,7 +61,7 @@ void Quest::Awake() {
         questText.emplace_back(BoardUi::Child(row, "Slider/Text"));
         button.emplace_back(BoardUi::Child(row, "Button"));
         clearPanel.emplace_back(BoardUi::Child(row, "Clear"));
-        const QuestDef& def = QuestTable::Get(n);
+        const run::QuestDef& def = run::QuestTable::Get(n);
         if (static_cast<std::size_t>(n) < titles_.size())
             BoardUi::SetText(BoardUi::Child(row, "Title"),
                              BoardUi::WithValue(titles_[static_cast<std::size_t>(n)].Get(), def.target));
@@ -87,18 +87,18 @@ void Quest::Start() {
 bool Quest::AnyClaimable() {
     const persistence::Database* db = persistence::Database::Instance();
     if (!db) return false;
-    for (int n = 0; n < QuestTable::kCount; ++n)
-        if (db->quest[static_cast<std::size_t>(n)] >= QuestTable::Target(n)) return true;
+    for (int n = 0; n < run::QuestTable::kCount; ++n)
+        if (db->quest[static_cast<std::size_t>(n)] >= run::QuestTable::Target(n)) return true;
     return false;
 }
 
 std::string Quest::StatusText() {
     const bool ko = core::PlayerLanguage::IsKorean();
-    if (!DailyCheck::DayStarted())
+    if (!run::DailyCheck::DayStarted())
         return ko ? "시간 미확인: 시간 서버가 응답할 때까지 일일 초기화가 멈춥니다"
                   : "Time not verified: the daily reset waits for the time server";
-    const core::DateTime now = DailyCheck::Now();
-    const std::string wait = CalendarRules::WaitText(CalendarRules::NextDayStart(now).SecondsSince(now), ko);
+    const core::DateTime now = run::DailyCheck::Now();
+    const std::string wait = run::CalendarRules::WaitText(run::CalendarRules::NextDayStart(now).SecondsSince(now), ko);
     return ko ? "퀘스트 초기화까지 " + wait + " (UTC 0시)" : "New quests in " + wait + " (00:00 UTC)";
 }
 
@@ -118,13 +118,13 @@ void Quest::Refresh() {
     }
     if (!IsShown()) return;
     BoardUi::SetText(statusLine_.Get(), StatusText());
-    BoardUi::SetTextColor(statusLine_.Get(), DailyCheck::DayStarted() ? BoardUi::kPlainText : BoardUi::kWarningText);
+    BoardUi::SetTextColor(statusLine_.Get(), run::DailyCheck::DayStarted() ? BoardUi::kPlainText : BoardUi::kWarningText);
 }
 
 void Quest::QuestReward(int n) {
     lastNotice_.clear();
     persistence::Database* db = persistence::Database::Instance();
-    if (!db || n < 0 || n >= QuestTable::kCount) return;
+    if (!db || n < 0 || n >= run::QuestTable::kCount) return;
     auto notice = [this](const char* key) {
         lastNotice_ = key;
         if (ui::PanelManager* notices = ui::PanelManager::Instance()) notices->Panel(key);
@@ -132,7 +132,7 @@ void Quest::QuestReward(int n) {
     const auto i = static_cast<std::size_t>(n);
     if (db->quest[i] < quest[i]) return notice("questNotComplete");
 
-    const QuestDef& def = QuestTable::Get(n);
+    const run::QuestDef& def = run::QuestTable::Get(n);
     const persistence::MaxCount* caps = persistence::MaxCount::Instance();
     const persistence::MaxCount defaults;
     const persistence::MaxCount& max = caps ? *caps : defaults;
@@ -156,7 +156,7 @@ void Quest::QuestReward(int n) {
     db->DataSave("Coin", db->Coin());
     db->SetDice(db->Dice() + def.dice);
     db->DataSave("Dice", db->Dice());
-    ProgressCounter::RaiseAchievement(AchievementRules::kQuestsClaimed);
+    run::ProgressCounter::RaiseAchievement(run::AchievementRules::kQuestsClaimed);
     db->DataSaving();
     notice("reward");
     Refresh();

@@ -15,9 +15,9 @@
 
 #include "core/LocalText.h"
 #include "core/Singleton.h"
-#include "run/QuestTable.h"
 #include "economy/RewardBoard.h"
 #include "engine/Object.h"
+#include "run/QuestTable.h"
 
 namespace economy {
 
@@ -28,7 +28,7 @@ public:
     Quest();
 
     /// Targets of the ten quests, set from the quest table when the board is made.
-    std::array<std::int32_t, QuestTable::kCount> quest{};
+    std::array<std::int32_t, run::QuestTable::kCount> quest{};
     /// The red mark shown while some quest can be claimed (on the menu button).
     ObjectRef questRed;
     /// The ten rows in quest order and, per row, its parts found by child name.

@@ -3,18 +3,18 @@
 #include <string>
 
 #include "core/PlayerLanguage.h"
-#include "run/AchievementRules.h"
 #include "economy/Achievements.h"
-#include "run/DailyCheck.h"
 #include "economy/DailyReward.h"
 #include "economy/Quest.h"
-#include "run/QuestTable.h"
 #include "economy/Tutorial.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "online/TimeServer.h"
 #include "persistence/Database.h"
+#include "run/AchievementRules.h"
+#include "run/DailyCheck.h"
+#include "run/QuestTable.h"
 #include "ui/StatusSources.h"
 
 namespace economy {
@@ -31,11 +31,11 @@ bool Marked(const engine::GameObject* object) {
 }
 
 json DailySection() {
-    const DailyCheck* check = DailyCheck::Instance();
+    const run::DailyCheck* check = run::DailyCheck::Instance();
     const persistence::Database* db = persistence::Database::Instance();
     if (!check || !db) return nullptr;
     const DailyReward* board = DailyReward::Instance();
-    return {{"verified", DailyCheck::TimeVerified()},
+    return {{"verified", run::DailyCheck::TimeVerified()},
             {"dayStarted", check->dayStarted()},
             {"connect", check->connect},
             {"dayChanges", check->dayChanges()},
@@ -51,23 +51,23 @@ json DailySection() {
 }
 
 json EventsSection() {
-    const DailyCheck* check = DailyCheck::Instance();
+    const run::DailyCheck* check = run::DailyCheck::Instance();
     if (!check) return nullptr;
-    const core::DateTime now = DailyCheck::Now();
+    const core::DateTime now = run::DailyCheck::Now();
     return {{"enchantEvent", check->enchantEvent},
             {"goldEvent", check->goldEvent},
             {"dropEvent", check->dropEvent},
             {"expEvent", check->expEvent},
-            {"weekday", CalendarRules::Trusted(now) ? json(now.DayOfWeek()) : json()}};
+            {"weekday", run::CalendarRules::Trusted(now) ? json(now.DayOfWeek()) : json()}};
 }
 
 json QuestsSection() {
     const persistence::Database* db = persistence::Database::Instance();
     if (!db) return nullptr;
     json rows = json::array();
-    for (int n = 0; n < QuestTable::kCount; ++n) {
+    for (int n = 0; n < run::QuestTable::kCount; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        const std::int32_t target = QuestTable::Target(n);
+        const std::int32_t target = run::QuestTable::Target(n);
         rows.push_back({{"progress", db->quest[i]},
                         {"target", target},
                         {"clear", db->questClear[i]},
@@ -90,14 +90,14 @@ json AchievementsSection() {
     const persistence::Database* db = persistence::Database::Instance();
     if (!db) return nullptr;
     json rows = json::array();
-    for (int n = 0; n < AchievementRules::kCount; ++n) {
+    for (int n = 0; n < run::AchievementRules::kCount; ++n) {
         const std::int32_t stored = db->achievements[static_cast<std::size_t>(n)];
-        const std::int32_t progress = AchievementRules::Progress(n, stored, db->Lv());
-        const std::int32_t target = AchievementRules::Target(n, stored);
+        const std::int32_t progress = run::AchievementRules::Progress(n, stored, db->Lv());
+        const std::int32_t target = run::AchievementRules::Target(n, stored);
         rows.push_back({{"stored", stored},
                         {"progress", progress},
                         {"target", target},
-                        {"reward", AchievementRules::Reward(n, stored, db->Lv())},
+                        {"reward", run::AchievementRules::Reward(n, stored, db->Lv())},
                         {"text", std::to_string(progress) + "/" + std::to_string(target)}});
     }
     return rows;
@@ -140,7 +140,7 @@ void InstallCalendarSources() {
     if (!engine::Engine::HasCurrent()) return;
     ui::StatusSources& sources = ui::StatusSources::Current();
     sources.weekdayEvent = [](ui::WeekdayEvent kind) {
-        const WeekdayEvents e = DailyCheck::Events();
+        const run::WeekdayEvents e = run::DailyCheck::Events();
         switch (kind) {
             case ui::WeekdayEvent::Enchant:
                 return e.enchantEvent;
@@ -153,7 +153,7 @@ void InstallCalendarSources() {
         }
         return 0;
     };
-    sources.serverTime = [] { return DailyCheck::Now().ToString(); };
+    sources.serverTime = [] { return run::DailyCheck::Now().ToString(); };
     sources.clock = [] {
         const online::TimeServer* clock = online::TimeServer::Instance();
         ui::ClockStatus status;
@@ -163,7 +163,7 @@ void InstallCalendarSources() {
         status.time = clock->ServerTime();
         return status;
     };
-    sources.eventText = [] { return DailyCheck::EventText(); };
+    sources.eventText = [] { return run::DailyCheck::EventText(); };
 }
 
 }  // namespace economy

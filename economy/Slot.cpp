@@ -1,8 +1,8 @@
 #include "economy/Slot.h"
 
 #include "engine/GameObject.h"
-#include "engine/content/ContentReader.h"
 #include "engine/Time.h"
+#include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,13 +1,13 @@
 #include "flow/CharacterSelect.h"
 
 #include "core/SceneLookup.h"
-#include "run/DailyCheck.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
+#include "run/DailyCheck.h"
 #include "run/GameManager.h"
 
 namespace flow {
@@ -61,7 +61,7 @@ void CharacterSelect::StartButton() {
         if (run::GameManager* manager = run::GameManager::Instance()) manager->DataSetting();
     }
     // Play begins: the daily check starts following the trusted clock for this character.
-    if (economy::DailyCheck* daily = economy::DailyCheck::Instance()) daily->connect = true;
+    if (run::DailyCheck* daily = run::DailyCheck::Instance()) daily->connect = true;
     engine::Engine::Current().scenes().LoadSceneAsync("Loading");
 }
 

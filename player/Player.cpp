@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "run/ProgressCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -21,6 +20,7 @@
 #include "player/ProgressLog.h"
 #include "run/EventMaps.h"
 #include "run/GameManager.h"
+#include "run/ProgressCounter.h"
 #include "ui/PanelManager.h"
 #include "ui/Sfx.h"
 #include "world/Boss_HP.h"
@@ -167,7 +167,7 @@ void Player::LevelUp() {
     db->SetMp(2 * mp_Max);
     db->DataSaveSlot("Hp", db->Hp());
     db->DataSaveSlot("Mp", db->Mp());
-    economy::ProgressCounter::LevelGained();
+    run::ProgressCounter::LevelGained();
     db->DataSaving();
     // The scene may name its own template; otherwise the hunting ground's combat assets hold it.
     if (!levelUp) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace economy {
+namespace run {
 
 std::int32_t AchievementRules::Target(int n, std::int32_t stored) {
     if (n != kLevelLadder) return 1;
@@ -30,4 +30,4 @@ std::int32_t AchievementRules::Raised(std::int32_t stored) {
     return stored < std::numeric_limits<std::int32_t>::max() ? std::max<std::int32_t>(stored, 0) + 1 : stored;
 }
 
-}  // namespace economy
+}  // namespace run

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-namespace economy {
+namespace run {
 
 class AchievementRules {
 public:
@@ -54,4 +54,4 @@ public:
     static std::int32_t Raised(std::int32_t stored);
 };
 
-}  // namespace economy
+}  // namespace run

@@ -1,6 +1,6 @@
 #include "run/CalendarRules.h"
 
-namespace economy {
+namespace run {
 
 bool CalendarRules::NewDay(core::DateTime login, core::DateTime now) {
     return Trusted(login) && Trusted(now) && login.Date() < now.Date();
@@ -52,4 +52,4 @@ std::string CalendarRules::WaitText(std::int64_t seconds, bool korean) {
     return out;
 }
 
-}  // namespace economy
+}  // namespace run

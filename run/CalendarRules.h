@@ -10,7 +10,7 @@
 
 #include "core/DateTime.h"
 
-namespace economy {
+namespace run {
 
 /// The four weekday event flags, each 1 while its event runs, else 0.
 struct WeekdayEvents {
@@ -53,4 +53,4 @@ public:
     static std::string WaitText(std::int64_t seconds, bool korean);
 };
 
-}  // namespace economy
+}  // namespace run

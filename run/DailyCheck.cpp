@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/PlayerLanguage.h"
-#include "run/QuestTable.h"
 #include "online/TimeServer.h"
 #include "persistence/Database.h"
 #include "persistence/Prefs.h"
+#include "run/QuestTable.h"
 
-namespace economy {
+namespace run {
 namespace {
 
 // The ranking's local copy keeps its first entry for slot s under "uidlist_<s>_0"; an empty
@@ -169,4 +169,4 @@ bool DailyCheck::DayStarted() {
     return check && check->dayStarted_;
 }
 
-}  // namespace economy
+}  // namespace run

@@ -11,10 +11,10 @@
 
 #include "core/DateTime.h"
 #include "core/Singleton.h"
-#include "run/CalendarRules.h"
 #include "engine/Component.h"
+#include "run/CalendarRules.h"
 
-namespace economy {
+namespace run {
 
 class DailyCheck : public engine::ComponentOf<DailyCheck>, public core::Singleton<DailyCheck> {
 public:
@@ -79,4 +79,4 @@ private:
     std::optional<core::DateTime> readTime_;
 };
 
-}  // namespace economy
+}  // namespace run

@@ -1,9 +1,9 @@
 #include "run/ProgressCounter.h"
 
-#include "run/QuestTable.h"
 #include "persistence/Database.h"
+#include "run/QuestTable.h"
 
-namespace economy {
+namespace run {
 
 bool ProgressCounter::CountQuest(int n) {
     persistence::Database* record = persistence::Database::Instance();
@@ -42,4 +42,4 @@ void ProgressCounter::EquipmentPickedUp(int grade) {
     if (grade >= AchievementRules::kTreasureGrade) RaiseAchievement(AchievementRules::kTreasures);
 }
 
-}  // namespace economy
+}  // namespace run

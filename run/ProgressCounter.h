@@ -5,7 +5,7 @@
 // with the rest of what it changed. Without a record nothing happens.
 #include "run/AchievementRules.h"
 
-namespace economy {
+namespace run {
 
 class ProgressCounter {
 public:
@@ -27,4 +27,4 @@ public:
     static void EquipmentPickedUp(int grade);
 };
 
-}  // namespace economy
+}  // namespace run

@@ -1,6 +1,6 @@
 #include "run/QuestTable.h"
 
-namespace economy {
+namespace run {
 
 const QuestDef& QuestTable::Get(int n) {
     static constexpr QuestDef kNone{};
@@ -21,4 +21,4 @@ int QuestTable::KillQuest(const std::array<std::int32_t, kCount>& quest,
     return -1;
 }
 
-}  // namespace economy
+}  // namespace run

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace economy {
+namespace run {
 
 /// One quest: its target and its reward.
 struct QuestDef {
@@ -57,4 +57,4 @@ public:
                          const std::array<std::int32_t, kCount>& questClear);
 };
 
-}  // namespace economy
+}  // namespace run

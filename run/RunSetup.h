@@ -1,6 +1,6 @@
 #pragma once
-// Registration of run/ with a fresh engine: "GameManager" for content files (it lives on
-// the scene-surviving object of content/prefabs/always.json).
+// Registration of run/ with a fresh engine: "GameManager" and "DailyCheck" for content files
+// (both live on the scene-surviving object of content/prefabs/always.json).
 namespace engine {
 class Engine;
 }

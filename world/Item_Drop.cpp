@@ -4,7 +4,6 @@
 
 #include "art/world/DropArt.h"
 #include "core/Random.h"
-#include "run/ProgressCounter.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentReader.h"
@@ -15,6 +14,7 @@
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "persistence/MaxCount.h"
+#include "run/ProgressCounter.h"
 #include "ui/InfoText.h"
 #include "world/Item_Eat.h"
 
@@ -111,9 +111,9 @@ void Item_Drop::Plus() {
     store->_data[items::Items::kLevel] = level;
     store->_data[items::Items::kItemNum] = itemNum;
     store->DatabaseSave();
-    if (level >= economy::AchievementRules::kTreasureGrade)
+    if (level >= run::AchievementRules::kTreasureGrade)
         if (persistence::Database* record = persistence::Database::Instance()) {
-            economy::ProgressCounter::EquipmentPickedUp(level);
+            run::ProgressCounter::EquipmentPickedUp(level);
             record->DataSaving();
         }
     if (ui::InfoText* line = ui::InfoText::Instance()) line->Info(level, "item");

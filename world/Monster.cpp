@@ -5,8 +5,6 @@
 
 #include "core/DigitsOf.h"
 #include "core/Random.h"
-#include "run/DailyCheck.h"
-#include "run/ProgressCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -17,6 +15,8 @@
 #include "items/ItemType.h"
 #include "persistence/Database.h"
 #include "persistence/MaxCount.h"
+#include "run/DailyCheck.h"
+#include "run/ProgressCounter.h"
 #include "ui/InfoText.h"
 #include "ui/PanelManager.h"
 #include "ui/Sfx.h"
@@ -69,7 +69,7 @@ void Monster::Die() {
         // The stage countdown of the boss raid is hidden with the bar once it exists.
         if (Boss_HP* bar = Boss_HP::Find()) bar->Show(false);
     }
-    economy::ProgressCounter::MonsterDefeated(boss);
+    run::ProgressCounter::MonsterDefeated(boss);
     if (boss) {
         if (Monster_Move* move = GetComponent<Monster_Move>()) {
             if (engine::Animator* a = move->anim.Get()) {
@@ -86,7 +86,7 @@ void Monster::AwardExp() {
     persistence::Database* db = persistence::Database::Instance();
     if (!db) return;
     const float bonus = lastHitter.exp;
-    const int expEvent = economy::DailyCheck::Events().expEvent;
+    const int expEvent = run::DailyCheck::Events().expEvent;
     const std::int64_t award = MonsterFormulas::KillExp(dropExp, bonus, expEvent, lv, db->Lv());
     db->SetExp(db->Exp() + award);
     db->DataSaveSlot("Exp", std::to_string(db->Exp()));
@@ -94,7 +94,7 @@ void Monster::AwardExp() {
 }
 
 void Monster::DropItem(std::int32_t itemNum, float rate) {
-    const int dropEvent = economy::DailyCheck::Events().dropEvent;
+    const int dropEvent = run::DailyCheck::Events().dropEvent;
     const float effective = MonsterFormulas::DropChance(rate, lastHitter.drop, dropEvent);
     if (!(core::Random::ChanceDraw() <= effective)) return;
     const bool boss = IsBoss();

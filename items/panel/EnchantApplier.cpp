@@ -1,12 +1,12 @@
 #include "items/panel/EnchantApplier.h"
 
-#include "run/DailyCheck.h"
-#include "run/ProgressCounter.h"
 #include "engine/GameObject.h"
 #include "items/Items.h"
 #include "items/panel/Option.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
+#include "run/DailyCheck.h"
+#include "run/ProgressCounter.h"
 #include "ui/PanelManager.h"
 #include "ui/Sfx.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 // The achievement a successful improvement counts toward.
 int AchievementOf(EnchantOutcome::Improvement improvement) {
-    using economy::AchievementRules;
+    using run::AchievementRules;
     switch (improvement) {
         case EnchantOutcome::Improvement::Enchant: return AchievementRules::kEnchants;
         case EnchantOutcome::Improvement::Upgrade: return AchievementRules::kUpgrades;
@@ -45,9 +45,9 @@ std::int32_t EnchantApplier::Coin() {
     return record ? record->Coin() : 0;
 }
 
-int EnchantApplier::EnchantEvent() { return economy::DailyCheck::Events().enchantEvent; }
+int EnchantApplier::EnchantEvent() { return run::DailyCheck::Events().enchantEvent; }
 
-int EnchantApplier::GoldEvent() { return economy::DailyCheck::Events().goldEvent; }
+int EnchantApplier::GoldEvent() { return run::DailyCheck::Events().goldEvent; }
 
 std::int32_t EnchantApplier::UseUpOne(std::int32_t itemNum) {
     persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
@@ -105,8 +105,8 @@ EnchantApplier::Applied EnchantApplier::Apply(const EnchantOutcome& outcome, std
         store->_data = outcome.item.StoredFields();
         store->DatabaseSave(applied.itemKey);
     }
-    for (int quest : outcome.quests) economy::ProgressCounter::CountQuest(quest);
-    if (outcome.success) economy::ProgressCounter::RaiseAchievement(AchievementOf(outcome.improvement));
+    for (int quest : outcome.quests) run::ProgressCounter::CountQuest(quest);
+    if (outcome.success) run::ProgressCounter::RaiseAchievement(AchievementOf(outcome.improvement));
     if (record) record->DataSaving();
 
     // A used-up stack: refresh the bag tabs and close the detail panel, which also keeps

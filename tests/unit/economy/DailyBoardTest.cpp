@@ -4,8 +4,8 @@
 #include "RewardFixture.h"
 #include "economy/DailyReward.h"
 #include "items/EnchantRules.h"
-#include "items/panel/EnchantApplier.h"
 #include "items/UpgradeRules.h"
+#include "items/panel/EnchantApplier.h"
 
 namespace {
 
@@ -163,9 +163,9 @@ TEST_F(DailyBoardTest, WeekdayEventsReachTheRules) {
     Tick(At(2025, 3, 5));  // Wednesday
     EXPECT_FLOAT_EQ(items::UpgradeRules::UpgradeRate(0, items::EnchantApplier::GoldEvent()), 60.0f);
     Tick(At(2025, 3, 8));
-    EXPECT_EQ(economy::DailyCheck::Events().dropEvent, 1);
+    EXPECT_EQ(run::DailyCheck::Events().dropEvent, 1);
     Tick(At(2025, 3, 9));
-    EXPECT_EQ(economy::DailyCheck::Events().expEvent, 1);
+    EXPECT_EQ(run::DailyCheck::Events().expEvent, 1);
 }
 
 TEST_F(DailyBoardTest, TheCloudSaveWaitsTwoDatesAfterThePermittedOne) {

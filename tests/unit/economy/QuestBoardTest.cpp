@@ -3,8 +3,8 @@
 // milestones, and refusals that change nothing.
 #include "RewardFixture.h"
 #include "economy/Achievements.h"
-#include "run/ProgressCounter.h"
 #include "economy/Quest.h"
+#include "run/ProgressCounter.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ protected:
         achievements = engine::GameObject::Create("AchievementBoard")->AddComponent<economy::Achievements>();
     }
     void Kill(int n) {
-        for (int i = 0; i < n; ++i) economy::ProgressCounter::MonsterDefeated(false);
+        for (int i = 0; i < n; ++i) run::ProgressCounter::MonsterDefeated(false);
     }
     economy::Quest* quests = nullptr;
     economy::Achievements* achievements = nullptr;
@@ -70,7 +70,7 @@ TEST_F(QuestBoardTest, ClaimsStopShortOfEveryCeilingTheyWouldReach) {
         db->SetCoin(c.coin);
         db->SetCash(c.cash);
         db->SetDice(c.dice);
-        db->quest[static_cast<std::size_t>(c.quest)] = economy::QuestTable::Target(c.quest);
+        db->quest[static_cast<std::size_t>(c.quest)] = run::QuestTable::Target(c.quest);
         db->questClear[static_cast<std::size_t>(c.quest)] = 0;
         quests->QuestReward(c.quest);
         EXPECT_EQ(quests->lastNotice(), c.notice)
@@ -84,10 +84,10 @@ TEST_F(QuestBoardTest, ClaimsStopShortOfEveryCeilingTheyWouldReach) {
 }
 
 TEST_F(QuestBoardTest, ImprovementsAndTheTempleCountTheirQuests) {
-    for (int i = 0; i < 4; ++i) economy::ProgressCounter::CountQuest(economy::QuestTable::kEnchant);
+    for (int i = 0; i < 4; ++i) run::ProgressCounter::CountQuest(run::QuestTable::kEnchant);
     EXPECT_EQ(db->quest[4], 3) << "held at the target";
-    economy::ProgressCounter::GoldenTempleEntered();
-    economy::ProgressCounter::MonsterDefeated(true);
+    run::ProgressCounter::GoldenTempleEntered();
+    run::ProgressCounter::MonsterDefeated(true);
     EXPECT_EQ(db->quest[9], 1);
     EXPECT_EQ(db->quest[3], 1);
     EXPECT_EQ(db->quest[0], 0) << "a boss is not an ordinary kill";
@@ -95,11 +95,11 @@ TEST_F(QuestBoardTest, ImprovementsAndTheTempleCountTheirQuests) {
 }
 
 TEST_F(QuestBoardTest, AchievementsPayTheirMilestonesAndTheLevelLadder) {
-    for (int n = 0; n < economy::AchievementRules::kCount; ++n) {
+    for (int n = 0; n < run::AchievementRules::kCount; ++n) {
         achievements->AchieveReward(n);
         EXPECT_EQ(achievements->lastNotice(), "achievementsNotComplete") << n;
     }
-    for (int i = 0; i < 3; ++i) economy::ProgressCounter::LevelGained();
+    for (int i = 0; i < 3; ++i) run::ProgressCounter::LevelGained();
     db->SetLv(25);
     achievements->AchieveReward(0);
     EXPECT_EQ(achievements->lastNotice(), "reward");

@@ -8,10 +8,10 @@
 
 #include "../persistence/SaveFixture.h"
 #include "core/DateTime.h"
-#include "run/DailyCheck.h"
 #include "economy/SlotCheck.h"
 #include "flow/GameSetup.h"
 #include "persistence/MaxCount.h"
+#include "run/DailyCheck.h"
 
 class RewardTest : public SaveTest {
 protected:
@@ -26,7 +26,7 @@ protected:
         list->DatabaseLoad();
         db->SetSlotCount_3(300);
         bag = engine::GameObject::Create("Inventory")->AddComponent<economy::SlotCheck>();
-        daily = engine::GameObject::Create("Always")->AddComponent<economy::DailyCheck>();
+        daily = engine::GameObject::Create("Always")->AddComponent<run::DailyCheck>();
         daily->connect = true;
     }
 
@@ -63,5 +63,5 @@ protected:
     persistence::Database* db = nullptr;
     persistence::ItemDatabase* list = nullptr;
     economy::SlotCheck* bag = nullptr;
-    economy::DailyCheck* daily = nullptr;
+    run::DailyCheck* daily = nullptr;
 };

@@ -4,30 +4,30 @@
 
 #include <limits>
 
-#include "run/AchievementRules.h"
 #include "economy/DailyRewardTable.h"
+#include "run/AchievementRules.h"
 #include "run/QuestTable.h"
 
 namespace {
 
-using economy::AchievementRules;
-using economy::QuestTable;
+using run::AchievementRules;
+using run::QuestTable;
 
 TEST(KillQuest, FirstOpenQuestOfTheThree) {
     std::array<std::int32_t, 10> quest{}, clear{};
-    EXPECT_EQ(QuestTable::KillQuest(quest, clear), 0);
+    EXPECT_EQ(run::QuestTable::KillQuest(quest, clear), 0);
     quest[0] = 500;
     clear[0] = 1;
-    EXPECT_EQ(QuestTable::KillQuest(quest, clear), 1);
+    EXPECT_EQ(run::QuestTable::KillQuest(quest, clear), 1);
     quest[0] = 12;  // claimed counts as done, whatever the count
-    EXPECT_EQ(QuestTable::KillQuest(quest, clear), 1);
+    EXPECT_EQ(run::QuestTable::KillQuest(quest, clear), 1);
     clear[0] = 0;
     quest[0] = 500;  // complete but not claimed
-    EXPECT_EQ(QuestTable::KillQuest(quest, clear), 1);
+    EXPECT_EQ(run::QuestTable::KillQuest(quest, clear), 1);
     quest[1] = 1000;
     quest[2] = 3000;
-    EXPECT_EQ(QuestTable::KillQuest(quest, clear), -1);
-    EXPECT_FALSE(QuestTable::Counts(10, quest, clear)) << "no quest 10";
+    EXPECT_EQ(run::QuestTable::KillQuest(quest, clear), -1);
+    EXPECT_FALSE(run::QuestTable::Counts(10, quest, clear)) << "no quest 10";
 }
 
 TEST(DailyBoard, FourWeeksThatGrow) {
@@ -65,23 +65,23 @@ TEST(Achievements, JarsPayAGemPerMilestoneAndEmpty) {
         {3, 30, 300, 310, 0, 0, 30},   // the top of the ladder
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AchievementRules::Target(c.n, c.stored), c.target) << c.n << " " << c.stored;
-        EXPECT_EQ(AchievementRules::Completions(c.n, c.stored, c.level), c.completions) << c.n << " " << c.stored;
-        EXPECT_EQ(AchievementRules::Reward(c.n, c.stored, c.level), c.reward) << c.n << " " << c.stored;
+        EXPECT_EQ(run::AchievementRules::Target(c.n, c.stored), c.target) << c.n << " " << c.stored;
+        EXPECT_EQ(run::AchievementRules::Completions(c.n, c.stored, c.level), c.completions) << c.n << " " << c.stored;
+        EXPECT_EQ(run::AchievementRules::Reward(c.n, c.stored, c.level), c.reward) << c.n << " " << c.stored;
         if (c.completions > 0) {
-            EXPECT_EQ(AchievementRules::AfterClaim(c.n, c.stored, c.level), c.after) << c.n << " " << c.stored;
+            EXPECT_EQ(run::AchievementRules::AfterClaim(c.n, c.stored, c.level), c.after) << c.n << " " << c.stored;
         }
     }
 }
 
 TEST(Achievements, DamagedValuesNeitherOverflowNorPay) {
-    EXPECT_GT(AchievementRules::Target(3, std::numeric_limits<std::int32_t>::max()), 0);
-    EXPECT_EQ(AchievementRules::Completions(3, -5, 300), 30) << "a negative step count reads as none paid";
-    EXPECT_EQ(AchievementRules::Completions(0, -5, 1), 0);
-    EXPECT_EQ(AchievementRules::Raised(std::numeric_limits<std::int32_t>::max()),
+    EXPECT_GT(run::AchievementRules::Target(3, std::numeric_limits<std::int32_t>::max()), 0);
+    EXPECT_EQ(run::AchievementRules::Completions(3, -5, 300), 30) << "a negative step count reads as none paid";
+    EXPECT_EQ(run::AchievementRules::Completions(0, -5, 1), 0);
+    EXPECT_EQ(run::AchievementRules::Raised(std::numeric_limits<std::int32_t>::max()),
               std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(AchievementRules::Raised(-3), 1);
-    EXPECT_EQ(AchievementRules::Completions(10, 5, 5), 0) << "no entry 10";
+    EXPECT_EQ(run::AchievementRules::Raised(-3), 1);
+    EXPECT_EQ(run::AchievementRules::Completions(10, 5, 5), 0) << "no entry 10";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "../persistence/SaveFixture.h"
 
 #include "core/DateTime.h"
-#include "run/DailyCheck.h"
 #include "engine/Time.h"
 #include "engine/content/ContentReader.h"
 #include "engine/content/SceneLoader.h"
@@ -13,6 +12,7 @@
 #include "player/Player.h"
 #include "player/Player_Body.h"
 #include "player/Weapon_Collider.h"
+#include "run/DailyCheck.h"
 #include "world/DamagePopup.h"
 #include "world/GameAssets.h"
 #include "world/Item_Drop.h"
@@ -214,7 +214,7 @@ TEST_F(CombatTest, AKillPaysExperienceAndCountsTheFirstOpenQuest) {
 TEST_F(CombatTest, OnSundayAKillPaysDoubleExperience) {
     persistence::Database& db = Record();
     db.SetExp(0);
-    auto* daily = engine::GameObject::Create("Always")->AddComponent<economy::DailyCheck>();
+    auto* daily = engine::GameObject::Create("Always")->AddComponent<run::DailyCheck>();
     daily->DayEvent(*core::DateTime::FromParts(2025, 3, 9, 12));  // a Sunday
     ASSERT_EQ(daily->expEvent, 1);
     world::Monster& slime = Spawn("TestSlime", {0.0f, 0.0f});
