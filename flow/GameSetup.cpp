@@ -19,14 +19,14 @@
 #include "persistence/DevelopmentMode.h"
 #include "persistence/PersistenceSetup.h"
 #include "persistence/PrefsService.h"
-#include "persistence/SaveWatch.h"
 #include "persistence/SaveSummary.h"
+#include "persistence/SaveWatch.h"
 #include "platform/PreferenceStore.h"
 #include "player/PlayerSetup.h"
 #include "run/RunSetup.h"
 #include "sandbox/SandboxSetup.h"
-#include "ui/UiSetup.h"
 #include "ui/SaveTexts.h"
+#include "ui/UiSetup.h"
 #include "world/WorldSetup.h"
 
 namespace flow {

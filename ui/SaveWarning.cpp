@@ -1,10 +1,10 @@
 #include "ui/SaveWarning.h"
 
+#include "core/SceneLookup.h"
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Text.h"
-#include "core/SceneLookup.h"
 #include "persistence/Prefs.h"
 #include "ui/SaveTexts.h"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "core/PlayerLanguage.h"
 #include "core/NumberFormat.h"
+#include "core/PlayerLanguage.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"

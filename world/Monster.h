@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/content/Link.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
+#include "engine/content/Link.h"
 #include "world/MonsterFormulas.h"
 
 namespace engine {

@@ -13,8 +13,8 @@
 
 #include "core/Singleton.h"
 #include "engine/Component.h"
-#include "engine/content/Link.h"
 #include "engine/Object.h"
+#include "engine/content/Link.h"
 #include "items/ItemType.h"
 #include "items/Items.h"
 
