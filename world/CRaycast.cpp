@@ -43,6 +43,7 @@ bool CRaycast::Tap(engine::Vec2 screen) {
     engine::Collider2D* hit =
         e.physics().OverlapPoint(world, engine::LayerBit(kLayerBuilding), engine::QueryTriggerInteraction::Collide);
     if (!hit || &hit->gameObject() != &gameObject()) return false;
+    e.input().NotePointerTaken();
     Act();
     return true;
 }

@@ -187,6 +187,10 @@ void ParseInto(const std::string& text, const std::string& file, bool allowSet, 
             c.kind = ScriptCommand::Kind::Key;
             c.target = rest;
             if (Input::KeyFromName(rest) == Key::Unknown) { fail("unknown key \"" + rest + "\""); continue; }
+        } else if (word == "hold" || word == "release") {
+            c.kind = word == "hold" ? ScriptCommand::Kind::Hold : ScriptCommand::Kind::Release;
+            c.target = rest;
+            if (Input::KeyFromName(rest) == Key::Unknown) { fail("unknown key \"" + rest + "\""); continue; }
         } else if (word == "type") {
             c.kind = ScriptCommand::Kind::Type;
             nlohmann::json v = ParseScriptValue(rest);

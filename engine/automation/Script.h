@@ -3,6 +3,7 @@
 //
 //   wait SECONDS          frames N              tap NAME_OR_PATH
 //   stick DEGREES [PX]    stick off             key NAME
+//   hold KEY              release KEY
 //   type TEXT             set PATH VALUE (development mode only)
 //   expect PATH OP VALUE  (OP: == != < <= > >= contains)
 //   dump FILE             screenshot FILE
@@ -20,7 +21,7 @@
 namespace engine {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Tap, Stick, StickOff, Key, Type, Set, Expect, Dump, Screenshot };
+    enum class Kind { Wait, Frames, Tap, Stick, StickOff, Key, Hold, Release, Type, Set, Expect, Dump, Screenshot };
     Kind kind = Kind::Wait;
     std::string file;        // the script it was read from (an included one, perhaps)
     int line = 0;

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 
@@ -40,6 +41,7 @@ void ScriptRunner::OnFrameStart() {
         releases_ = 0;
         return;
     }
+    CheckTap();
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
@@ -52,7 +54,29 @@ void ScriptRunner::OnFrameStart() {
         const ScriptCommand& c = script_.commands[next_++];
         if (!Execute(c)) return;
     }
-    if (next_ >= script_.commands.size() && releases_ == 0) engine_.RequestQuit();
+    if (next_ >= script_.commands.size() && releases_ == 0 && !tap_) engine_.RequestQuit();
+}
+
+void ScriptRunner::CheckTap() {
+    if (!tap_) return;
+    if (engine_.input().pointerTakes() == takesBeforeTap_) {
+        char where[64];
+        std::snprintf(where, sizeof where, "(%.0f, %.0f)", tapPoint_.x, tapPoint_.y);
+        Fail(*tap_, "tap " + tap_->target + ": nothing took the tap at " + where +
+                        " (nothing of the interface there, and no world object that anything listens to)");
+    }
+    tap_ = nullptr;
+}
+
+Vec2 ScriptRunner::TapPoint(const GameObject& target) {
+    if (auto rect = engine_.events().ScreenRectOf(target)) return rect->Center();
+    // A world object is pressed where it can be touched: the middle of its collider (its
+    // position may be the collider's bottom edge, as a building's is).
+    if (const auto* collider = target.GetComponent<Collider2D>()) {
+        const Rect box = collider->bounds();
+        if (box.w > 0.0f || box.h > 0.0f) return engine_.renderer().WorldToScreen(box.Center());
+    }
+    return engine_.renderer().WorldToScreen(target.transform().position());
 }
 
 bool ScriptRunner::Tap(const ScriptCommand& c) {
@@ -61,15 +85,13 @@ bool ScriptRunner::Tap(const ScriptCommand& c) {
         Fail(c, "tap: no active object named \"" + c.target + "\"");
         return true;
     }
-    Vec2 point;
-    if (auto rect = engine_.events().ScreenRectOf(*target)) {
-        point = rect->Center();
-    } else {
-        point = engine_.renderer().WorldToScreen(target->transform().position());
-    }
+    const Vec2 point = TapPoint(*target);
     engine_.input().InjectPointer({PointerEvent::Kind::Down, 0, point});
     release_ = {true, 0, point.x, point.y};
     releases_ = 1;
+    tap_ = &c;
+    takesBeforeTap_ = engine_.input().pointerTakes();
+    tapPoint_ = point;
     return false;
 }
 
@@ -100,6 +122,11 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             releases_ = 1;
             return false;
         }
+        case Kind::Hold:
+        case Kind::Release:
+            // Held across frames until released: holding Up in a portal, walking with a key.
+            input.InjectKey(Input::KeyFromName(c.target), c.kind == Kind::Hold);
+            return true;
         case Kind::Type:
             input.InjectText(c.target);
             return false;

@@ -5,11 +5,13 @@
 #include <ostream>
 #include <string>
 
+#include "engine/Math.h"
 #include "engine/automation/Script.h"
 
 namespace engine {
 
 class Engine;
+class GameObject;
 
 class ScriptRunner {
 public:
@@ -18,7 +20,7 @@ public:
 
     /// Installs the runner as a frame-start hook of its engine.
     void Attach();
-    bool finished() const { return next_ >= script_.commands.size() && releases_ == 0; }
+    bool finished() const { return next_ >= script_.commands.size() && releases_ == 0 && !tap_; }
     int failures() const { return failures_; }
     int exitCode() const { return failures_ == 0 ? 0 : 1; }
 
@@ -30,6 +32,11 @@ private:
     bool Execute(const ScriptCommand& c);
     void Fail(const ScriptCommand& c, const std::string& message);
     bool Tap(const ScriptCommand& c);
+    /// Where a tap on `target` presses, in reference pixels: the centre of an interface
+    /// object's rectangle, else of its collider, else its position.
+    Vec2 TapPoint(const GameObject& target);
+    /// Fails the last tap when nothing took it (checked once its release has been handled).
+    void CheckTap();
 
     Engine& engine_;
     Script script_;
@@ -45,6 +52,10 @@ private:
         float x = 0, y = 0;
     };
     Release release_{};
+    // The tap waiting for its check: its command, and the presses taken before it.
+    const ScriptCommand* tap_ = nullptr;
+    std::uint64_t takesBeforeTap_ = 0;
+    Vec2 tapPoint_{};
 };
 
 }  // namespace engine

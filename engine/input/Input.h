@@ -2,6 +2,7 @@
 // Keyboard, mouse, touch and gamepad state for the frame, gathered from SDL events (in
 // window mode) and from events injected by the automation interface. Gameplay reads
 // input only through here, never through SDL.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,9 +111,17 @@ public:
     void SetVirtualStick(std::optional<StickDrag> drag);
     std::optional<StickDrag> virtualStick() const;
 
+    /// Whatever acts on a pointer press (an interface control, a tappable world object)
+    /// notes it here, so the automation interface can tell a tap that reached something
+    /// from one that fell on nothing.
+    void NotePointerTaken() { ++pointerTakes_; }
+    /// Presses taken since the start, counted by NotePointerTaken.
+    std::uint64_t pointerTakes() const { return pointerTakes_; }
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::uint64_t pointerTakes_ = 0;
 };
 
 }  // namespace engine

@@ -57,12 +57,14 @@ PointerEventData PointerRouter::DataOf(const PointerEvent& e, const Press& p) co
     return d;
 }
 
-void PointerRouter::Process(const Input& input) {
+void PointerRouter::Process(Input& input) {
     frameOverUi_ = false;
     for (const PointerEvent& e : input.pointerEvents()) {
         if (e.id == 0) mouseSeen_ = true;
         switch (e.kind) {
-            case PointerEvent::Kind::Down: Down(e); break;
+            case PointerEvent::Kind::Down:
+                if (Down(e)) input.NotePointerTaken();
+                break;
             case PointerEvent::Kind::Move: Move(e); break;
             case PointerEvent::Kind::Up: Up(e); break;
         }
@@ -73,7 +75,7 @@ void PointerRouter::Process(const Input& input) {
     }
 }
 
-void PointerRouter::Down(const PointerEvent& e) {
+bool PointerRouter::Down(const PointerEvent& e) {
     // A press whose release never came (lost focus, missed event) ends before a new one.
     if (presses_.count(e.id)) Up({PointerEvent::Kind::Up, e.id, presses_[e.id].last});
     GameObject* hit = layout_.Raycast(e.position);
@@ -93,6 +95,11 @@ void PointerRouter::Down(const PointerEvent& e) {
 
     PointerEventData data = DataOf(e, p);
     Deliver<IPointerDownHandler>(down, layout_, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    // Whatever of the interface catches the press takes it: a control (even one that cannot
+    // be used now, a disabled button refusing it visibly) or a picture that holds touches (a
+    // panel's backdrop, the fade); what takes nothing is a press that falls through to the
+    // world.
+    return hit != nullptr;
 }
 
 void PointerRouter::Move(const PointerEvent& e) {

@@ -28,7 +28,9 @@ public:
 
     PointerRouter(UiLayout& layout, FocusNavigator& focus) : layout_(layout), focus_(focus) {}
 
-    void Process(const Input& input);
+    /// Delivers this frame's pointer events; a press that the interface catches is noted on
+    /// `input` as taken.
+    void Process(Input& input);
     /// A pointer went down on the interface this frame, or one that did is still held.
     bool overUi() const;
     /// The same for one pointer (0 mouse, 1+ fingers).
@@ -44,7 +46,8 @@ private:
         bool eligibleForClick = true;
     };
 
-    void Down(const PointerEvent& e);
+    /// Returns true when something of the interface caught the press.
+    bool Down(const PointerEvent& e);
     void Move(const PointerEvent& e);
     void Up(const PointerEvent& e);
     void Hover(Vec2 mouse);

@@ -36,6 +36,7 @@ TEST(ScriptParse, BadLinesAreNamedWithFileAndLine) {
         {"jump", "s.txt:1: unknown command"},
         {"set record.coin 5", "s.txt:1: set is available only with --dev"},
         {"stick north", "s.txt:1: stick needs"},
+        {"hold Hyperspace", "s.txt:1: unknown key"},
     };
     for (const Case& c : cases) {
         auto r = engine::ParseScript(c.text, "s.txt", false);
@@ -43,6 +44,15 @@ TEST(ScriptParse, BadLinesAreNamedWithFileAndLine) {
         ASSERT_EQ(r.errors.size(), 1u) << c.text;
         EXPECT_EQ(r.errors[0].rfind(c.message, 0), 0u) << r.errors[0];
     }
+}
+
+TEST(ScriptParse, HoldAndReleaseNameAKey) {
+    auto r = engine::ParseScript("hold Right\nwait 1\nrelease Right\n", "s.txt", false);
+    ASSERT_TRUE(r.script) << (r.errors.empty() ? "" : r.errors[0]);
+    ASSERT_EQ(r.script->commands.size(), 3u);
+    EXPECT_EQ(r.script->commands[0].kind, engine::ScriptCommand::Kind::Hold);
+    EXPECT_EQ(r.script->commands[2].kind, engine::ScriptCommand::Kind::Release);
+    EXPECT_EQ(r.script->commands[2].target, "Right");
 }
 
 TEST(ScriptParse, AByteOrderMarkIsNotPartOfTheFirstLine) {
