@@ -86,6 +86,13 @@ void JoyStick::Update() {
     if (pressed.teleportUp) TeleportUpButton();
     if (pressed.teleportDown) TeleportDownButton();
     if (move) Move();
+    // The up input itself, for the portals: a fade's end of drag clears `up` but not this,
+    // so the up held through a journey is not taken for a new press.
+    if (Player_Move* m = Player_Move::Instance()) {
+        int leftRight = 0;
+        bool up = false;
+        m->upInput = move && DirectionOf(angle.y, leftRight, up) && up;
+    }
 }
 
 JoyStick::Presses JoyStick::PressesOf(const engine::Input& input) {

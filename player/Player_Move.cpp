@@ -51,6 +51,7 @@ void Player_Move::Update() {
     const float speedBonus = character ? static_cast<float>(character->speed) : 0.0f;
     move_speed = move_speed_Temp + move_speed_Temp * speedBonus / 100.0f;
     if (!dash) dashButton = false;
+    if (!upInput) portalHeld = false;
     const engine::Vec2 p = gameObject().transform().position();
     if (p.y < kFallOutY) {
         if (engine::Rigidbody2D* body = rigidbody2D.Get()) body->SetVelocity({});
@@ -247,6 +248,14 @@ void Player_Move::EndDash() {
     }
     isDashing = false;
     Invoke([this] { dash = true; }, kDashCooldown);
+}
+
+void Player_Move::LeftPortal() {
+    // A fade switches the character's body off, which also ends the contact: that is not
+    // walking out.
+    const engine::Rigidbody2D* body = rigidbody2D.Get();
+    if (body && !body->simulated()) return;
+    portalHeld = false;
 }
 
 void Player_Move::landing() {

@@ -49,8 +49,12 @@ public:
     void landing();
     /// The character fell: fallen pose, velocity zero.
     void Fallen();
-    /// The stick is held up while standing.
-    bool WantsToTravel() const override { return up && stand; }
+    /// The stick is held up while standing, and not still from the last journey.
+    bool WantsToTravel() const override { return up && stand && !portalHeld; }
+    /// A journey has started: `portalHeld` until the up input is released.
+    void Travelling() override { portalHeld = true; }
+    /// The body walked out of a portal (not a fade switching it off): the up may travel again.
+    void LeftPortal() override;
 
     engine::Link<> foot{"Foot"};
     engine::Link<> dashEffect{"DashEffect"};
@@ -75,6 +79,13 @@ public:
     std::int32_t jumpCount = 2; ///< jumps left; 2 on the ground
     bool dash = true;           ///< the dash is ready
     bool isDashing = false;     ///< a dash is in progress
+    /// The player is holding the up input (key, stick or drag) as the joystick last read it;
+    /// unlike `up`, a fade's end of drag does not clear it.
+    bool upInput = false;
+    /// Set by a journey through a portal and kept until the up input is released or the
+    /// character leaves a portal's area: the character arrives standing in the destination
+    /// portal, and the up still held from the journey must not send it straight back.
+    bool portalHeld = false;
 
 private:
     bool Able() const;

@@ -9,7 +9,7 @@ namespace world {
 
 void Portal::OnTriggerStay2D(engine::Collider2D& other) {
     if (sw || other.gameObject().name() != kBodyName) return;
-    const auto* traveller = other.gameObject().GetComponentInParent<PortalTraveller>();
+    auto* traveller = other.gameObject().GetComponentInParent<PortalTraveller>();
     if (!traveller || !traveller->WantsToTravel()) return;
     HuntGround* ground = gameObject().GetComponentInParent<HuntGround>();
     if (!ground) return;
@@ -17,14 +17,21 @@ void Portal::OnTriggerStay2D(engine::Collider2D& other) {
     if (game && game->eventMap != 0) {
         // Busy from here on: the transition is under way and must start once.
         sw = true;
+        traveller->Travelling();
         ground->ReCall();
         return;
     }
     sw = ground->Portal(gameObject().name());
+    if (sw) traveller->Travelling();
     if (!sw) {
         sw = true;
         StartCoroutine(Quiet());
     }
+}
+
+void Portal::OnTriggerExit2D(engine::Collider2D& other) {
+    if (other.gameObject().name() != kBodyName || !gameObject().activeInHierarchy()) return;
+    if (auto* traveller = other.gameObject().GetComponentInParent<PortalTraveller>()) traveller->LeftPortal();
 }
 
 engine::Task Portal::Quiet() {

@@ -2,7 +2,9 @@
 // A portal's trigger area: the character's body standing in it with the stick held up
 // travels through the map's portal of this object's name; a refusal (level too low) keeps
 // the portal quiet for 3 s, so its notice repeats at most every 3 s. In an event map every
-// portal leads back to the record's map.
+// portal leads back to the record's map. After a journey the character stands in the
+// destination portal with the up input still held: no portal takes it again until that
+// input has been released or the character has left the portal.
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 
@@ -12,8 +14,14 @@ namespace world {
 /// each step its body stands in a portal.
 class PortalTraveller {
 public:
-    /// True while it asks to go through (the stick held up while standing).
+    /// True while it asks to go through (the stick held up while standing, and not the up
+    /// still held from the last journey).
     virtual bool WantsToTravel() const = 0;
+    /// A journey has started: the up input that asked for it must be released before the
+    /// next one.
+    virtual void Travelling() = 0;
+    /// Its body left a portal's area (a body switched off by a fade has not walked out).
+    virtual void LeftPortal() = 0;
 
 protected:
     ~PortalTraveller() = default;
@@ -30,6 +38,9 @@ public:
     /// The same test on first contact, so a body that arrives already standing with the stick
     /// up does not wait for the next step.
     void OnTriggerEnter2D(engine::Collider2D& other) override { OnTriggerStay2D(other); }
+    /// The character walked out of the portal: the up still held from its last journey may
+    /// take it through the next one.
+    void OnTriggerExit2D(engine::Collider2D& other) override;
 
     /// True while the portal is busy (travelling) or quiet after a refusal.
     bool sw = false;
