@@ -179,6 +179,8 @@ void Engine::Step() {
 }
 
 void Engine::StepFor(double seconds) {
+    // Timed stops (the pause when a blow lands) end before the frame takes its time scale.
+    timeStops_.BeginFrame();
     int fixedSteps = clock_.BeginFrame(seconds);
     for (auto& hook : frameStartHooks_) hook();
     scenes_->Update();

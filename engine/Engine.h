@@ -20,6 +20,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Scheduler.h"
 #include "engine/Time.h"
+#include "engine/TimeStops.h"
 
 namespace engine {
 
@@ -67,6 +68,8 @@ public:
     bool headless() const { return options_.mode != EngineMode::Window; }
 
     Clock& clock() { return clock_; }
+    /// Reasons for game time to stand still (time scale 0 while any holds).
+    TimeStops& timeStops() { return timeStops_; }
     Scheduler& scheduler() { return *scheduler_; }
     SceneManager& scenes() { return *scenes_; }
     Physics2D& physics() { return *physics_; }
@@ -138,6 +141,7 @@ private:
 
     EngineOptions options_;
     Clock clock_;
+    TimeStops timeStops_{clock_};
     std::unique_ptr<ComponentRegistry> components_;
     std::unique_ptr<AssetRegistry> assets_;
     std::unique_ptr<Scheduler> scheduler_;

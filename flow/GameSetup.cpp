@@ -39,6 +39,7 @@ void AddEngineSections(engine::Engine& e) {
     dump.AddSection("time", [&e] { return nlohmann::json(e.clock().time); });
     dump.AddSection("unscaledTime", [&e] { return nlohmann::json(e.clock().unscaledTime); });
     dump.AddSection("timeScale", [&e] { return nlohmann::json(e.clock().timeScale); });
+    dump.AddSection("timeStops", [&e] { return nlohmann::json(e.timeStops().reasons()); });
 }
 
 // Opens the save. A damaged or unreadable store is explained (on stderr, and on screen by

@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PauseWhileShown.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -29,6 +30,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<ui::CanvasGroup>("CanvasGroup");
     registry.Register<ui::GridLayout>("GridLayout");
     registry.Register<ui::FocusScope>("FocusScope");
+    registry.Register<ui::PauseWhileShown>("PauseWhileShown");
 }
 
 }  // namespace engine
