@@ -183,9 +183,12 @@ bool FocusNavigator::EditKeys(Input& input) {
     used_.set();
     field->ApplyTyping(input);
     if (input.GetKeyDown(Key::Enter) || input.GetGamepadButtonDown(GamepadButton::South)) {
-        field->EndEdit();
+        field->SubmitEdit();
     } else if (input.GetKeyDown(Key::Escape) || input.GetGamepadButtonDown(GamepadButton::East)) {
+        const bool closePanel = field->escapeClosesPanel;
         field->CancelEdit();
+        // One Escape leaves the field and closes the question it belongs to.
+        if (closePanel) Cancel();
     } else if (input.GetKeyDown(Key::Tab)) {
         field->EndEdit();
         Step(input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift) ? -1 : 1);

@@ -22,6 +22,7 @@ constexpr float kPadding = 12.0f;
 bool InputField::Accepts(std::string_view cp, const std::string& current, std::size_t caret) const {
     if (characterLimit > 0 && Utf8::Length(current) >= static_cast<std::size_t>(characterLimit)) return false;
     if (contentType == ContentType::Standard) return true;
+    if (contentType == ContentType::Digits) return cp.size() == 1 && cp[0] >= '0' && cp[0] <= '9';
     bool negative = !current.empty() && current[0] == '-';
     if (cp == "-") return caret == 0 && !negative;
     if (cp.size() != 1 || cp[0] < '0' || cp[0] > '9') return false;
@@ -35,7 +36,11 @@ std::string InputField::Sanitize(std::string_view text) const {
     // The cleaned text must outlive the views into it.
     const std::string clean = Utf8::Clean(text);
     for (std::string_view cp : Utf8::CodePoints(clean)) {
-        if (!Accepts(cp, out, caret)) continue;
+        if (!Accepts(cp, out, caret)) {
+            // A number made of what is left of the text would be another number.
+            if (contentType != ContentType::Standard) return {};
+            continue;
+        }
         out.append(cp);
         ++caret;
     }
@@ -87,14 +92,34 @@ void InputField::CancelEdit() {
 }
 
 void InputField::Insert(std::string_view utf8) {
-    std::size_t before = text_.size();
     const std::string clean = Utf8::Clean(utf8);
+    if (clean.empty()) return;
+    // Tried on a copy first: the text changes only when every character fits.
+    std::string next = text_;
+    std::size_t caret = edit_.caret;
     for (std::string_view cp : Utf8::CodePoints(clean)) {
-        if (!Accepts(cp, text_, edit_.caret)) continue;
-        text_.insert(Utf8::Offset(text_, edit_.caret), cp);
-        ++edit_.caret;
+        if (!Accepts(cp, next, caret)) {
+            Refuse(clean);
+            return;
+        }
+        next.insert(Utf8::Offset(next, caret), cp);
+        ++caret;
     }
-    if (text_.size() != before) Changed();
+    text_ = std::move(next);
+    edit_.caret = caret;
+    Changed();
+}
+
+void InputField::Refuse(std::string_view text) {
+    ++refusals_;
+    lastRefusal_ = CaretClock();
+    onRefused.Invoke(std::string(text));
+}
+
+void InputField::SubmitEdit() {
+    if (!edit_.editing) return;
+    EndEdit();
+    onEnter.Invoke(text_);
 }
 
 void InputField::Backspace() {
@@ -142,7 +167,7 @@ void InputField::OnDisable() {
 
 std::string InputField::DisplayText() const {
     const std::string& composing = Engine::Current().input().composition();
-    if (!edit_.editing || composing.empty() || contentType == ContentType::Integer) return text_;
+    if (!edit_.editing || composing.empty() || contentType != ContentType::Standard) return text_;
     std::string shown = text_;
     shown.insert(Utf8::Offset(shown, edit_.caret), composing);
     return shown;
@@ -179,6 +204,14 @@ void InputField::DrawUi(Renderer& out, const Rect& rect, const DrawContext& cont
 }
 
 void InputField::DrawUiAfterChildren(Renderer& out, const Rect& rect, const DrawContext& context) {
+    // A refusal flashes the frame red, fading over its time.
+    if (lastRefusal_ >= 0.0 && context.time - lastRefusal_ < kRefusalSeconds) {
+        const float left = static_cast<float>(1.0 - (context.time - lastRefusal_) / kRefusalSeconds);
+        Color red = Theme::kDanger;
+        red.a *= left;
+        Theme::FrameRounded(out, rect, Theme::kRadius, Color{red.r, red.g, red.b, 0.18f * left},
+                            Theme::Multiply(red, context.multiplier), 3.0f);
+    }
     if (!edit_.editing) return;
     // The caret shows steadily right after a change and blinks once a half second otherwise.
     double since = context.time - edit_.lastChange;
@@ -211,8 +244,9 @@ void InputField::Load(const ContentReader& r) {
     if (r.Has("contentType")) {
         std::string type = r.GetString("contentType");
         if (type == "integer") contentType = ContentType::Integer;
+        else if (type == "digits") contentType = ContentType::Digits;
         else if (type == "standard") contentType = ContentType::Standard;
-        else r.Error("contentType is \"standard\" or \"integer\"");
+        else r.Error("contentType is \"standard\", \"integer\" or \"digits\"");
     }
     characterLimit = r.GetInt("characterLimit", characterLimit);
     if (characterLimit < 0) {
@@ -221,6 +255,7 @@ void InputField::Load(const ContentReader& r) {
     }
     placeholder = r.GetString("placeholder", placeholder);
     fontSize = r.GetInt("fontSize", fontSize);
+    escapeClosesPanel = r.GetBool("escapeClosesPanel", escapeClosesPanel);
     textComponent_.Read(r, "textComponent");
     SetTextWithoutNotify(r.GetString("text", text_));
 }

@@ -1,9 +1,12 @@
 #pragma once
 // A one-line text box: click it (or move focus to it) to edit, type, Backspace/Delete and
 // the Left/Right arrows edit at the caret, Enter ends editing, Escape puts back the text it
-// had when editing began. An integer field takes digits only, with one optional leading
-// minus; `characterLimit` caps the length in characters (code points, so a Korean syllable
-// counts once). Without a "Text" child it draws the theme's box and its own text.
+// had when editing began. An integer field takes digits with one optional leading minus, a
+// digits field digits only; `characterLimit` caps the length in characters (code points, so
+// a Korean syllable counts once). What the field cannot take is refused whole and visibly
+// (its frame flashes red and onRefused tells the panel), never dropped a character at a
+// time: "2.5" typed into a digits field must not become 25. Without a "Text" child it
+// draws the theme's box and its own text.
 #include <string>
 #include <string_view>
 
@@ -23,12 +26,23 @@ public:
     enum class ContentType {
         Standard,  ///< any single-line text
         Integer,   ///< whole-number digits with an optional leading minus
+        Digits,    ///< digits only (amounts)
     };
+    /// Seconds the frame shows red after a refusal.
+    static constexpr double kRefusalSeconds = 0.6;
 
     /// Every change of the text (typing, deleting, SetText).
     UiEvent<const std::string&> onValueChanged;
     /// Editing ended (Enter, Escape, focus moved away, deactivated), with the final text.
     UiEvent<const std::string&> onEndEdit;
+    /// Enter ended the editing: the panel's answer to the field (its confirm) goes here.
+    UiEvent<const std::string&> onEnter;
+    /// Typed or pasted text was refused (a character the field does not take, or past the
+    /// limit), with the refused text.
+    UiEvent<const std::string&> onRefused;
+    /// Escape while editing also cancels the panel around the field (an amount question
+    /// closes at the first Escape instead of first leaving its only field).
+    bool escapeClosesPanel = false;
 
     ContentType contentType = ContentType::Standard;
     /// Most characters the field holds; 0 for no limit.
@@ -39,11 +53,15 @@ public:
     int fontSize = Theme::kFontSize;
 
     const std::string& text() const { return text_; }
-    /// Replaces the text, keeping only what the content type and limit accept.
+    /// Replaces the text. A number field takes it only when all of it fits (else it becomes
+    /// empty, never a number made of the rest); a text field keeps what fits.
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
 
     bool isEditing() const { return edit_.editing; }
+    /// Refusals since the field was made; the real time of the last one (negative: none).
+    int refusals() const { return refusals_; }
+    double lastRefusal() const { return lastRefusal_; }
     /// Caret position in characters from the start.
     std::size_t caretPosition() const { return edit_.caret; }
 
@@ -53,9 +71,12 @@ public:
     void EndEdit();
     /// Restores the text from when editing began, then ends editing.
     void CancelEdit();
+    /// Ends editing from Enter: onEndEdit, then onEnter.
+    void SubmitEdit();
     /// Applies this frame's typed text, Backspace, Delete and Left/Right while editing.
     void ApplyTyping(const Input& input);
-    /// Inserts text at the caret, dropping what the content type or the limit refuses.
+    /// Inserts text at the caret; when the content type or the limit refuses any of it,
+    /// nothing goes in and the refusal shows.
     void Insert(std::string_view utf8);
     void Backspace();
     void DeleteForward();
@@ -73,8 +94,9 @@ public:
     bool drawsAfterChildren() const override { return true; }
     void DrawUiAfterChildren(Renderer& renderer, const Rect& rect, const DrawContext& context) override;
 
-    /// JSON: the Selectable fields, plus "text", "contentType" ("standard", "integer"),
-    /// "characterLimit", "placeholder", "fontSize" and "textComponent" (child path, "Text").
+    /// JSON: the Selectable fields, plus "text", "contentType" ("standard", "integer",
+    /// "digits"), "characterLimit", "placeholder", "fontSize", "escapeClosesPanel" and
+    /// "textComponent" (child path, "Text").
     void Load(const ContentReader& reader) override;
 
 private:
@@ -94,10 +116,13 @@ private:
     std::string Sanitize(std::string_view text) const;
     std::string DisplayText() const;
     void Changed();
+    void Refuse(std::string_view text);
     Rect TextArea(const Rect& rect) const;
 
     std::string text_;
     Edit edit_;
+    int refusals_ = 0;
+    double lastRefusal_ = -1.0;
     ChildRef<Text> textComponent_{"Text"};
     ChildRef<Graphic> placeholderGraphic_{"Placeholder"};
 };

@@ -21,6 +21,8 @@ public:
     static constexpr Color kButtonDisabled = Color::Bytes(62, 66, 76);
     static constexpr Color kButtonBorder = Color::Bytes(136, 166, 208);
     static constexpr Color kAccent = Color::Bytes(242, 180, 67);
+    /// Refusals and warnings (a field that would not take a character).
+    static constexpr Color kDanger = Color::Bytes(232, 72, 64);
     static constexpr Color kText = Color::Bytes(240, 243, 248);
     static constexpr Color kTextMuted = Color::Bytes(150, 160, 178);
     static constexpr Color kTextDisabled = Color::Bytes(120, 126, 138);

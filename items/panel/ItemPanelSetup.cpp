@@ -27,23 +27,28 @@ void RegisterItemPanelComponents(engine::ComponentRegistry& registry) {
 
 void AddItemPanelSections(engine::StateDump& dump) {
     // Development helper: "set itemPanel.give.<itemNum> <count>" appends one item record
-    // (a stack of `count`, or one piece of equipment with count 0) as a pickup would.
+    // (a stack of `count`, or one piece of equipment with count 0) as a pickup would;
+    // {"count": n, "level": grade} also sets its grade.
     dump.AddSetter("itemPanel.give.", [](const std::string& path, const nlohmann::json& value, std::string& error) {
         persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
         const std::string number = path.substr(std::string("itemPanel.give.").size());
         const AmountField::Amount itemNum = AmountField::Parse(number);
-        if (!store || !itemNum.IsNumber() || itemNum.value <= 0 || itemNum.value > 99'999 || !value.is_number_integer()) {
-            error = "itemPanel.give.<itemNum> takes a whole count, with the item list loaded";
+        const nlohmann::json count = value.is_object() ? value.value("count", nlohmann::json(0)) : value;
+        const nlohmann::json level = value.is_object() ? value.value("level", nlohmann::json(0)) : nlohmann::json(0);
+        if (!store || !itemNum.IsNumber() || itemNum.value <= 0 || itemNum.value > 99'999 || !count.is_number_integer() ||
+            !level.is_number_integer()) {
+            error = "itemPanel.give.<itemNum> takes a whole count (or {\"count\": n, \"level\": grade}), with the item list loaded";
             return false;
         }
-        const std::int64_t count = value.get<std::int64_t>();
-        if (count < 0 || count > 1'000'000) {
-            error = "count out of range";
+        if (count.get<std::int64_t>() < 0 || count.get<std::int64_t>() > 1'000'000 || level.get<std::int64_t>() < 0 ||
+            level.get<std::int64_t>() > 6) {
+            error = "count or grade out of range";
             return false;
         }
         store->DataReset();
         store->_data[Items::kItemNum] = static_cast<std::int32_t>(itemNum.value);
-        store->_data[Items::kCount] = static_cast<std::int32_t>(count);
+        store->_data[Items::kCount] = static_cast<std::int32_t>(count.get<std::int64_t>());
+        store->_data[Items::kLevel] = static_cast<std::int32_t>(level.get<std::int64_t>());
         store->DatabaseSave();
         if (Option* option = Option::Instance()) option->ChangeInven();
         return true;
@@ -80,6 +85,11 @@ void AddItemPanelSections(engine::StateDump& dump) {
         out["itemDestroyPanel"] = Shown(option->itemDestroyPanel);
         out["itemDestroyCountPanel"] = Shown(option->itemDestroyCountPanel);
         out["notice"] = option->lastNotice;
+        // The "digits only" lines under the amount fields, shown after a refused character.
+        for (const char* hint : {"sellCountPanel/Window/Hint", "itemDestroyCountPanel/Window/Hint"}) {
+            const engine::GameObject* line = option->gameObject().FindChild(hint);
+            out[std::string(hint).substr(0, std::string(hint).find('/')) + "Hint"] = line && line->activeInHierarchy();
+        }
         return out;
     });
     dump.AddSection("equipment", [] {

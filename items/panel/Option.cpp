@@ -31,7 +31,7 @@ constexpr const char* kPartNames[] = {
     "equipmentLv", "stat", "count", "enchantLast", "price", "desc", "magicTitle", "magic1", "magic2", "magic3",
     "equipButton", "hidePanel0", "hidePanel1", "hidePanel2", "hidePanel3", "hidePanel4", "hidePanel5",
     "sellPanel", "sellCountPanel", "itemDestroyPanel", "itemDestroyCountPanel", "priceText_1", "priceText_2",
-    "inputField", "inputField_2", "enchantPanel", "upgradePanel", "powerUpPanel", "magicPanel",
+    "inputField", "inputField_2", "inputFieldHint", "inputField_2Hint", "enchantPanel", "upgradePanel", "powerUpPanel", "magicPanel",
 };
 
 // The operations a button of the panel may run, by the name content gives them.
@@ -91,6 +91,8 @@ void Option::Start() {
             button->onClick.AddListener(*this, [this, target = b.shows] { ShowPart(target, true); });
         }
     }
+    BindField("inputField", &Option::Sell);
+    BindField("inputField_2", &Option::ItemDestroy);
     panel = Part("panel");
     sellPanel = Part("sellPanel");
     sellCountPanel = Part("sellCountPanel");
@@ -101,6 +103,20 @@ void Option::Start() {
     lockIcon = Part("lockIcon");
     for (int i = 0; i < kGroups; ++i) hidePanel[static_cast<std::size_t>(i)] = Part("hidePanel" + std::to_string(i));
     ClosePanel();
+}
+
+void Option::BindField(const std::string& field, void (Option::*action)()) {
+    if (engine::ui::InputField* f = Field(field))
+        f->onEnter.AddListener(*this, [this, action](const std::string&) { (this->*action)(); });
+}
+
+void Option::RefusalHint(const std::string& field) const {
+    const engine::ui::InputField* f = Field(field);
+    engine::GameObject* hint = Part(field + "Hint");
+    if (!f || !hint || !engine::Engine::HasCurrent()) return;
+    const double since = engine::Engine::Current().clock().unscaledTime - f->lastRefusal();
+    const bool shown = f->lastRefusal() >= 0.0 && since < kRefusalHintSeconds;
+    if (hint->activeSelf() != shown) hint->SetActive(shown);
 }
 
 engine::GameObject* Option::Part(const std::string& field) const {
@@ -151,6 +167,14 @@ void Option::Notice(const std::string& name) {
     if (ui::PanelManager* notices = ui::PanelManager::Instance()) notices->Panel(name);
 }
 
+void Option::ItemNotice(const std::string& key) {
+    if (Option* option = Instance()) {
+        option->Notice(key);
+    } else if (ui::PanelManager* notices = ui::PanelManager::Instance()) {
+        notices->Panel(key);
+    }
+}
+
 // ---- every frame ------------------------------------------------------------------------
 
 void Option::Update() {
@@ -172,6 +196,8 @@ void Option::Update() {
         else if (n.IsNumber() && n.value > 0)
             SetText("priceText_2", Thousands(AmountField::Total(priceSell, n.value)));
     }
+    RefusalHint("inputField");
+    RefusalHint("inputField_2");
     const bool shown = IsShown();
     if (shown) Texts(item);
     if (wasShown_ && !shown) RestoreFocus();

@@ -120,8 +120,16 @@ public:
         powerIcon, magicTitle, lockIcon;
     std::array<engine::Ref<engine::GameObject>, kGroups> hidePanel;
 
-    /// Key of the last notice an action showed ("" since opening); for tests and the dump.
+    /// Seconds the "digits only" line stays under an amount field after a refusal.
+    static constexpr double kRefusalHintSeconds = 1.5;
+
+    /// Key of the last notice an action on the item showed ("" since opening), whichever
+    /// of the item's panels raised it; for tests and the dump.
     std::string lastNotice;
+
+    /// Shows the notice `key` for an action on the shown item (this panel's or one of its
+    /// enchant, upgrade, power-up and magic panels') and remembers it in `lastNotice`.
+    static void ItemNotice(const std::string& key);
 
 private:
     void Notice(const std::string& name);
@@ -138,6 +146,11 @@ private:
     /// The return scroll's journey: the bag and the panel close, the special stage ends, the
     /// record's map becomes its region's village and the map changes.
     void LeaveForVillage();
+    /// Enter in the amount field `field` runs `action` (the panel's confirm).
+    void BindField(const std::string& field, void (Option::*action)());
+    /// Shows the "digits only" line under an amount field (the part `field` + "Hint") for a
+    /// while after it refused.
+    void RefusalHint(const std::string& field) const;
     /// The record with `key` in the list, or null.
     Items* Find(std::int32_t key) const;
 

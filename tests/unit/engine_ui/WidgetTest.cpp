@@ -40,23 +40,35 @@ protected:
 
 }  // namespace
 
-TEST_F(FieldTest, AnIntegerFieldKeepsDigitsAndOneLeadingMinus) {
+TEST_F(FieldTest, NumberFieldsTakeWhatFitsAndRefuseTheRestWholeAndVisibly) {
     struct Case {
+        InputField::ContentType type;
         const char* typed;
-        const char* kept;
+        const char* kept;  // the whole text when it fits; else nothing goes in
     };
+    using Type = InputField::ContentType;
     const Case cases[] = {
-        {"12a3", "123"},  {"-45", "-45"}, {"4-5", "45"},      {"--3", "-3"},    {"abc", ""},
-        {"3.5", "35"},    {"1 000", "1000"}, {"１２", ""},   {"٣", ""},        {"+7", "7"},
-        {"99999999999999999999", "99999999999999999999"},  // digits only; the game parses with a checked function
+        {Type::Integer, "-45", "-45"}, {Type::Integer, "123", "123"}, {Type::Integer, "12a3", ""},
+        {Type::Integer, "4-5", ""},    {Type::Integer, "--3", ""},    {Type::Integer, "3.5", ""},
+        {Type::Integer, "1 000", ""},  {Type::Integer, "１２", ""},   {Type::Integer, "+7", ""},
+        {Type::Digits, "2.5", ""},     {Type::Digits, "1e1", ""},     {Type::Digits, "-4", ""},
+        {Type::Digits, "٣", ""},       {Type::Digits, "0042", "0042"},
+        {Type::Digits, "99999999999999999999", "99999999999999999999"},  // the game parses with a checked function
     };
-    field->contentType = InputField::ContentType::Integer;
+    int refusedBy = 0;
+    field->onRefused.AddListener(*field, [&](const std::string&) { ++refusedBy; });
     for (const Case& c : cases) {
+        field->contentType = c.type;
         field->SetText("");
+        const int before = field->refusals();
         TypeInto(c.typed);
         EXPECT_EQ(field->text(), c.kept) << "typed \"" << c.typed << "\"";
+        EXPECT_EQ(field->refusals() - before, *c.kept ? 0 : 1) << "typed \"" << c.typed << "\"";
         PressKey(Key::Enter);
     }
+    EXPECT_EQ(refusedBy, 11);
+    EXPECT_GE(field->lastRefusal(), 0.0);
+    field->contentType = Type::Integer;
     field->SetText("");
     TypeInto("5");
     field->MoveCaret(-10);
@@ -68,22 +80,30 @@ TEST_F(FieldTest, AnIntegerFieldKeepsDigitsAndOneLeadingMinus) {
     Frames(1);
     EXPECT_EQ(field->text(), "-5") << "nothing goes in front of the minus";
     field->MoveCaret(1);
-    input().InjectText("7-");
+    input().InjectText("7");
     Frames(1);
-    EXPECT_EQ(field->text(), "-75") << "digits after the minus are fine, a second minus is not";
+    EXPECT_EQ(field->text(), "-75") << "digits after the minus are fine";
+    field->SetText("-123");
+    EXPECT_EQ(field->text(), "-123");
     field->SetText("x-12y3");
-    EXPECT_EQ(field->text(), "-123") << "text set by code follows the same rule";
+    EXPECT_EQ(field->text(), "") << "text set by code that does not fit is no number at all";
 }
 
 TEST_F(FieldTest, TheCharacterLimitCountsCharactersNotBytes) {
     field->characterLimit = 3;
-    TypeInto("12345");
+    TypeInto("123");
+    input().InjectText("4");
+    Frames(1);
     EXPECT_EQ(field->text(), "123");
+    EXPECT_EQ(field->refusals(), 1) << "a character past the limit is refused, visibly";
     PressKey(Key::Enter);
 
     field->SetText("");
     field->characterLimit = 2;
     TypeInto("가나다");
+    EXPECT_EQ(field->text(), "") << "three syllables do not fit two";
+    input().InjectText("가나");
+    Frames(1);
     EXPECT_EQ(field->text(), "가나");
     PressKey(Key::Backspace);
     EXPECT_EQ(field->text(), "가") << "Backspace removes a whole syllable";
@@ -203,7 +223,7 @@ TEST_F(UiTest, ControlsAreBuiltFromContentWithTheirFields) {
            {"type": "Text", "text": "구매", "fontSize": 28, "alignment": "MiddleCenter", "bold": true, "outline": "#000000ff"}]} ]},
         {"name": "Amount", "components": [
            {"type": "RectTransform", "anchor": "TopLeft", "position": [20, 20], "size": [200, 50]},
-           {"type": "InputField", "contentType": "integer", "characterLimit": 4, "text": "12x"}]},
+           {"type": "InputField", "contentType": "digits", "characterLimit": 4, "text": "12", "escapeClosesPanel": true}]},
         {"name": "Count", "components": [
            {"type": "RectTransform", "anchor": "TopLeft", "position": [20, 90], "size": [200, 30]},
            {"type": "Slider", "min": 1, "max": 20, "value": 5.6, "wholeNumbers": true}]},
@@ -226,6 +246,8 @@ TEST_F(UiTest, ControlsAreBuiltFromContentWithTheirFields) {
     EXPECT_EQ(label->text, "구매");
     EXPECT_TRUE(label->outline);
     EXPECT_EQ(panel->FindChild("Amount")->GetComponent<InputField>()->text(), "12");
+    EXPECT_EQ(panel->FindChild("Amount")->GetComponent<InputField>()->contentType, InputField::ContentType::Digits);
+    EXPECT_TRUE(panel->FindChild("Amount")->GetComponent<InputField>()->escapeClosesPanel);
     EXPECT_FLOAT_EQ(panel->FindChild("Count")->GetComponent<Slider>()->value(), 6.0f);
     EXPECT_TRUE(panel->FindChild("Agree")->GetComponent<Toggle>()->isOn());
     EXPECT_FLOAT_EQ(panel->FindChild("List")->GetComponent<ScrollRect>()->scrollSensitivity, 30.0f);
