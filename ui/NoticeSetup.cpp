@@ -46,6 +46,10 @@ void AddNoticeSections(engine::StateDump& dump) {
         const PanelManager* manager = engine::GameObject::FindObjectOfType<PanelManager>();
         return nlohmann::json(manager ? manager->CurrentNotice() : std::string());
     });
+    dump.AddSection("noticeKey", [] {
+        const PanelManager* manager = engine::GameObject::FindObjectOfType<PanelManager>();
+        return nlohmann::json(manager ? manager->CurrentNoticeKey() : std::string());
+    });
     dump.AddSection("info", [] {
         nlohmann::json out = nlohmann::json::array();
         if (const InfoText* line = engine::GameObject::FindObjectOfType<InfoText>())

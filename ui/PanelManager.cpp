@@ -146,6 +146,7 @@ void PanelManager::Panel(const std::string& key) {
         return;
     }
     if (auto* label = panel->GetComponentInChildren<engine::ui::Text>(true)) label->text = text;
+    shownKey_ = key;
     StartCoroutine(ShowNotice());
 }
 
@@ -165,6 +166,8 @@ bool PanelManager::ClickPanel(std::string_view name) {
     ClickPanel(panel);
     return panel != nullptr;
 }
+
+std::string PanelManager::CurrentNoticeKey() const { return Shown(messagePanel.Get()) ? shownKey_ : std::string(); }
 
 std::string PanelManager::CurrentNotice() const {
     const engine::GameObject* panel = messagePanel.Get();

@@ -92,6 +92,8 @@ public:
     std::vector<std::pair<std::string, bool>> PanelStates() const;
     /// The text the notice panel shows now ("" while it is hidden).
     std::string CurrentNotice() const;
+    /// The key of the notice shown now ("" while it is hidden).
+    std::string CurrentNoticeKey() const;
 
 private:
     engine::Task ShowNotice();
@@ -100,6 +102,7 @@ private:
     const PanelRef* Field(std::string_view name) const;
     engine::Animator* EffectAnimator() const;
 
+    std::string shownKey_;  // key of the newest notice
     std::vector<std::string> extraNames_;
     std::map<std::string, PanelRef, std::less<>> extra_;
 };

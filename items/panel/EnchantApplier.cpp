@@ -68,8 +68,7 @@ EnchantApplier::Applied EnchantApplier::Apply(const EnchantOutcome& outcome, std
     ui::PanelManager* notices = ui::PanelManager::Instance();
 
     if (!outcome.attempted) {
-        if (notices)
-            for (const std::string& key : outcome.notices) notices->Panel(key);
+        for (const std::string& key : outcome.notices) Option::ItemNotice(key);
         return applied;
     }
 
@@ -94,8 +93,7 @@ EnchantApplier::Applied EnchantApplier::Apply(const EnchantOutcome& outcome, std
             if (engine::GameObject* effect = notices->enchantEffectPanel.Get()) notices->ClickPanel(effect);
         if (sfx) sfx->PlayEnchanting();
     }
-    if (notices)
-        for (const std::string& key : outcome.notices) notices->Panel(key);
+    for (const std::string& key : outcome.notices) Option::ItemNotice(key);
     if (sfx) {
         if (outcome.sound == EnchantOutcome::Sound::Success) sfx->PlaySuccess();
         if (outcome.sound == EnchantOutcome::Sound::Fail) sfx->PlayFail();

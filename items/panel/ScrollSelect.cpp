@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "items/EnchantRules.h"
 #include "items/panel/EnchantApplier.h"
-#include "ui/PanelManager.h"
+#include "items/panel/Option.h"
 
 namespace items {
 void ScrollSelect::Load(const engine::ContentReader& r) {
@@ -70,7 +70,7 @@ void ScrollSelect::SelectPlus() {
         ColorReset2();
     } else if (!EnchantApplier::FirstOf(EnchantRules::kPlusScroll)) {
         lastNotice = "notEnoughScroll";
-        if (ui::PanelManager* notices = ui::PanelManager::Instance()) notices->Panel(lastNotice);
+        Option::ItemNotice(lastNotice);
     } else {
         plus = true;
         Tint(4, color2);
@@ -84,7 +84,7 @@ void ScrollSelect::SelectPrevent() {
         ColorReset3();
     } else if (!EnchantApplier::FirstOf(EnchantRules::kSteelScroll)) {
         lastNotice = "notEnoughScroll";
-        if (ui::PanelManager* notices = ui::PanelManager::Instance()) notices->Panel(lastNotice);
+        Option::ItemNotice(lastNotice);
     } else {
         prevent = true;
         Tint(5, color2);

@@ -10,7 +10,6 @@
 #include "items/panel/EnchantApplier.h"
 #include "items/panel/Option.h"
 #include "persistence/MaxCount.h"
-#include "ui/PanelManager.h"
 
 namespace items {
 
@@ -31,7 +30,7 @@ void UpgradePanel::UpgradeSelect() {
     const int levelMax = caps ? caps->levelMax : 6;
     if (!UpgradeRules::CanOpen(item->level, levelMax)) {
         Remember(false, false, {"levelMax"});
-        if (ui::PanelManager* notices = ui::PanelManager::Instance()) notices->Panel("levelMax");
+        Option::ItemNotice("levelMax");
         Hide();
         return;
     }
