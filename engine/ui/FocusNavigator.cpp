@@ -131,10 +131,14 @@ void FocusNavigator::Process(Input& input) {
     editing_ = false;
     if (EditKeys(input)) return;
 
-    if (input.GetKeyDown(Key::Escape) || input.GetGamepadButtonDown(GamepadButton::East)) {
+    // The gamepad's Back is the desktop's back key: it closes the panel on top as Escape does
+    // (and asks whether to quit only when none is open).
+    if (input.GetKeyDown(Key::Escape) || input.GetGamepadButtonDown(GamepadButton::East) ||
+        input.GetGamepadButtonDown(GamepadButton::Back)) {
         if (Cancel()) {
             MarkKey(Key::Escape);
             MarkButton(GamepadButton::East);
+            MarkButton(GamepadButton::Back);
         }
     }
     if (input.GetKeyDown(Key::Enter) || input.GetGamepadButtonDown(GamepadButton::South)) {
