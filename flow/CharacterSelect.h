@@ -3,7 +3,8 @@
 // Boy or Girl opens the confirmation panel and adds one more action to its confirm
 // control; the actions run in the order added, so the last choice stays. The confirm
 // control first runs StartButton, which loads the slot, creates a new character and goes
-// to "Loading".
+// to "Loading". The confirmation names the hero chosen and shows its picture; the choice
+// has a back control to the consent step.
 #include <string>
 
 #include "core/Singleton.h"
@@ -15,7 +16,9 @@ namespace engine {
 class GameObject;
 namespace ui {
 class Button;
-}
+class Image;
+class Text;
+}  // namespace ui
 }  // namespace engine
 
 namespace flow {
@@ -24,8 +27,9 @@ class CharacterSelect : public engine::ComponentOf<CharacterSelect>, public core
 public:
     /// JSON: "askPanel" (the confirmation panel), "button" (its confirm control),
     /// "characterPanel" (the character-choice panel), "boy", "girl" (the two choice
-    /// controls) and "cancel" (the confirmation panel's cancel control, optional), as
-    /// links.
+    /// controls), "cancel" (the confirmation panel's cancel control, optional), "question"
+    /// and "portrait" (the confirmation's text and picture), "back" (the choice's back
+    /// control) and "legalPanel" (where back leads), as links.
     void Load(const engine::ContentReader& reader) override;
     /// Listens to the controls; StartButton is the confirm control's first action.
     void Awake() override;
@@ -34,6 +38,10 @@ public:
     void Boy();
     /// The girl control was pressed.
     void Girl();
+    /// Back from the choice to the consent step (or to the title when there is none).
+    void Back();
+    /// The confirmation's question for look `image` (0 boy, 1 girl), in the player's language.
+    static std::string Question(int image);
     /// Loads the selected slot and its items, creates the character if the slot is new
     /// (flag saved as "characterslot_<slot>", starting values written) and loads "Loading".
     void StartButton();
@@ -46,7 +54,10 @@ private:
     /// Opens the confirmation panel and stacks the action that stores look `image`.
     void Choose(int image);
 
-    engine::Link<engine::ui::Button> boy_, girl_, cancel_;
+    engine::Link<engine::ui::Button> boy_, girl_, cancel_, back_;
+    engine::Link<engine::ui::Text> question_;
+    engine::Link<engine::ui::Image> portrait_;
+    engine::Link<> legalPanel_;
 };
 
 }  // namespace flow

@@ -23,6 +23,7 @@
 #include "persistence/Database.h"
 #include "persistence/Prefs.h"
 #include "run/GameManager.h"
+#include "ui/TextPage.h"
 
 namespace flow {
 namespace {
@@ -49,11 +50,29 @@ json TitleSection() {
         for (const auto& t : legal->toggle) toggles.push_back(t ? json(t->isOn()) : json(nullptr));
         out["toggles"] = toggles;
         out["agreeButton"] = legal->button ? Shown(&legal->button->gameObject()) : json(nullptr);
+        // The page of a text (the terms, the privacy note): shown, its file and its heading.
+        const engine::GameObject* page = legal->page.Get();
+        out["legalPage"] = Shown(page);
+        const auto* text = page ? page->GetComponentInChildren<ui::TextPage>(true) : nullptr;
+        out["pageFile"] = text ? json(text->file()) : json(nullptr);
+        const engine::GameObject* heading = page ? page->FindChild("Frame/PageTitle") : nullptr;
+        const auto* headingText = heading ? heading->GetComponent<engine::ui::Text>() : nullptr;
+        out["pageTitle"] = headingText ? json(headingText->text) : json(nullptr);
+        const auto* body = text ? text->GetComponent<engine::ui::Text>() : nullptr;
+        out["pageLength"] = body ? json(body->text.size()) : json(nullptr);
     }
+    out["exitPanel"] = Shown(core::FindSceneObject("exitPanel"));
     if (const CharacterSelect* select = engine::GameObject::FindObjectOfType<CharacterSelect>(true)) {
         out["characterPanel"] = Shown(select->characterPanel.Get());
         out["askPanel"] = Shown(select->askPanel.Get());
         out["confirmActions"] = select->button ? select->button->onClick.listenerCount() - 1 : 0;
+        const engine::GameObject* ask = select->askPanel.Get();
+        const engine::GameObject* question = ask ? ask->FindChild("Frame/Question") : nullptr;
+        const auto* questionText = question ? question->GetComponent<engine::ui::Text>() : nullptr;
+        out["askQuestion"] = questionText ? json(questionText->text) : json(nullptr);
+        const engine::GameObject* portrait = ask ? ask->FindChild("Frame/Portrait") : nullptr;
+        const auto* picture = portrait ? portrait->GetComponent<engine::ui::Image>() : nullptr;
+        out["askPortrait"] = picture ? json(picture->sprite) : json(nullptr);
     }
     if (const CharacterSlot* slots = engine::GameObject::FindObjectOfType<CharacterSlot>(true)) {
         out["sw"] = slots->sw;
@@ -64,6 +83,19 @@ json TitleSection() {
             labels.push_back(label ? json(label->text) : json(nullptr));
         }
         out["slotLabels"] = labels;
+        // What each slot shows besides: its caption ("Lv. 12" when occupied) and picture.
+        json captions = json::array(), portraits = json::array();
+        for (const auto& slot : slots->slotList) {
+            const engine::GameObject* o = slot.Get();
+            const engine::GameObject* caption = o ? o->FindChild("Caption") : nullptr;
+            const auto* text = caption ? caption->GetComponent<engine::ui::Text>() : nullptr;
+            captions.push_back(text ? json(text->text) : json(nullptr));
+            const engine::GameObject* portrait = o ? o->FindChild("Portrait") : nullptr;
+            const auto* picture = portrait && portrait->activeSelf() ? portrait->GetComponent<engine::ui::Image>() : nullptr;
+            portraits.push_back(picture ? json(picture->sprite) : json(nullptr));
+        }
+        out["slotCaptions"] = captions;
+        out["slotPortraits"] = portraits;
     }
     return out;
 }

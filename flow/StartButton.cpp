@@ -43,6 +43,12 @@ void StartButton::Start() {
 }
 
 
+void StartButton::Rearm() {
+    // The gate had opened (or development mode let the touch through) to get this far.
+    if (StartGate* gate = StartGate::Instance()) gate->gameStart = true;
+    if (engine::ui::Button* button = Control()) button->interactable = true;
+}
+
 void StartButton::GameStart() {
     // Before the sign-in chain has finished a touch does nothing and is not remembered;
     // development mode accepts it without the gate.

@@ -36,6 +36,9 @@ public:
 
     /// The player touched the start control.
     void GameStart();
+    /// Back on the title from the consent step: the touch that was consumed is given back,
+    /// so the start control works again at once.
+    void Rearm();
 
     /// Index 0 the Korean title, index 1 the English title.
     std::array<engine::Link<>, 2> title;

@@ -15,6 +15,7 @@
 #include "ui/PopupPanel.h"
 #include "ui/SaveWarning.h"
 #include "ui/StatInfo.h"
+#include "ui/TextPage.h"
 #include "ui/Tip.h"
 
 namespace ui {
@@ -27,6 +28,7 @@ void RegisterNoticeComponents(engine::ComponentRegistry& registry) {
     registry.Register<Language>("Language");
     registry.Register<Tip>("Tip");
     registry.Register<HelpText>("HelpText");
+    registry.Register<TextPage>("TextPage");
     registry.Register<PanelButton>("PanelButton");
     registry.Register<PopupPanel>("PopupPanel");
     registry.Register<ClipRect>("ClipRect");

@@ -28,12 +28,13 @@ void PanelButton::Awake() {
 
 void PanelButton::Apply() const {
     PanelManager* manager = PanelManager::Instance();
-    if (!manager) return;
-    if (action == Action::Show) {
+    if (manager && action == Action::Show) {
         manager->ClickPanel(panel);
         return;
     }
-    engine::GameObject* target = manager->FindPanel(panel);
+    engine::GameObject* target = manager ? manager->FindPanel(panel) : nullptr;
+    // Screens without the game screen's manager (the title) close their panels by name.
+    if (!target && action == Action::Hide) target = engine::GameObject::Find(panel);
     if (!target) return;
     target->SetActive(action == Action::Toggle ? !target->activeSelf() : false);
 }
