@@ -215,6 +215,7 @@ world::HitterStats Player::Hitter() const {
 }
 
 void Player::Death() {
+    ++deaths;
     if (Player_Move* mover = Player_Move::Instance()) mover->Fallen();
     if (world::Boss_HP* bar = world::Boss_HP::Find()) bar->Show(false);
     persistence::Database* db = persistence::Database::Instance();

@@ -96,6 +96,8 @@ public:
     /// The last death's penalty was paid by the experience shield (its gems taken) rather
     /// than in experience; the game-over panel says which.
     bool expShieldPaid = false;
+    /// Deaths since the game started (not saved; the state dump reports it).
+    std::int32_t deaths = 0;
     /// Set at every level-up; the skill window shows its hint and clears it.
     bool levelupSkill = false;
     std::int32_t magicAttack = 0, magicDefense = 0, magicHp = 0, magicMp = 0, magicSpeed = 0, magicAvoid = 0,

@@ -1,6 +1,7 @@
 #include "player/PlayerSetup.h"
 
 #include "art/player/PlayerArt.h"
+#include "art/player/SlashArt.h"
 #include "engine/Engine.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
@@ -15,6 +16,7 @@
 #include "player/Player_HpMp.h"
 #include "player/Player_Move.h"
 #include "player/Player_Weapon.h"
+#include "player/SwordSlash.h"
 #include "player/Weapon_Collider.h"
 #include "ui/StatusSources.h"
 
@@ -33,6 +35,7 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<LevelUpEffect>("LevelUpEffect");
     registry.Register<Player_Weapon>("Player_Weapon");
     registry.Register<Weapon_Collider>("Weapon_Collider");
+    registry.Register<SwordSlash>("SwordSlash");
 }
 
 // The status bar's attack and defense labels read the live character's derived values.
@@ -54,6 +57,7 @@ void RegisterPlayer(engine::Engine& e) {
     RegisterPlayerComponents(e.components());
     ConnectStatus();
     art::PlayerArt::Register(e.assets());
+    art::SlashArt::Register(e.assets());
     AddPlayerSections(e.Service<engine::StateDump>());
 }
 

@@ -25,6 +25,7 @@ json PlayerSection() {
     out["facing"] = object.transform().localScale().x < 0.0f ? -1 : 1;
     out["scale"] = {object.transform().localScale().x, object.transform().localScale().y};
     out["life"] = character->life;
+    out["deaths"] = character->deaths;
     if (const auto* body = object.GetComponent<engine::Rigidbody2D>()) {
         out["vx"] = body->velocity().x;
         out["vy"] = body->velocity().y;
@@ -49,6 +50,9 @@ json PlayerSection() {
         out["isDashing"] = moveRequests->isDashing;
         out["dash"] = moveRequests->dash;
         out["moveSpeed"] = moveRequests->move_speed;
+        out["swings"] = moveRequests->swings;
+        out["hits"] = moveRequests->hits;
+        out["portalHeld"] = moveRequests->portalHeld;
     }
     // Derived stats, recomputed every frame.
     out["attackStat"] = character->attack;

@@ -130,8 +130,15 @@ void Player_Move::Attack() {
     if (!attack || !attackSw) return;
     attackSw = false;
     swingTime_ = 0.0f;
+    ++swings;
     if (engine::Animator* a = anim.Get()) a->SetBool("Attack1", true);
     if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayWeapon();
+}
+
+float Player_Move::SwingTime() const {
+    const engine::Animator* a = anim.Get();
+    if (a && a->IsName("Attack_1")) return a->normalizedTime();
+    return attackSw ? -1.0f : swingTime_;
 }
 
 void Player_Move::AttackHitBox() {

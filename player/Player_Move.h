@@ -55,6 +55,8 @@ public:
     void Travelling() override { portalHeld = true; }
     /// The body walked out of a portal (not a fade switching it off): the up may travel again.
     void LeftPortal() override;
+    /// How far the swing under way has got (its normalised time, 0 to 1), or -1 when none is.
+    float SwingTime() const;
 
     engine::Link<> foot{"Foot"};
     engine::Link<> dashEffect{"DashEffect"};
@@ -82,6 +84,9 @@ public:
     /// The player is holding the up input (key, stick or drag) as the joystick last read it;
     /// unlike `up`, a fade's end of drag does not clear it.
     bool upInput = false;
+    /// Swings started and sword hits landed since the game started (not saved; the state
+    /// dump reports them, so a run can tell how many swings found their mark).
+    std::int32_t swings = 0, hits = 0;
     /// Set by a journey through a portal and kept until the up input is released or the
     /// character leaves a portal's area: the character arrives standing in the destination
     /// portal, and the up still held from the journey must not send it straight back.

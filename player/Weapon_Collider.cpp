@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "player/Player.h"
+#include "player/Player_Move.h"
 #include "ui/Sfx.h"
 #include "world/GameAssets.h"
 #include "world/Monster.h"
@@ -36,6 +38,11 @@ void Weapon_Collider::OnTriggerEnter2D(engine::Collider2D& other) {
     body->skillDamage = 100;
     const Player* hitter = Player::Instance();
     body->Damage(hitter ? hitter->Hitter() : world::HitterStats{});
+    if (Player_Move* mover = Player_Move::Instance()) ++mover->hits;
+    const double pause = body->lastHit == world::PopupKind::Deadly ? kDeadlyPause
+                         : body->lastHit == world::PopupKind::Crit ? kCritPause
+                                                                   : kHitPause;
+    engine::Engine::Current().timeStops().HoldFor(kPauseReason, pause);
     if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayAttack();
     Spark(bodyObject.transform().position(), s);
 }

@@ -199,7 +199,10 @@ void Monster::EndOfFade() {
 }
 
 void Monster::Reborn() {
-    if (engine::SpriteRenderer* s = color.Get()) s->color = engine::Color::White();
+    if (engine::SpriteRenderer* s = color.Get()) {
+        s->color = engine::Color::White();
+        s->flash = 0.0f;  // a flash cut short by the death fade
+    }
     die = false;
     sw = true;
     hp = hp_Max;

@@ -35,6 +35,9 @@ namespace {
 
 using nlohmann::json;
 
+/// Mass of an ordinary monster's body, kilograms (a boss sets its own).
+constexpr float kMonsterMass = 1.6f;
+
 /// The engine service remembering which animation sets were already made.
 struct BuiltAnimations {
     std::set<std::string> names;
@@ -209,6 +212,10 @@ engine::GameObject* MonsterTemplates::Build(const MonsterKind& kind, engine::Gam
     auto* rb = root->AddComponent<engine::Rigidbody2D>();
     rb->SetFreezeRotation(true);
     rb->SetGravityScale(1.5f);
+    // Heavy enough that the sword's push (an impulse of 2) nudges it back a little and
+    // leaves it within the blade's reach for the next swing; at a mass of 1 it slid a third
+    // of a unit, past the reach, and the next swing cut the air.
+    rb->SetMass(kMonsterMass);
     auto* box = root->AddComponent<engine::BoxCollider2D>();
     box->SetSize({0.55f * size, 0.9f * size});
     root->AddComponent<engine::Animator>()->SetController("Controller/Monster/" + kind.name);

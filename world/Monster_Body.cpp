@@ -2,12 +2,15 @@
 
 #include "core/Random.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "world/DamagePopup.h"
 #include "world/Monster.h"
 #include "world/MonsterFormulas.h"
 #include "world/Monster_Move.h"
+#include "world/SmoothFollow2d.h"
 
 namespace world {
 
@@ -38,6 +41,15 @@ void Monster_Body::Damage(const HitterStats& hitter) {
     DamagePopup::Create({at.x, at.y + 1.5f + static_cast<float>(damageHeight) / 1.3f}, hit.amount,
                         static_cast<int>(hit.kind));
 
+    lastHit = hit.kind;
+    StopCoroutine(flash_);
+    flash_ = StartCoroutine(Flash());
+    if (hit.kind != PopupKind::Normal)
+        if (SmoothFollow2d* view = SmoothFollow2d::Live()) {
+            const bool deadly = hit.kind == PopupKind::Deadly;
+            view->Shake(deadly ? kDeadlyShake : kCritShake, deadly ? kDeadlyShakeSeconds : kCritShakeSeconds);
+        }
+
     Monster_Move* move = m->GetComponent<Monster_Move>();
     if (move) move->chase = true;
     const bool boss = m->IsBoss();
@@ -67,6 +79,20 @@ engine::Task Monster_Body::Stagger() {
         a->speed = 1.0f;
         if (!(m && m->die)) a->SetBool("Damage", false);
     }
+}
+
+engine::Task Monster_Body::Flash() {
+    Monster* m = monster();
+    auto* sprite = m ? m->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!sprite) co_return;
+    for (float left = 1.0f; left > 0.0f; left -= engine::Time::deltaTime() / kFlashSeconds) {
+        sprite->flash = left;
+        co_await engine::NextFrame{};
+        m = monster();
+        sprite = m ? m->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (!sprite) co_return;
+    }
+    sprite->flash = 0.0f;
 }
 
 engine::Task Monster_Body::Pause() {

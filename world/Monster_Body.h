@@ -2,7 +2,8 @@
 // A monster's body, the first child of every monster: what the sword and the skills hit.
 // It resolves a hit (spread, level difference and gap block, deadly and critical rolls,
 // the special targets), shows the number, lowers the monster's HP, staggers it and closes
-// its own hit box for a moment.
+// its own hit box for a moment. The struck monster flashes white, and a critical or deadly
+// blow shakes the view.
 #include <array>
 #include <cstdint>
 
@@ -21,6 +22,12 @@ public:
     static constexpr float kStaggerSeconds = 0.5f;
     /// Seconds the hit box stays closed after a hit.
     static constexpr float kPauseSeconds = 0.1f;
+    /// Seconds the white flash of a hit takes to fade (game time: it holds through the
+    /// pause of a sword blow).
+    static constexpr float kFlashSeconds = 0.14f;
+    /// The view's shake on a critical and on a deadly hit: world units, real seconds.
+    static constexpr float kCritShake = 0.05f, kCritShakeSeconds = 0.16f;
+    static constexpr float kDeadlyShake = 0.11f, kDeadlyShakeSeconds = 0.26f;
 
     /// One hit by `hitter` with `skillDamage` percent of its attack. The monster keeps the
     /// hitter's bonuses for the rewards of its death.
@@ -36,10 +43,14 @@ public:
     std::int32_t damageHeight = 0;  ///< steps higher the next number is drawn
     std::array<std::int32_t, 99> count{};  ///< per-skill hit counters, by skill number
     std::int32_t skillDamage = 100;        ///< percent of the hitter's attack of this hit
+    /// What the last hit was: normal, critical or deadly (the sword's pause follows it).
+    PopupKind lastHit = PopupKind::Normal;
 
 private:
     engine::Task Stagger();
     engine::Task Pause();
+    engine::Task Flash();
+    engine::CoroutineHandle flash_;  ///< the running flash
 };
 
 }  // namespace world

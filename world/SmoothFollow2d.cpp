@@ -1,6 +1,7 @@
 #include "world/SmoothFollow2d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -81,6 +82,30 @@ void SmoothFollow2d::FixedUpdate() {
     const float dt = engine::Time::fixedDeltaTime();
     transform().SetPosition(
         {SmoothDamp(at.x, goal.x, velocity.x, dampTime, dt), SmoothDamp(at.y, goal.y, velocity.y, dampTime, dt)});
+}
+
+void SmoothFollow2d::Shake(float strength, float seconds) {
+    if (duplicate_ || seconds <= 0.0f) return;
+    const double now = engine::Engine::Current().clock().unscaledTime;
+    const double left = shake_.seconds - (now - shake_.started);
+    // A running shake at least as strong goes on as it was.
+    if (left > 0.0 && shake_.strength * static_cast<float>(left / shake_.seconds) >= strength) return;
+    shake_ = {strength, seconds, now};
+}
+
+void SmoothFollow2d::LateUpdate() {
+    engine::Camera* camera = cameras.Get();
+    if (duplicate_ || !camera) return;
+    const double t = engine::Engine::Current().clock().unscaledTime - shake_.started;
+    if (shake_.seconds <= 0.0f || t >= shake_.seconds) {
+        camera->viewOffset = {};
+        return;
+    }
+    // A fixed wobble, not a random one: the run's random draws stay the game's own.
+    const float left = 1.0f - static_cast<float>(t / shake_.seconds);
+    const float amount = shake_.strength * left * left;
+    const float phase = static_cast<float>(t) * 70.0f;
+    camera->viewOffset = {amount * std::sin(phase), amount * 0.6f * std::cos(phase * 1.3f)};
 }
 
 }  // namespace world

@@ -1,7 +1,9 @@
 #pragma once
 // The camera follower: keeps the point `height` above the character at the centre of the
 // view, easing toward it with critically damped smoothing. It survives scene loads; the
-// copy a later "Map" brings destroys itself. Its trigger box spans the visible width.
+// copy a later "Map" brings destroys itself. Its trigger box spans the visible width. A
+// shake (a critical or deadly blow) jolts the picture only: the camera's view moves for a
+// moment, the camera object and everything that touches it stay put.
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -24,6 +26,12 @@ public:
     void Start() override;
     /// Eases toward the goal.
     void FixedUpdate() override;
+    /// The shake's offset of the view, each frame while it lasts.
+    void LateUpdate() override;
+
+    /// Shakes the view by up to `strength` world units, dying away over `seconds` of real
+    /// time. A stronger shake replaces a weaker one still running.
+    void Shake(float strength, float seconds);
 
     /// The surviving follower, or null.
     static SmoothFollow2d* Live();
@@ -45,10 +53,16 @@ public:
     float height = 4.4f;
 
 private:
+    struct Shaking {
+        float strength = 0.0f;
+        float seconds = 0.0f;
+        double started = 0.0;  ///< real time it began
+    };
     struct LiveCell {
         engine::Ref<SmoothFollow2d> follower;
     };
     bool duplicate_ = false;
+    Shaking shake_;
 };
 
 }  // namespace world

@@ -24,6 +24,9 @@ public:
     float orthographicSize = 3.6f;
     /// Colour the frame is cleared with.
     Color backgroundColor = DefaultBackground();
+    /// Moves the view away from the camera's position, world units, without moving the
+    /// camera object (a shake of the picture that touches nothing in the world).
+    Vec2 viewOffset{};
 
     /// The main camera of the running engine, or null.
     static Camera* main();

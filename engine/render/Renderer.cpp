@@ -108,7 +108,7 @@ struct Renderer::Impl {
         View v;
         if (!cameras.empty()) {
             const Camera& c = *cameras.front();
-            v.center = c.transform().position();
+            v.center = c.transform().position() + c.viewOffset;
             v.ppu = kHalfHeight / (c.orthographicSize > 0.0f ? c.orthographicSize : kDefaultOrthographicSize);
         }
         return v;
@@ -330,7 +330,7 @@ void Renderer::PopClip() {
 }
 
 bool Renderer::DrawSprite(const std::string& image, Vec2 position, Vec2 scale, float rotation, Color tint, bool flipX,
-                          bool flipY) {
+                          bool flipY, bool additive) {
     Impl& m = *impl_;
     if (!m.sdl() || tint.a <= 0.0f || scale.x == 0.0f || scale.y == 0.0f) return false;
     const auto* p = m.Picture(image);
@@ -371,18 +371,23 @@ bool Renderer::DrawSprite(const std::string& image, Vec2 position, Vec2 scale, f
             flip = FlipOf(fx, fy);
         }
         Modulate(texture, tint);
+        // Textures are shared by every sprite of the picture: the blend goes back after.
+        if (additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
         if (rotated || flip != SDL_FLIP_NONE) {
             const SDL_Point center{Round(pivotX * w), Round(pivotY * h)};
             SDL_RenderCopyEx(m.sdl(), texture, nullptr, &dst, -rotation, &center, flip);
         } else {
             SDL_RenderCopy(m.sdl(), texture, nullptr, &dst);
         }
+        if (additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     } else {
         SDL_Texture* texture = p->texture.get();
         Modulate(texture, tint);
+        if (additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
         const SDL_FRect to{at.x - pivotX * wf, at.y - pivotY * hf, wf, hf};
         const SDL_FPoint center{pivotX * wf, pivotY * hf};
         SDL_RenderCopyExF(m.sdl(), texture, nullptr, &to, -rotation, &center, FlipOf(fx, fy));
+        if (additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     return true;
 }

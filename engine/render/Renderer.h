@@ -115,8 +115,10 @@ public:
     /// Draws a named picture as a sprite with its pivot at `position`: its size is its pixels
     /// divided by its pixels per unit, times `scale`; a negative scale or a flip mirrors it.
     /// `rotation` in degrees, counter-clockwise. Returns false when culled or not drawn.
+    /// `additive` adds the picture's light to what lies under it instead of covering it
+    /// (a flash of light over a sprite drawn just before).
     bool DrawSprite(const std::string& image, Vec2 position, Vec2 scale, float rotation, Color tint,
-                    bool flipX = false, bool flipY = false);
+                    bool flipX = false, bool flipY = false, bool additive = false);
     /// Draws a square or disk `size` world units across, centred at `center`.
     void DrawWorldShape(ParticleShape shape, Vec2 center, float size, Color color);
     /// Draws one line of text centred on a world point; the text keeps its pixel size.

@@ -23,7 +23,11 @@ void SpriteRenderer::OnDisable() { HideFromWorld(); }
 void SpriteRenderer::DrawWorld(Renderer& renderer) {
     if (sprite_.empty()) return;
     const Transform& t = transform();
-    renderer.DrawSprite(sprite_, t.position(), t.lossyScale(), rotate ? t.rotation() : 0.0f, color, flipX, flipY);
+    const float angle = rotate ? t.rotation() : 0.0f;
+    if (!renderer.DrawSprite(sprite_, t.position(), t.lossyScale(), angle, color, flipX, flipY) || flash <= 0.0f) return;
+    const float light = flash > 1.0f ? 1.0f : flash;
+    renderer.DrawSprite(sprite_, t.position(), t.lossyScale(), angle, {1.0f, 1.0f, 1.0f, light * color.a}, flipX, flipY,
+                        true);
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ public:
 
     /// Tint multiplied into the picture; its alpha fades the sprite.
     Color color = Color::White();
+    /// A flash of light over the picture, 0 (none) to 1 (its own colours added once more).
+    float flash = 0.0f;
     /// Higher orders draw on top.
     int sortingOrder = 0;
     bool flipX = false;
