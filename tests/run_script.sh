@@ -10,14 +10,16 @@
 #                                    runs after every "before")
 #   # expect-exit: 2                 the exit code the run must end with (default 0)
 #   # expect-output: some text       a text the game's stderr must contain
+#   # seeds: 1 2 3                   all of the above once per seed, each on fresh folders
+#                                    (default: seed 1 only)
 set -uo pipefail
 game=$1
 script=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export DATA="$work/data"
+top=$(mktemp -d)
+trap 'rm -rf "$top"' EXIT
 TOOL="$(dirname "$game")/quorvale-store"
 export TOOL
+seed=1
 
 # Plays `file` on the shared data directory; prints the exit code.
 play() {
@@ -25,38 +27,44 @@ play() {
   flags=$(sed -n 's/^# flags: //p' "$file" | head -n 1)
   grep -q '^screenshot ' "$file" && mode=--offscreen
   # shellcheck disable=SC2086
-  "$game" $mode --data-dir "$DATA" --seed 1 --script "$file" $flags 2>> stderr.txt
+  "$game" $mode --data-dir "$DATA" --seed "$seed" --script "$file" $flags 2>> stderr.txt
 }
 
-cd "$work"
-: > stderr.txt
-while IFS= read -r before; do
-  if ! play "$(dirname "$script")/$before"; then
-    cat stderr.txt >&2
-    echo "run_script: the set-up script $before failed" >&2
+seeds=$(sed -n 's/^# seeds: //p' "$script" | head -n 1)
+for seed in ${seeds:-1}; do
+  work="$top/seed-$seed"
+  mkdir -p "$work"
+  export DATA="$work/data"
+  cd "$work"
+  : > stderr.txt
+  while IFS= read -r before; do
+    if ! play "$(dirname "$script")/$before"; then
+      cat stderr.txt >&2
+      echo "run_script: the set-up script $before failed (seed $seed)" >&2
+      exit 1
+    fi
+  done < <(sed -n 's/^# before: //p' "$script")
+  while IFS= read -r step; do
+    if ! bash -c "$step"; then
+      echo "run_script: the set-up step \"$step\" failed (seed $seed)" >&2
+      exit 1
+    fi
+  done < <(sed -n 's/^# then: //p' "$script")
+  : > stderr.txt
+  want=$(sed -n 's/^# expect-exit: //p' "$script" | head -n 1)
+  want=${want:-0}
+  play "$script"
+  code=$?
+  cat stderr.txt >&2
+  if [ "$code" -ne "$want" ]; then
+    echo "run_script: $script ended with exit code $code with seed $seed, expected $want" >&2
     exit 1
   fi
-done < <(sed -n 's/^# before: //p' "$script")
-while IFS= read -r step; do
-  if ! bash -c "$step"; then
-    echo "run_script: the set-up step \"$step\" failed" >&2
-    exit 1
-  fi
-done < <(sed -n 's/^# then: //p' "$script")
-: > stderr.txt
-want=$(sed -n 's/^# expect-exit: //p' "$script" | head -n 1)
-want=${want:-0}
-play "$script"
-code=$?
-cat stderr.txt >&2
-if [ "$code" -ne "$want" ]; then
-  echo "run_script: $script ended with exit code $code, expected $want" >&2
-  exit 1
-fi
-while IFS= read -r text; do
-  if ! grep -qF -- "$text" stderr.txt; then
-    echo "run_script: the output lacks \"$text\"" >&2
-    exit 1
-  fi
-done < <(sed -n 's/^# expect-output: //p' "$script")
+  while IFS= read -r text; do
+    if ! grep -qF -- "$text" stderr.txt; then
+      echo "run_script: the output with seed $seed lacks \"$text\"" >&2
+      exit 1
+    fi
+  done < <(sed -n 's/^# expect-output: //p' "$script")
+done
 exit 0

@@ -87,8 +87,12 @@ REGIONS = {
                      (3, "그림자 균열", "Shade Rift"), (4, "심연의 요새", "Abyss Bastion"),
                      (5, "용의 궤도", "Dragon Orbit"), (6, "일식의 핵", "Eclipse Core")]),
 }
-# The beginners' field, where a new character starts: level 1 kinds, no entry level.
-BEGINNERS = dict(number=108, names=("초보자의 들판", "Beginners' Field"), roster=["Sprout", "Slime"], level=1)
+# The beginners' field, where a new character starts (at x 0): level 1 kinds, no entry
+# level. Its monsters are placed by hand, (kind, x, pool): the weakest kind all along the
+# road to the village on the right and a little to the left, the stronger kind only at the
+# far left end, where its level over the heads is seen from afar before it is reached.
+BEGINNERS = dict(number=108, names=("초보자의 들판", "Beginners' Field"), roster=["Sprout", "Slime"], level=1,
+                 spawners=[("Sprout", 5.5, 3), ("Sprout", 13.0, 3), ("Sprout", -5.0, 2), ("Slime", -18.5, 3)])
 STAGE_SIZES = {1: 9, 2: 12, 3: 7, 4: 7, 5: 8, 6: 7, 7: 7, 8: 7, 9: 8, 10: 7}
 
 # ---------------------------------------------------------------------------------------
@@ -277,7 +281,7 @@ class MapPlan:
         raise KeyError("map %d has no %s portal" % (self.number, role))
 
 
-def lay_field(plan, kinds, rng, shortcut):
+def lay_field(plan, kinds, rng, shortcut, spawners=True):
     """Rows of floors in clusters along the map, spawners on the ground and wide floors."""
     half = plan.width / 2
     x = -half + 5.0
@@ -308,6 +312,8 @@ def lay_field(plan, kinds, rng, shortcut):
             plan.add_portal("up", top[0], top[1] + STAND_ABOVE_FLOOR)
             shortcut_done = True
         x += span + rng.choice([2.0, 3.0, 4.0])
+    if not spawners:
+        return
     # Two to four spawners: each kind on the ground, the strongest also on a wide floor.
     ground_xs = [-half + 8.0 + (plan.width - 16.0) * (i + 0.5) / len(kinds) for i in range(len(kinds))]
     for kind, gx in zip(kinds, ground_xs):
@@ -374,7 +380,9 @@ def plans():
     b = BEGINNERS
     rng = random.Random(b["number"])
     plan = MapPlan(b["number"], 1, b["names"], b["level"], 44.0)
-    lay_field(plan, b["roster"], rng, shortcut=False)
+    lay_field(plan, b["roster"], rng, shortcut=False, spawners=False)
+    for kind, x, count in b["spawners"]:
+        plan.objects.append(spawner(kind, x, STAND_Y + 0.4, count))
     out[b["number"]] = plan
 
     # End portals along the road: "left" to the previous map, "right" to the next.

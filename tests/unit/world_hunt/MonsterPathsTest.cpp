@@ -39,14 +39,14 @@ protected:
 }  // namespace
 
 TEST_F(MonsterPathsTest, WanderersRoamUnderTheLowFloors) {
-    // Never hit, the beginners' field's sprouts used to stay between the ends of Floor_1
-    // and Floor_4, which stopped them; now they wander on under the floors.
+    // Never hit, the beginners' field's sprouts used to stay between the ends of the low
+    // floors, which stopped them; now they wander on under the floors.
     EnterMap(108, 40);
     PlaceCharacter({19.0f, -2.8f});  // far from them, so nothing hits or pushes them
     const auto [floor1Left, floor1Right] = FloorEnds("Floor_1");
     const auto [floor4Left, floor4Right] = FloorEnds("Floor_4");
     const std::vector<world::Monster_Move*> sprouts = Monsters("Sprout(Clone)");
-    ASSERT_EQ(sprouts.size(), 3u);
+    ASSERT_EQ(sprouts.size(), 8u);
     bool underAFloor = false;
     for (int frame = 0; frame < 60 * 60 && !underAFloor; ++frame) {
         Frames(1);
