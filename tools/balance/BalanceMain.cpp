@@ -13,6 +13,7 @@
 #include "BalanceModel.h"
 #include "BalanceReport.h"
 #include "BalanceTuner.h"
+#include "SwingDuel.h"
 #include "engine/content/ContentReader.h"
 
 int main(int argc, char** argv) {
@@ -56,7 +57,13 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    const balance::BalanceReport report(model);
+    // Every ordinary kind's swings, measured on the game's own engine with a fixed seed.
+    balance::SwingTable swings;
+    {
+        balance::SwingDuel duel;
+        for (const world::MonsterKind& k : model.kinds().kinds()) swings[k.name] = duel.Measure(k);
+    }
+    const balance::BalanceReport report(model, std::move(swings));
     bool ok = true;
     if (check) {
         for (const balance::BalanceCheck& c : report.Checks()) {

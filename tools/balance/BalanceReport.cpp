@@ -31,7 +31,22 @@ const char* kRegionNames[] = {"",           "green meadows", "desert",       "sn
 
 constexpr int kTopLevel = 300;
 
+/// 4.25 -> "4.3"; not measured -> "—".
+std::string SwingText(std::optional<double> swings) {
+    if (!swings) return "—";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", *swings);
+    return text;
+}
+
 }  // namespace
+
+std::optional<double> BalanceReport::SwingsToKill(const world::MonsterKind& kind) const {
+    const auto it = swings_.find(kind.name);
+    if (it == swings_.end() || it->second.duels == 0) return std::nullopt;
+    const Matchup m = model_.Fight(model_.Character(std::clamp(kind.lv, 1, kTopLevel)), kind);
+    return static_cast<double>(m.hitsToKill) * it->second.swingsPerHit;
+}
 
 std::string BalanceReport::Assumptions() const {
     std::ostringstream o;
@@ -45,6 +60,11 @@ std::string BalanceReport::Assumptions() const {
          "is a third of a full tier-1 set).\n"
       << "- **Hits.** A plain sword hit: no spread, no critical or deadly hit, no skills; at the monster's own level "
          "(no level-difference bonus) unless the table says otherwise.\n"
+      << "- **Swings.** Measured on the game itself (the real map scene, headless): a character on the beginners' "
+         "field's ground against one monster of the kind that is already chasing it; the character walks toward "
+         "the monster until it is within 1.5 units, faces it and swings as soon as a swing can start, four duels "
+         "from different distances and sides. Swings to kill = hits to kill × the swings each hit took, so the "
+         "sword's reach and hit window, the push and stagger of each hit and the monster's chase all count.\n"
       << "- **Experience.** No bonus experience, no event day. Experience beyond a level's requirement is lost at "
          "the level-up, so kills per level = requirement / experience per kill, rounded up.\n"
       << "- **Hits survived.** Contact hits of the monster on a character of the same level, from full HP, no "
@@ -86,8 +106,8 @@ std::string BalanceReport::RegionTables() const {
         if (in.empty()) continue;
         o << "### Region " << r << " (" << kRegionNames[r] << ")\n\n"
           << "| Kind | Lv | HP | Attack | Exp | Coins | Drops | Speed | Char. attack | Gear sum | Hits to kill | "
-             "Kills per level | Damage taken | Hits survived |\n"
-          << "|---|---:|---:|---:|---:|---:|---|---:|---:|---:|---:|---:|---:|---:|\n";
+             "Swings to kill | Kills per level | Damage taken | Hits survived |\n"
+          << "|---|---:|---:|---:|---:|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
         for (const world::MonsterKind* k : in) {
             // Hits at the kind's own level; kills at the last level that still levels up.
             const CharacterAt c = model_.Character(std::clamp(k->lv, 1, kTopLevel));
@@ -95,7 +115,8 @@ std::string BalanceReport::RegionTables() const {
             m.killsPerLevel = model_.Fight(model_.Character(std::clamp(k->lv, 1, kTopLevel - 1)), *k).killsPerLevel;
             o << "| " << k->name << " | " << k->lv << " | " << Num(k->hp_Max) << " | " << Num(k->attack) << " | "
               << Num(k->dropExp) << " | " << Num(k->dropCoin) << " | " << Table(*k) << " | " << k->move_speed << " | "
-              << Num(c.attack) << " | " << c.gear.Total() << " | " << m.hitsToKill << " | " << Num(m.killsPerLevel)
+              << Num(c.attack) << " | " << c.gear.Total() << " | " << m.hitsToKill << " | " << SwingText(SwingsToKill(*k))
+              << " | " << Num(m.killsPerLevel)
               << " | " << Num(m.damageTaken) << " | " << m.hitsSurvived << " |\n";
         }
         // The region's levels: from its first kind to the level before the next region's.
@@ -216,6 +237,15 @@ std::vector<BalanceCheck> BalanceReport::Checks() const {
             if (m.hitsSurvived < 8) survive.push_back(k.name + ": " + std::to_string(m.hitsSurvived));
         }
         add("Ordinary kinds take 3-8 hits at their own level", hits);
+        std::vector<std::string> swung;
+        for (const auto& k : kinds) {
+            if (k.region != 1) continue;
+            const std::optional<double> swings = SwingsToKill(k);
+            if (!swings) swung.push_back(k.name + ": not measured or never killed");
+            else if (*swings < 3.0 || *swings > 8.0) swung.push_back(k.name + ": " + SwingText(swings));
+        }
+        add("The first region's kinds take 3-8 swings at their own level (a swing at a monster in front lands)",
+            swung);
         add("A character survives at least 8 contact hits of a kind of its level", survive);
     }
     {

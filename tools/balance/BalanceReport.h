@@ -1,10 +1,13 @@
 #pragma once
 // Writes the balance table (docs/balance.md) from a BalanceModel and checks the targets the
 // kinds are tuned to: quick first levels, 3 to 8 hits a kill, a smooth kill curve to 300.
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BalanceModel.h"
+#include "SwingDuel.h"
 
 namespace balance {
 
@@ -15,9 +18,13 @@ struct BalanceCheck {
     std::string detail;  ///< the offending values, when not ok
 };
 
+/// Swings per hit of each ordinary kind, by name, as measured by SwingDuel.
+using SwingTable = std::map<std::string, SwingCount>;
+
 class BalanceReport {
 public:
-    explicit BalanceReport(const BalanceModel& model) : model_(model) {}
+    /// `swings` may be empty: the swing columns and their target then read "—".
+    BalanceReport(const BalanceModel& model, SwingTable swings) : model_(model), swings_(std::move(swings)) {}
 
     /// The whole Markdown document.
     std::string Markdown() const;
@@ -31,8 +38,11 @@ private:
     std::string BossTable() const;
     std::string RareSection() const;
     std::string Curve() const;
+    /// Swings to kill `kind` at its own level, or empty when not measured (or lost).
+    std::optional<double> SwingsToKill(const world::MonsterKind& kind) const;
 
     const BalanceModel& model_;
+    SwingTable swings_;
 };
 
 }  // namespace balance
