@@ -8,6 +8,7 @@
 #include "economy/RewardStateDump.h"
 #include "economy/SellAll.h"
 #include "economy/Slot.h"
+#include "economy/SlotTooltip.h"
 #include "economy/SlotCheck.h"
 #include "economy/SlotPanel.h"
 #include "economy/Tab.h"
@@ -41,6 +42,7 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
     registry.Register<Tab>("Tab");
     registry.Register<Inventory>("Inventory");
     registry.Register<Slot>("Slot");
+    registry.Register<SlotTooltip>("SlotTooltip");
     registry.Register<SlotPanel>("SlotPanel");
     registry.Register<SellAll>("SellAll");
     registry.Register<DailyReward>("DailyReward");
@@ -83,6 +85,12 @@ void AddEconomySections(engine::StateDump& dump) {
         for (std::int32_t key : bag->Equipped())
             if (key != 0) worn.push_back(ItemEntry(key));
         out["equipped"] = worn;
+        // The card of the slot the mouse rests on.
+        const SlotTooltip* card = engine::GameObject::FindObjectOfType<SlotTooltip>(true);
+        out["tooltip"] = card && card->shownKey() != 0
+                             ? nlohmann::json{{"key", card->shownKey()}, {"name", card->Name()},
+                                              {"grade", card->Grade()}, {"line", card->Line()}}
+                             : nlohmann::json(nullptr);
         return out;
     });
 }

@@ -1,5 +1,6 @@
 #include "economy/Slot.h"
 
+#include "economy/SlotTooltip.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/content/ContentReader.h"
@@ -51,25 +52,26 @@ void Slot::HoverOrHold() {
     items::Option* panel = items::Option::Instance();
     if (!button || !panel) return;
     const float dt = engine::Time::unscaledDeltaTime();
-    if (panel->IsShown()) {
-        // While an item shows, and until the mouse leaves the slot it rests on after the
-        // panel closes, resting does not open anything (closing must not reopen at once).
-        hovered_ = 0.0f;
-        hoverDone_ = true;
-    } else if (button->isHovered()) {
-        hovered_ += dt;
-    } else {
-        hovered_ = 0.0f;
-        hoverDone_ = false;
+    SlotTooltip* card = SlotTooltip::Instance();
+    // The card shows while the mouse rests on a filled slot and no item's panel is open.
+    hovered_ = button->isHovered() && key != 0 && !panel->IsShown() ? hovered_ + dt : 0.0f;
+    if (card) {
+        if (hovered_ >= SlotTooltip::kRestSeconds) {
+            if (card->shownKey() != key) card->ShowFor(*this);
+        } else {
+            card->HideFor(this);
+        }
     }
     held_ = button->isPressed() ? held_ + dt : 0.0f;
     if (held_ == 0.0f) holdDone_ = false;
-    const bool hover = !hoverDone_ && hovered_ >= kHoverSeconds;
-    const bool hold = !holdDone_ && held_ >= kHoldSeconds;
-    if (!hover && !hold) return;
-    hoverDone_ = true;
-    holdDone_ = holdDone_ || hold;
+    if (holdDone_ || held_ < kHoldSeconds) return;
+    holdDone_ = true;
     if (key != 0 && !(panel->IsShown() && panel->key == key)) Click();
+}
+
+void Slot::OnDisable() {
+    hovered_ = 0.0f;
+    if (SlotTooltip* card = SlotTooltip::Instance()) card->HideFor(this);
 }
 
 void Slot::Slots() {

@@ -3,6 +3,9 @@
 // "+n" enchant text, power badge, lock mark), or nothing for key 0. Its parts are links,
 // by default to the children "Icon", "Count", "Enchant", "Power" (with "Power/Text") and
 // "Lock"; the frame is the slot's own picture. Copies of the template link their own parts.
+// A click opens the item's panel, and so does a finger held on the slot (touch screens
+// have no click to spare); the mouse resting on it shows the small card of SlotTooltip,
+// which goes when the mouse moves on.
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -38,18 +41,19 @@ public:
     bool locksSw = false;     ///< the shown item is locked
     std::int32_t opened = 0;  ///< key of the last item opened from this slot
 
-    /// Seconds the mouse rests on a slot, or a finger holds it, before its item opens.
-    static constexpr float kHoverSeconds = 0.6f;
+    /// Seconds a finger (or the mouse button) holds a slot before its item opens.
     static constexpr float kHoldSeconds = 0.5f;
 
+    void OnDisable() override;
+
 private:
-    /// Opens the item once per hover or hold that lasts long enough.
+    /// The card while the mouse rests; the item's panel once a press is held long enough.
     void HoverOrHold();
     engine::Link<engine::ui::Image> icon_{"Icon"}, power_{"Power"};
     engine::Link<engine::ui::Text> count_{"Count"}, enchant_{"Enchant"}, powerText_{"Power/Text"};
     engine::Link<> lock_{"Lock"};
     float hovered_ = 0.0f, held_ = 0.0f;
-    bool hoverDone_ = false, holdDone_ = false;
+    bool holdDone_ = false;
 };
 
 }  // namespace economy

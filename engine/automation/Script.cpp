@@ -164,10 +164,10 @@ void ParseInto(const std::string& text, const std::string& file, bool allowSet, 
         } else if (word == "frames") {
             c.kind = ScriptCommand::Kind::Frames;
             if (!ParseInt(rest, c.frames) || c.frames < 0) { fail("frames needs a whole number of 0 or more"); continue; }
-        } else if (word == "tap") {
-            c.kind = ScriptCommand::Kind::Tap;
+        } else if (word == "tap" || word == "hover") {
+            c.kind = word == "tap" ? ScriptCommand::Kind::Tap : ScriptCommand::Kind::Hover;
             c.target = rest;
-            if (rest.empty()) { fail("tap needs an object name or path"); continue; }
+            if (rest.empty()) { fail(word + " needs an object name or path"); continue; }
         } else if (word == "stick") {
             std::string px;
             std::string deg = FirstWord(rest, px);

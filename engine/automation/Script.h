@@ -9,6 +9,7 @@
 //   dump FILE             screenshot FILE
 //   include FILE          (the commands of another script, relative to this one's folder)
 //   repeat N ... end      (the commands between, N times)
+//   hover NAME_OR_PATH    (the mouse rests on it)
 //
 // VALUE is a JSON literal (12, true, "Map"); a bare word reads as a text.
 #include <optional>
@@ -21,7 +22,7 @@
 namespace engine {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Tap, Stick, StickOff, Key, Hold, Release, Type, Set, Expect, Dump, Screenshot };
+    enum class Kind { Wait, Frames, Tap, Hover, Stick, StickOff, Key, Hold, Release, Type, Set, Expect, Dump, Screenshot };
     Kind kind = Kind::Wait;
     std::string file;        // the script it was read from (an included one, perhaps)
     int line = 0;

@@ -109,6 +109,16 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             return false;
         case Kind::Tap:
             return Tap(c);
+        case Kind::Hover: {
+            // The mouse moves over the object and stays there, pressing nothing.
+            GameObject* target = GameObject::Find(c.target);
+            if (!target) {
+                Fail(c, "hover: no active object named \"" + c.target + "\"");
+                return true;
+            }
+            input.InjectPointer({PointerEvent::Kind::Move, 0, TapPoint(*target)});
+            return false;
+        }
         case Kind::Stick:
             input.SetVirtualStick(StickDrag{c.degrees, c.pixels});
             return true;

@@ -13,10 +13,11 @@ TEST(ScriptParse, AcceptsEveryCommandAndComments) {
         "# a comment\n"
         "wait 0.5\nframes 3\ntap Canvas/StartButton\nstick 90 40\nstick off\nkey Space\n"
         "type 123\nset record.coin 5 # trailing comment\nexpect notice == \"a # b\"\n"
-        "expect record.lv >= 1\nexpect scene == Map\ndump out.json\nscreenshot s.png\n",
+        "expect record.lv >= 1\nexpect scene == Map\ndump out.json\nscreenshot s.png\nhover Slot_0\n",
         "s.txt", true);
     ASSERT_TRUE(r.script) << (r.errors.empty() ? "" : r.errors[0]);
-    ASSERT_EQ(r.script->commands.size(), 13u);
+    ASSERT_EQ(r.script->commands.size(), 14u);
+    EXPECT_EQ(r.script->commands[13].kind, engine::ScriptCommand::Kind::Hover);
     EXPECT_EQ(r.script->commands[2].target, "Canvas/StartButton");
     EXPECT_EQ(r.script->commands[7].value, json(5));
     EXPECT_EQ(r.script->commands[8].value, json("a # b"));

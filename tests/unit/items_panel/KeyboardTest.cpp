@@ -4,6 +4,7 @@
 
 #include "economy/InventoryPanel.h"
 #include "economy/Slot.h"
+#include "economy/SlotTooltip.h"
 #include "economy/Tab.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -65,32 +66,53 @@ TEST_F(KeyboardTest, ArrowsEnterAndEscape) {
     EXPECT_FALSE(bag->IsShown());
 }
 
-TEST_F(KeyboardTest, RestingTheMouseOnASlotOrHoldingItOpensTheItem) {
+TEST_F(KeyboardTest, RestingTheMouseShowsACardAClickOrAHeldFingerOpensTheItem) {
     const int hp = Give(200, 10);
     const int mp = Give(201, 4);
     economy::InventoryPanel::Instance()->OpenInventoryClick();
     Frames(1);
     economy::Tab::Instance()->TabClick(3);
     Frames(2);
-    const auto centre = [](int key) {
+    const auto rectOf = [](int key) {
         for (economy::Slot* s : engine::GameObject::FindObjectsOfType<economy::Slot>())
-            if (s->key == key) {
-                const std::optional<engine::Rect> r = engine::ui::RectTransform::ScreenRect(s->gameObject());
-                return engine::Vec2{r->x + r->w / 2, r->y + r->h / 2};
-            }
-        return engine::Vec2{};
+            if (s->key == key) return *engine::ui::RectTransform::ScreenRect(s->gameObject());
+        return engine::Rect{};
     };
-    // Mouse over the slot: nothing at first, the item after a moment.
+    const auto centre = [&](int key) { return rectOf(key).Center(); };
+    economy::SlotTooltip* card = economy::SlotTooltip::Instance();
+    ASSERT_NE(card, nullptr);
+    // Mouse over the slot: nothing at first, the card after a moment, never the panel.
     engine.input().InjectPointer({engine::PointerEvent::Kind::Move, 0, centre(hp)});
     Frames(6);
-    EXPECT_FALSE(panel->IsShown());
-    Run(economy::Slot::kHoverSeconds);
+    EXPECT_EQ(card->shownKey(), 0);
+    Run(economy::SlotTooltip::kRestSeconds);
+    EXPECT_EQ(card->shownKey(), hp);
+    EXPECT_EQ(card->Name(), "[Normal]Small HP Potion");
+    EXPECT_EQ(card->Grade(), "Level: Normal");
+    EXPECT_FALSE(card->Line().empty());
+    const engine::Rect slot = rectOf(hp);
+    const engine::Rect shown = *engine::ui::RectTransform::ScreenRect(*card->gameObject().FindChild("Card"));
+    EXPECT_TRUE(shown.x >= slot.x + slot.w || shown.x + shown.w <= slot.x) << "beside the slot, not over it";
+    Run(1.5);
+    EXPECT_FALSE(panel->IsShown()) << "resting does not open the modal panel";
+    // The mouse moves on to the next slot: the card follows, and goes on empty ground.
+    engine.input().InjectPointer({engine::PointerEvent::Kind::Move, 0, centre(mp)});
+    Run(economy::SlotTooltip::kRestSeconds + 0.05);
+    EXPECT_EQ(card->shownKey(), mp);
+    engine.input().InjectPointer({engine::PointerEvent::Kind::Move, 0, engine::Vec2{2, 2}});
+    Frames(2);
+    EXPECT_EQ(card->shownKey(), 0);
+    // A click opens the item; the card is gone while it shows.
+    engine.input().InjectPointer({engine::PointerEvent::Kind::Move, 0, centre(hp)});
+    engine.input().InjectPointer({engine::PointerEvent::Kind::Down, 0, centre(hp)});
+    Frames(1);
+    engine.input().InjectPointer({engine::PointerEvent::Kind::Up, 0, centre(hp)});
+    Frames(2);
     EXPECT_TRUE(panel->IsShown());
     EXPECT_EQ(panel->key, hp);
-    // Closing with the mouse still there does not open it again.
+    Run(1.0);
+    EXPECT_EQ(card->shownKey(), 0);
     panel->ClosePanel();
-    Run(economy::Slot::kHoverSeconds * 2);
-    EXPECT_FALSE(panel->IsShown());
     // A finger held on the other slot opens it before it is let go.
     engine.input().InjectPointer({engine::PointerEvent::Kind::Move, 0, engine::Vec2{2, 2}});
     Frames(2);
