@@ -12,6 +12,7 @@
 #include "ui/Bgm.h"
 #include "ui/OnOff.h"
 #include "ui/Sfx.h"
+#include "ui/SwitchFace.h"
 
 namespace ui {
 namespace {
@@ -20,6 +21,7 @@ void RegisterUiSoundComponents(engine::ComponentRegistry& registry) {
     registry.Register<Bgm>("Bgm");
     registry.Register<Sfx>("Sfx");
     registry.Register<OnOff>("OnOff");
+    registry.Register<SwitchFace>("SwitchFace");
 }
 
 void AddSoundSections(engine::StateDump& dump) {
@@ -42,6 +44,11 @@ void AddSoundSections(engine::StateDump& dump) {
                 if (!voice.loop) sounding.push_back(voice.clip);
         out["effects"] = std::move(sounding);
         out["options"] = options && options->shown();
+        // The switches drawn pushed in and ticked: the chosen one of each row.
+        nlohmann::json chosen = nlohmann::json::array();
+        for (const SwitchFace* face : engine::GameObject::FindObjectsOfType<SwitchFace>())
+            if (face->selected()) chosen.push_back(face->gameObject().name());
+        out["chosen"] = std::move(chosen);
         return out;
     });
 }

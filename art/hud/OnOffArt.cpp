@@ -29,13 +29,34 @@ engine::Image SwitchButton(std::uint32_t top, std::uint32_t bottom, std::uint32_
     return p.Take();
 }
 
-engine::Image On(const std::string&) {
-    return SwitchButton(0x7fd8a6, 0x3e9c6c, 0x1f5a3c);
+// The same button pushed in: the face sits down on its lip, lit from below instead of
+// above, with a shadow along its top edge. (The options panel also tints the chosen one
+// grey, which darkens it further: a pressed key.)
+engine::Image PressedButton(std::uint32_t top, std::uint32_t bottom, std::uint32_t border) {
+    Paint p(kButtonW, kButtonH);
+    const float w = kButtonW, h = kButtonH;
+    p.RoundedRect(0, 4, w, h - 4, 14, Brush::Vertical(Paint::Rgb(bottom), Paint::Rgb(top)));
+    p.RoundedRect(4, 6, w - 8, 7, 6, Paint::WithAlpha(Paint::Rgb(0x000000), 0.28f));
+    p.RoundedRectOutline(0, 4, w, h - 4, 14, 3.0f, Paint::Rgb(border));
+    return p.Take();
 }
 
-engine::Image Off(const std::string&) {
-    return SwitchButton(0xe79a8e, 0xb45a4e, 0x6a2a24);
+// The mark on the chosen switch: a white tick on a gold disc.
+engine::Image Mark(const std::string&) {
+    Paint p(28, 28);
+    p.Circle(14, 14, 13, Brush::Vertical(Paint::Rgb(0xffe08a), Paint::Rgb(0xf2a43a)));
+    p.CircleOutline(14, 14, 13, 2, Paint::Rgb(0x7a4812));
+    p.Line(8, 14.5f, 12.5f, 19, 3.2f, Color::White()).Line(12.5f, 19, 20.5f, 9.5f, 3.2f, Color::White());
+    return p.Take();
 }
+
+constexpr std::uint32_t kOnTop = 0x7fd8a6, kOnBottom = 0x3e9c6c, kOnBorder = 0x1f5a3c;
+constexpr std::uint32_t kOffTop = 0xe79a8e, kOffBottom = 0xb45a4e, kOffBorder = 0x6a2a24;
+
+engine::Image On(const std::string&) { return SwitchButton(kOnTop, kOnBottom, kOnBorder); }
+engine::Image Off(const std::string&) { return SwitchButton(kOffTop, kOffBottom, kOffBorder); }
+engine::Image OnPressed(const std::string&) { return PressedButton(kOnTop, kOnBottom, kOnBorder); }
+engine::Image OffPressed(const std::string&) { return PressedButton(kOffTop, kOffBottom, kOffBorder); }
 
 // The round backing every row icon sits on.
 Paint IconDisc() {
@@ -92,6 +113,9 @@ engine::Image Shield(const std::string&) {
 void RegisterOnOffArt(engine::AssetRegistry& assets) {
     assets.RegisterImage("UI/Options/On", On);
     assets.RegisterImage("UI/Options/Off", Off);
+    assets.RegisterImage("UI/Options/On_Pressed", OnPressed);
+    assets.RegisterImage("UI/Options/Off_Pressed", OffPressed);
+    assets.RegisterImage("UI/Options/Mark", Mark);
     assets.RegisterImage("UI/Options/Music", Music);
     assets.RegisterImage("UI/Options/Effects", Effects);
     assets.RegisterImage("UI/Options/Shield", Shield);
