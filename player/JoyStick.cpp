@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/Bindings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
@@ -48,11 +49,12 @@ void JoyStick::Start() {
 void JoyStick::Update() {
     engine::Engine& engine = engine::Engine::Current();
     engine::Input& input = engine.input();
+    const core::Bindings& bindings = core::Bindings::Current();
     const Presses pressed = PressesOf(input);
     // An overlay that catches every touch (a fade, an effect playing, a modal panel) holds
     // the keys, the gamepad and the automation's stick as well: the stick lets go.
     const bool steered = pressed.Any() || source_ == Source::Keys || source_ == Source::Virtual ||
-                         input.virtualStick() || input.MoveAxis().x != 0.0f || input.MoveAxis().y != 0.0f;
+                         input.virtualStick() || bindings.MoveAxis(input).x != 0.0f || bindings.MoveAxis(input).y != 0.0f;
     if (steered && engine.events().inputBlocked()) {
         if (source_ == Source::Keys || source_ == Source::Virtual) {
             source_ = Source::None;
@@ -71,7 +73,7 @@ void JoyStick::Update() {
         DragEnd();
     }
     if (source_ == Source::None || source_ == Source::Keys) {
-        const engine::Vec2 axis = input.MoveAxis();
+        const engine::Vec2 axis = bindings.MoveAxis(input);
         const float length = std::sqrt(axis.x * axis.x + axis.y * axis.y);
         if (length > 0.0f) {
             source_ = Source::Keys;
@@ -96,13 +98,13 @@ void JoyStick::Update() {
 }
 
 JoyStick::Presses JoyStick::PressesOf(const engine::Input& input) {
-    using engine::GamepadButton;
-    using engine::Key;
+    // The keys and buttons are the controls table's, so a rebinding reaches them.
+    const core::Bindings& bindings = core::Bindings::Current();
     Presses p;
-    p.attack = input.GetKeyDown(Key::Z) || input.GetKeyDown(Key::J) || input.GetGamepadButtonDown(GamepadButton::West);
-    p.jump = input.GetKeyDown(Key::Space) || input.GetKeyDown(Key::X) || input.GetGamepadButtonDown(GamepadButton::South);
-    p.teleportUp = input.GetKeyDown(Key::E) || input.GetGamepadButtonDown(GamepadButton::RightShoulder);
-    p.teleportDown = input.GetKeyDown(Key::F) || input.GetGamepadButtonDown(GamepadButton::LeftShoulder);
+    p.attack = bindings.Pressed(core::Action::Attack, input);
+    p.jump = bindings.Pressed(core::Action::Jump, input);
+    p.teleportUp = bindings.Pressed(core::Action::TeleportUp, input);
+    p.teleportDown = bindings.Pressed(core::Action::TeleportDown, input);
     return p;
 }
 

@@ -1,11 +1,13 @@
 #include "ui/HelpText.h"
 
+#include "core/Bindings.h"
 #include "core/PlayerLanguage.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/TextPage.h"
 
 namespace ui {
 namespace {
@@ -61,21 +63,58 @@ constexpr std::string_view kEnglish =
 
 }  // namespace
 
-std::string_view HelpText::Page(bool korean) {
-    return korean ? kKorean : kEnglish;
+std::string HelpText::Controls(bool korean) {
+    const core::Bindings& table = core::Bindings::Current();
+    const auto what = [korean](const core::Binding& b) { return korean ? b.what_K : b.what_E; };
+    std::string out;
+    // One block per device: a line per action it can do, the menu bar's on one line.
+    const auto block = [&](const char* heading, auto&& how) {
+        out += heading;
+        out += "\n";
+        std::string menus;
+        std::size_t menusAt = std::string::npos;  // where the first menu button comes in the table
+        for (const core::Binding& b : table.table()) {
+            if (!b.help) continue;
+            const std::string way = how(b);
+            if (way.empty()) continue;
+            if (!b.menu) {
+                out += what(b) + ": " + way + "\n";
+                continue;
+            }
+            if (menusAt == std::string::npos) menusAt = out.size();
+            menus += (menus.empty() ? "" : ", ") + what(b) + " " + way;
+        }
+        if (!menus.empty()) out.insert(menusAt, (korean ? "메뉴: " : "Menus: ") + menus + "\n");
+        out += "\n";
+    };
+    block(korean ? "[조작법: 키보드]" : "[Controls: keyboard]", [&](const core::Binding& b) { return table.KeysText(b.action); });
+    block(korean ? "[조작법: 게임패드]" : "[Controls: gamepad]", [&](const core::Binding& b) {
+        std::string buttons = table.ButtonsText(b.action);
+        // The left stick walks and enters portals as the d-pad does.
+        const bool stick = b.action == core::Action::WalkLeft || b.action == core::Action::WalkRight || b.action == core::Action::Up;
+        if (stick) buttons = (korean ? "왼쪽 스틱, " : "left stick, ") + buttons;
+        // The menu bar's buttons have no gamepad button; the pad reaches them with the d-pad.
+        return b.menu ? std::string() : buttons;
+    });
+    block(korean ? "[조작법: 터치와 마우스]" : "[Controls: touch and mouse]", [&](const core::Binding& b) {
+        return b.menu ? std::string() : korean ? b.touch_K : b.touch_E;
+    });
+    if (korean) out += "메뉴: 메뉴 막대의 버튼을 누르세요. 가방의 칸에 마우스를 올리면 아이템 정보가 보이고, 누르면 열립니다.\n\n";
+    else out += "Menus: tap their buttons on the menu bar. Rest the mouse on a bag slot to see the item, click to open it.\n\n";
+    return out;
 }
 
-void HelpText::Start() {
+std::string HelpText::Page(bool korean) { return Controls(korean) + std::string(korean ? kKorean : kEnglish); }
+
+void HelpText::OnEnable() {
     auto* label = GetComponent<engine::ui::Text>();
     if (!label) return;
-    label->text = std::string(Page(core::PlayerLanguage::IsKorean()));
+    label->text = Page(core::PlayerLanguage::IsKorean());
     auto* rect = GetComponent<engine::ui::RectTransform>();
-    const std::optional<engine::Rect> shown = engine::ui::RectTransform::ScreenRect(gameObject());
-    if (!rect || !shown || shown->w <= 0.0f) return;
-    const engine::Vec2 page =
-        engine::Engine::Current().renderer().MeasureTextBlock(label->text, label->Style(label->color), shown->w);
-    // The height beyond the anchors' span is the whole height of a rect anchored to one edge.
-    rect->sizeDelta.y += page.y + kBottomPadding - shown->h;
+    if (!rect) return;
+    // The page's height from the text, whatever height it had when last shown.
+    rect->sizeDelta.y = 0.0f;
+    TextPage::FitHeight(gameObject());
 }
 
 }  // namespace ui

@@ -1,8 +1,9 @@
 #pragma once
-// The help page: sets its object's text to the Korean or the English help when it starts,
-// and makes its rectangle as tall as the page, so a scrolling list around it reaches the
-// last line.
-#include <string_view>
+// The help page: sets its object's text to the Korean or the English help each time it is
+// shown, and makes its rectangle as tall as the page, so a scrolling list around it reaches
+// the last line. The page opens with the controls for the keyboard, the gamepad and touch,
+// written from the live controls table (core::Bindings), so a rebinding shows there too.
+#include <string>
 
 #include "engine/Component.h"
 
@@ -10,13 +11,16 @@ namespace ui {
 
 class HelpText : public engine::ComponentOf<HelpText> {
 public:
-    /// The help page in Korean or English, each ending with two line breaks.
-    static std::string_view Page(bool korean);
+    /// The help page in Korean or English, each ending with two line breaks: the controls,
+    /// then the game's notes.
+    static std::string Page(bool korean);
+    /// The controls part alone, from the live table.
+    static std::string Controls(bool korean);
 
     /// Space kept below the last line, reference pixels.
     static constexpr float kBottomPadding = 12.0f;
 
-    void Start() override;
+    void OnEnable() override;
 };
 
 }  // namespace ui

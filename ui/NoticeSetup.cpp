@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
+#include "ui/ActionBinding.h"
 #include "ui/ClipRect.h"
 #include "ui/EnchantEffect.h"
 #include "ui/HelpText.h"
@@ -28,6 +29,7 @@ void RegisterNoticeComponents(engine::ComponentRegistry& registry) {
     registry.Register<Language>("Language");
     registry.Register<Tip>("Tip");
     registry.Register<HelpText>("HelpText");
+    registry.Register<ActionBinding>("ActionBinding");
     registry.Register<TextPage>("TextPage");
     registry.Register<PanelButton>("PanelButton");
     registry.Register<PopupPanel>("PopupPanel");

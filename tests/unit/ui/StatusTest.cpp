@@ -1,6 +1,7 @@
 // The status display: labels chosen by object name and refreshed every 0.1 s, the buff
 // covers, the bilingual fixed texts, the loading screen's tip and the help page.
 #include "NoticeFixture.h"
+#include "core/Bindings.h"
 #include "core/Random.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -128,8 +129,24 @@ TEST_P(FixedTexts, TheHelpPageIsTheOneOfThePlayersLanguage) {
     o->AddComponent<ui::HelpText>();
     engine.Step();
     EXPECT_EQ(text->text, ui::HelpText::Page(korean()));
-    EXPECT_TRUE(text->text.starts_with(korean() ? "[도움말]\nMiss: " : "[Help] \nMiss: "));
+    EXPECT_TRUE(text->text.starts_with(korean() ? "[조작법: 키보드]\n" : "[Controls: keyboard]\n"));
+    EXPECT_NE(text->text.find(korean() ? "[도움말]\nMiss: " : "[Help] \nMiss: "), std::string::npos);
     EXPECT_TRUE(text->text.ends_with("Additional coin + 100\n\n") || text->text.ends_with("추가코인 + 100\n\n"));
+}
+
+TEST_P(FixedTexts, TheHelpPagesControlsAreTheLiveTable) {
+    const std::string page = ui::HelpText::Controls(korean());
+    const std::string sword = korean() ? "칼 휘두르기: " : "Swing the sword: ";
+    EXPECT_NE(page.find(sword + "Z / J\n"), std::string::npos);
+    EXPECT_NE(page.find(korean() ? "[조작법: 게임패드]" : "[Controls: gamepad]"), std::string::npos);
+    EXPECT_NE(page.find(korean() ? "[조작법: 터치와 마우스]" : "[Controls: touch and mouse]"), std::string::npos);
+    EXPECT_NE(page.find(korean() ? "가방 I, 스킬 K" : "Bag I, Skills K"), std::string::npos) << "the menu bar on one line";
+    EXPECT_EQ(page.find(korean() ? "멈추기" : "Stop"), std::string::npos) << "actions kept off the page stay off";
+    // A rebinding shows on the page the next time it opens.
+    core::Bindings::Current().Rebind(core::Action::Attack, {engine::Key::K}, {engine::GamepadButton::North});
+    const std::string rebound = ui::HelpText::Controls(korean());
+    EXPECT_NE(rebound.find(sword + "K\n"), std::string::npos);
+    EXPECT_NE(rebound.find(sword + core::Bindings::ButtonName(engine::GamepadButton::North) + "\n"), std::string::npos);
 }
 
 TEST_P(FixedTexts, TheTipIsOneOfEightAndTheHelpTipComesUpThreeTimesInEight) {

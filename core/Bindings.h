@@ -1,0 +1,78 @@
+#pragma once
+// The game's controls: which keys, gamepad buttons and on-screen controls do what. One
+// table, read by everything that answers input: the joystick (walking, the portal's up,
+// jump, the sword, the teleports), the menu bar's shortcuts and the key hints on the
+// on-screen buttons, and the help page, which lists it. The engine's own menu keys (Enter,
+// Escape, the gamepad's South, East and Back, F11) are listed here as they work. The live
+// table is an engine service that starts as the defaults; changing it (rebinding) changes
+// what every reader sees.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/input/Input.h"
+
+namespace core {
+
+enum class Action {
+    WalkLeft, WalkRight, Up, Down, Jump, Attack, TeleportUp, TeleportDown,
+    Bag, Skills, Quests, Achievements, DailyReward, Shop, Ranking, Options, CloudSave, Help,
+    Confirm, Back, Fullscreen,
+};
+
+/// One action and what triggers it.
+struct Binding {
+    Action action = Action::Confirm;
+    /// Stable name ("attack", "bag"): content files and settings name actions by it.
+    std::string name;
+    std::vector<engine::Key> keys;
+    std::vector<engine::GamepadButton> buttons;
+    /// The on-screen control that does it, by object name ("AttackButton"); empty for none.
+    std::string control;
+    /// What it does, and how to do it by touch, in both languages.
+    std::string what_K, what_E, touch_K, touch_E;
+    /// Listed on the help page.
+    bool help = true;
+    /// One of the menu bar's buttons (the help page lists them on one line).
+    bool menu = false;
+};
+
+class Bindings {
+public:
+    /// The live table of the running engine (the defaults until changed).
+    static Bindings& Current();
+    /// The table the game ships with.
+    static std::vector<Binding> Defaults();
+
+    Bindings() : table_(Defaults()) {}
+
+    const std::vector<Binding>& table() const { return table_; }
+    /// The binding of `action` (every action has one).
+    const Binding& Of(Action action) const;
+    /// The action named `name`, or nothing.
+    std::optional<Action> Named(std::string_view name) const;
+    /// Replaces the keys and buttons of `action`.
+    void Rebind(Action action, std::vector<engine::Key> keys, std::vector<engine::GamepadButton> buttons);
+
+    /// True in the frame one of the action's keys or buttons went down.
+    bool Pressed(Action action, const engine::Input& input) const;
+    /// True while one of them is held.
+    bool Held(Action action, const engine::Input& input) const;
+    /// Walking from the bound keys, else the gamepad's left stick, else the bound buttons
+    /// (the d-pad), each axis in [-1, 1] with y up.
+    engine::Vec2 MoveAxis(const engine::Input& input) const;
+
+    /// The keys of `action` as written on the keys ("Z / J"); empty when it has none.
+    std::string KeysText(Action action) const;
+    /// Its gamepad buttons by name, in the player's language; empty when none.
+    std::string ButtonsText(Action action) const;
+    /// The name a player reads for a gamepad button, in the player's language.
+    static std::string ButtonName(engine::GamepadButton button);
+
+private:
+    std::vector<Binding> table_;
+};
+
+}  // namespace core

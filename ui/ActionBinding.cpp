@@ -1,0 +1,35 @@
+#include "ui/ActionBinding.h"
+
+#include "core/Bindings.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/content/ContentReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace ui {
+
+void ActionBinding::Load(const engine::ContentReader& r) {
+    action = r.GetString("action", action);
+    shortcut = r.GetBool("shortcut", shortcut);
+    r.GetLink("hint", hint_);
+    if (!core::Bindings().Named(action)) r.Error("no action named \"" + action + "\" in the controls table");
+}
+
+void ActionBinding::Apply() {
+    const core::Bindings& table = core::Bindings::Current();
+    const std::optional<core::Action> named = table.Named(action);
+    if (!named) {
+        engine::Log::Warning("ActionBinding: no action named \"" + action + "\"");
+        return;
+    }
+    const core::Binding& b = table.Of(*named);
+    if (shortcut)
+        if (auto* button = GetComponent<engine::ui::Button>()) {
+            button->shortcut = b.keys.empty() ? engine::Key::Unknown : b.keys.front();
+            button->gamepadButton = b.buttons.empty() ? std::nullopt : std::optional(b.buttons.front());
+        }
+    if (hint_) hint_->text = b.keys.empty() ? std::string() : std::string(engine::Input::NameOf(b.keys.front()));
+}
+
+}  // namespace ui

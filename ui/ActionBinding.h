@@ -1,0 +1,31 @@
+#pragma once
+// Ties an on-screen control to an action of the controls table (core::Bindings): the key
+// hint on it (the link "hint", a text) shows the action's first key, and with "shortcut" the
+// button itself answers that key and the action's first gamepad button (the menu bar). The
+// joystick's own buttons leave the keys to the joystick, which reads the table directly.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/content/Link.h"
+#include "engine/ui/Text.h"
+
+namespace ui {
+
+class ActionBinding : public engine::ComponentOf<ActionBinding> {
+public:
+    /// The action's name in the table ("bag", "attack").
+    std::string action;
+    /// The button on this object takes the action's key and gamepad button.
+    bool shortcut = false;
+
+    /// JSON: "action", "shortcut", and the link "hint" (optional).
+    void Load(const engine::ContentReader& reader) override;
+    /// Applies the table's keys (again after a rebinding).
+    void Apply();
+    void Awake() override { Apply(); }
+
+private:
+    engine::Link<engine::ui::Text> hint_;
+};
+
+}  // namespace ui
