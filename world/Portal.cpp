@@ -22,8 +22,9 @@ void Portal::OnTriggerStay2D(engine::Collider2D& other) {
         return;
     }
     sw = ground->Portal(gameObject().name());
-    if (sw) traveller->Travelling();
-    if (!sw) {
+    if (sw) {
+        traveller->Travelling();
+    } else {
         sw = true;
         StartCoroutine(Quiet());
     }

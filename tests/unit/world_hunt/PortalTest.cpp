@@ -1,7 +1,9 @@
 // Travelling through portals: the stick and standing conditions, the level gate with its
 // notice and quiet time, the saved map, the arrival point and facing, and the way home from
-// an event map.
+// an event map; after a journey, the Up still held takes no portal until released or
+// walked out of the arrival portal.
 #include "HuntFixture.h"
+#include "engine/input/Input.h"
 #include "flow/FadeInOut.h"
 #include "persistence/Prefs.h"
 #include "ui/PanelManager.h"
@@ -120,3 +122,30 @@ TEST_F(PortalTest, EveryPortalOfAnEventMapLeadsHome) {
 }
 
 }  // namespace
+
+TEST_F(PortalTest, AfterAJourneyTheHeldUpTakesNoPortalUntilReleasedOrWalkedOut) {
+    EnterMap(108);
+    Fade().fadeAway = true;
+    const engine::Vec2 portal = PortalNamed("Portal_1").transform().position();
+    PlaceCharacter(portal);
+    Run(0.3);
+    // Arrived through a portal with Up still held from the journey.
+    Mover().portalHeld = true;
+    engine.input().InjectKey(engine::Key::Up, true);
+    Run(1.0);
+    ASSERT_TRUE(Mover().up);
+    EXPECT_FALSE(Travelling()) << "standing in the destination portal with Up held";
+    EXPECT_TRUE(Mover().portalHeld);
+    // Out of the portal with Up still held: free again; back in, it travels.
+    PlaceCharacter({portal.x - 4.0f, portal.y});
+    Run(0.2);
+    EXPECT_FALSE(Mover().portalHeld);
+    PlaceCharacter(portal);
+    Frames(3);
+    EXPECT_TRUE(Travelling());
+    EXPECT_TRUE(Mover().portalHeld) << "the new journey holds it again";
+    // The fade switches the body off and the contact ends: that is not walking out.
+    Run(0.4);
+    EXPECT_TRUE(Mover().portalHeld);
+    engine.input().InjectKey(engine::Key::Up, false);
+}
