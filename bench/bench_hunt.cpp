@@ -39,6 +39,7 @@
 #include "platform/PreferenceStore.h"
 #include "player/Player.h"
 #include "player/Player_Move.h"
+#include "player/Weapon_Collider.h"
 #include "run/GameManager.h"
 #include "world/HuntGround.h"
 #include "world/HuntManager.h"
@@ -141,6 +142,9 @@ public:
             }
         }
         engine_.StepFor(kStep);
+        // A blow's pause of a few frames stops the simulation; the frames measured here are
+        // the ones that simulate, so the hunt goes on without it.
+        engine_.timeStops().Release(player::Weapon_Collider::kPauseReason);
         Tally();
     }
 

@@ -13,10 +13,12 @@ void TimeStops::Hold(std::string_view reason) {
 }
 
 void TimeStops::Release(std::string_view reason) {
-    auto it = holds_.find(reason);
-    if (it == holds_.end()) return;
     const bool was = stopped();
-    if (--it->second <= 0) holds_.erase(it);
+    if (auto it = holds_.find(reason); it != holds_.end()) {
+        if (--it->second <= 0) holds_.erase(it);
+    } else if (auto timed = timed_.find(reason); timed != timed_.end()) {
+        timed_.erase(timed);
+    }
     Apply(was);
 }
 

@@ -21,8 +21,8 @@ public:
 
     /// Adds one hold of `reason`; time stops if it was running.
     void Hold(std::string_view reason);
-    /// Ends one hold of `reason` (nothing when it holds none); time runs again when no
-    /// reason holds any more.
+    /// Ends one hold of `reason` (nothing when it holds none), and its timed hold if it has
+    /// one; time runs again when no reason holds any more.
     void Release(std::string_view reason);
     /// Holds `reason` until the first frame that starts `seconds` of real time from now or
     /// later. A second timed hold of the same reason moves its end, it does not add up.

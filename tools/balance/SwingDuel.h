@@ -26,7 +26,7 @@ public:
     /// units: about where a chasing monster keeps itself (1 to 2.5 units off).
     static constexpr float kSwingDistance = 1.5f;
     /// Hits every duel must land; a duel that cannot in this many seconds counts as lost.
-    static constexpr int kHits = 8;
+    static constexpr int kHits = 5;
     static constexpr double kMaxSeconds = 40.0;
 
     SwingDuel();

@@ -51,6 +51,10 @@ TEST_F(EngineTest, TimedStopEndsOnTheFirstFrameAtOrAfterItsTime) {
     EXPECT_EQ(engine.timeStops().reasons(), std::vector<std::string>{"exitPanel"});
     engine.timeStops().Release("exitPanel");
     EXPECT_EQ(engine.clock().timeScale, 1.0);
+    // A timed stop can also be ended early by name.
+    engine.timeStops().HoldFor("hit", 10.0);
+    engine.timeStops().Release("hit");
+    EXPECT_FALSE(engine.timeStops().stopped());
 }
 
 TEST_F(EngineTest, PanelsThatPauseHoldTimeWhileShown) {
