@@ -2,6 +2,7 @@
 
 #include "core/PlayerLanguage.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/content/ContentReader.h"
@@ -69,7 +70,10 @@ std::string SystemCheck::DetailText() {
 }
 
 void SystemCheck::StopGameTime(bool stop) {
-    engine::Time::SetTimeScale(stop ? 0.0f : 1.0f);
+    // A counted reason, so the panel's end never restarts time that a question still holds.
+    auto& stops = engine::Engine::Current().timeStops();
+    if (stop) stops.Hold("network");
+    else stops.Release("network");
 }
 
 }  // namespace online

@@ -45,8 +45,8 @@ public:
     static std::string DetailText();
 
 private:
-    /// Stops or restarts game time for the gate. The one place that does it, so the gate
-    /// joins a shared count of reasons to stop time by changing this alone.
+    /// Holds or releases the gate's reason to stop game time ("network" in the engine's
+    /// count of reasons), so another question on screen keeps time stopped after it.
     static void StopGameTime(bool stop);
 
     engine::Link<engine::ui::Text> detail_{"networkPanel/Window/Detail"};
