@@ -3,6 +3,7 @@
 #include "core/DigitsOf.h"
 #include "economy/BoardUi.h"
 #include "economy/DailyReward.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "persistence/Prefs.h"
+#include "run/MapChange.h"
 #include "ui/Sfx.h"
 
 namespace economy {
@@ -59,10 +61,21 @@ void Tutorial::Start() {
 }
 
 void Tutorial::Update() {
+    HoldTime(panelShown() && run::MapChange::ScreenClear());
     if (sw || !TutorialRuns()) return;
     sw = true;
     const persistence::Database* db = persistence::Database::Instance();
     Open(db->map == kVillageMap ? 1 : 0);
+}
+
+void Tutorial::OnDisable() { HoldTime(false); }
+
+void Tutorial::HoldTime(bool hold) {
+    if (hold == holdsTime_) return;
+    holdsTime_ = hold;
+    auto& stops = engine::Engine::Current().timeStops();
+    if (hold) stops.Hold("tutorial");
+    else stops.Release("tutorial");
 }
 
 void Tutorial::Tutorial_Dialogue() {

@@ -46,7 +46,11 @@ public:
     /// Hooks each dialogue's button.
     void Start() override;
     /// Once per screen while the tutorial runs: opens dialogue 0 away from the village, 1 in it.
+    /// While a dialogue is read on a clear screen, game time stands still: the monsters of
+    /// the beginners' field must not fight a player who is reading. A fade still runs.
     void Update() override;
+    /// Ends its hold on game time.
+    void OnDisable() override;
 
     /// Called when the fade before a map change has gone black: on the way into the village,
     /// opens the village's first dialogue.
@@ -65,7 +69,10 @@ private:
     void Open(int k);
     void Show(const engine::LinkBase& object, bool shown);
 
+    void HoldTime(bool hold);
+
     engine::Link<> panel_{"tutorialPanel"};
+    bool holdsTime_ = false;
 };
 
 }  // namespace economy

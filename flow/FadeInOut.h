@@ -35,6 +35,7 @@ public:
     void FadeInPlay();
     /// Sets the arrival point (x, y and, when given, the facing), then FadeOutPlay.
     void FadeOutTo(const run::Arrival& arrival) override;
+    bool screenClear() const override { return fadeAway; }
     /// With the screen black: resets and places the character at (x, y) facing
     /// `direction`, revives it, and loads "Loading".
     void Active();

@@ -20,4 +20,9 @@ void MapChange::Go(const Arrival& arrival) {
     if (MapChangeOverlay* fade = engine::GameObject::FindObjectOfType<MapChangeOverlay>()) fade->FadeOutTo(arrival);
 }
 
+bool MapChange::ScreenClear() {
+    const MapChangeOverlay* fade = engine::GameObject::FindObjectOfType<MapChangeOverlay>();
+    return !fade || fade->screenClear();
+}
+
 }  // namespace run

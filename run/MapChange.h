@@ -21,6 +21,8 @@ class MapChangeOverlay {
 public:
     /// Places the character at `arrival` once the screen is black, then loads "Loading".
     virtual void FadeOutTo(const Arrival& arrival) = 0;
+    /// True while no fade covers the screen, not even in part.
+    virtual bool screenClear() const = 0;
 
 protected:
     ~MapChangeOverlay() = default;
@@ -43,6 +45,8 @@ public:
     /// Hands the arrival point to the fade overlay, which fades out. The destination must
     /// already be set. Does nothing when no overlay is present.
     static void Go(const Arrival& arrival);
+    /// True while no fade covers the screen (and when there is no overlay at all).
+    static bool ScreenClear();
 };
 
 }  // namespace run
