@@ -12,7 +12,9 @@
 #include "player/Player.h"
 #include "player/Player_Body.h"
 #include "player/Player_Move.h"
+#include "run/EventMaps.h"
 #include "run/GameManager.h"
+#include "ui/Timer.h"
 
 namespace flow {
 
@@ -81,7 +83,8 @@ engine::Task FadeInOut::FadeOut() {
 
 void FadeInOut::FadeInPlay() {
     HoldPlay(true);
-    // The golden temple's stage timer is shown here once the timed stages exist.
+    if (run::GameManager* game = run::GameManager::Instance(); game && game->eventMap == run::EventMaps::kGoldenTemple)
+        if (ui::Timer* timer = ui::Timer::Instance()) timer->Show(true);
     if (engine::ui::Image* overlay = img_.Get()) overlay->raycastTarget = false;
     if (fadeAway) return;
     if (running_ == Fade::In && sequence_.Running()) return;
@@ -119,6 +122,9 @@ void FadeInOut::Active() {
         object.transform().SetLocalScale({direction, 1.0f});
         character->Recover();
     }
+    // The countdown belongs to the stage being left, however it is left (a death's return
+    // included); the temple's fade-in shows it again.
+    if (ui::Timer* timer = ui::Timer::Instance()) timer->Show(false);
     if (economy::Tutorial* tutorial = economy::Tutorial::Instance()) tutorial->Tutorial_Dialogue();
     engine::Engine::Current().scenes().LoadSceneAsync("Loading");
 }

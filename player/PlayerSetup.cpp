@@ -19,6 +19,7 @@
 #include "player/SwordSlash.h"
 #include "player/Weapon_Collider.h"
 #include "ui/StatusSources.h"
+#include "ui/Timer.h"
 
 namespace player {
 namespace {
@@ -51,11 +52,20 @@ void ConnectStatus() {
     };
 }
 
+// The stage countdown stands still while the character is down.
+void ConnectTimer() {
+    ui::Timer::hooks().alive = [] {
+        const Player* p = Player::Instance();
+        return !p || p->life;
+    };
+}
+
 }  // namespace
 
 void RegisterPlayer(engine::Engine& e) {
     RegisterPlayerComponents(e.components());
     ConnectStatus();
+    ConnectTimer();
     art::PlayerArt::Register(e.assets());
     art::SlashArt::Register(e.assets());
     AddPlayerSections(e.Service<engine::StateDump>());

@@ -17,6 +17,7 @@
 #include "ui/SaveWarning.h"
 #include "ui/StatInfo.h"
 #include "ui/TextPage.h"
+#include "ui/Timer.h"
 #include "ui/Tip.h"
 
 namespace ui {
@@ -35,6 +36,7 @@ void RegisterNoticeComponents(engine::ComponentRegistry& registry) {
     registry.Register<PopupPanel>("PopupPanel");
     registry.Register<ClipRect>("ClipRect");
     registry.Register<EnchantEffect>("EnchantEffect");
+    registry.Register<Timer>("Timer");
 }
 
 void AddNoticeSections(engine::StateDump& dump) {
