@@ -131,6 +131,10 @@ MonsterKinds MonsterKinds::Parse(std::string_view text, const std::string& sourc
             MonsterKind k;
             if (ReadKind(r, true, k)) table.bosses_.push_back(std::move(k));
         }
+        for (const engine::ContentReader& r : root.Array("temple")) {
+            MonsterKind k;
+            if (ReadKind(r, false, k)) table.temple_.push_back(std::move(k));
+        }
         if (root.Has("rare")) {
             MonsterKind k;
             if (ReadKind(root.Child("rare"), false, k)) table.rare_ = std::move(k);
@@ -140,6 +144,7 @@ MonsterKinds MonsterKinds::Parse(std::string_view text, const std::string& sourc
         std::vector<const MonsterKind*> all;
         for (const MonsterKind& k : table.kinds_) all.push_back(&k);
         for (const MonsterKind& k : table.bosses_) all.push_back(&k);
+        for (const MonsterKind& k : table.temple_) all.push_back(&k);
         if (!table.rare_.name.empty()) all.push_back(&table.rare_);
         for (std::size_t i = 0; i < all.size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
@@ -175,6 +180,8 @@ const MonsterKind* MonsterKinds::Find(std::string_view name) const {
     for (const MonsterKind& k : kinds_)
         if (k.name == name) return &k;
     for (const MonsterKind& k : bosses_)
+        if (k.name == name) return &k;
+    for (const MonsterKind& k : temple_)
         if (k.name == name) return &k;
     if (!rare_.name.empty() && rare_.name == name) return &rare_;
     return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// The table of monster kinds, bosses and the rare monster, read once from
-// content/monsters/kinds.json.
+// The table of monster kinds, bosses, the golden temple's guardians and the rare monster,
+// read once from content/monsters/kinds.json.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,12 +50,15 @@ public:
     const MonsterKind* Find(std::string_view name) const;
     const std::vector<MonsterKind>& kinds() const { return kinds_; }
     const std::vector<MonsterKind>& bosses() const { return bosses_; }
+    /// The golden temple's own kinds, kept apart from the hunting grounds' level road.
+    const std::vector<MonsterKind>& temple() const { return temple_; }
     /// The rare monster (name "Monster_0"); its name is empty when the file has none.
     const MonsterKind& rare() const { return rare_; }
 
 private:
     std::vector<MonsterKind> kinds_;
     std::vector<MonsterKind> bosses_;
+    std::vector<MonsterKind> temple_;
     MonsterKind rare_;
 };
 

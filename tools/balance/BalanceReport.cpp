@@ -157,6 +157,24 @@ std::string BalanceReport::BossTable() const {
     return o.str();
 }
 
+std::string BalanceReport::TempleTable() const {
+    std::ostringstream o;
+    if (model_.kinds().temple().empty()) return o.str();
+    o << "## Golden temple guardians\n\n"
+      << "| Kind | Lv | HP | Attack | Exp | Coins | Drops | Char. attack | Hits to kill | Hits survived |\n"
+      << "|---|---:|---:|---:|---:|---:|---|---:|---:|---:|\n";
+    for (const auto& k : model_.kinds().temple()) {
+        const CharacterAt c = model_.Character(std::clamp(k.lv, 1, kTopLevel));
+        const Matchup m = model_.Fight(c, k);
+        o << "| " << k.name << " | " << k.lv << " | " << Num(k.hp_Max) << " | " << Num(k.attack) << " | "
+          << Num(k.dropExp) << " | " << Num(k.dropCoin) << " | " << Table(k) << " | " << Num(c.attack) << " | "
+          << m.hitsToKill << " | " << m.hitsSurvived << " |\n";
+    }
+    o << "\nA temple stage lasts 90, 70 or 60 s, so its guardians fall quicker than the fields' and pay more "
+         "coins and the scroll table.\n\n";
+    return o.str();
+}
+
 std::string BalanceReport::RareSection() const {
     const world::MonsterKind& r = model_.kinds().rare();
     std::ostringstream o;
@@ -294,7 +312,7 @@ std::string BalanceReport::Markdown() const {
       << Assumptions() << "## Targets\n\n";
     for (const BalanceCheck& c : Checks())
         o << "- " << (c.ok ? "[met] " : "[NOT MET] ") << c.what << (c.ok ? "" : ": " + c.detail) << "\n";
-    o << "\n" << Rules() << RegionTables() << BossTable() << RareSection() << Curve();
+    o << "\n" << Rules() << RegionTables() << BossTable() << TempleTable() << RareSection() << Curve();
     return o.str();
 }
 

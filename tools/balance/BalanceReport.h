@@ -36,6 +36,7 @@ private:
     std::string Rules() const;
     std::string RegionTables() const;
     std::string BossTable() const;
+    std::string TempleTable() const;
     std::string RareSection() const;
     std::string Curve() const;
     /// Swings to kill `kind` at its own level, or empty when not measured (or lost).

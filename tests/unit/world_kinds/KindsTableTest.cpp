@@ -155,6 +155,7 @@ TEST(KindsFile, EveryNamedDropTableExists) {
     std::vector<const MonsterKind*> all;
     for (const auto& k : t.kinds()) all.push_back(&k);
     for (const auto& k : t.bosses()) all.push_back(&k);
+    for (const auto& k : t.temple()) all.push_back(&k);
     all.push_back(&t.rare());
     for (const MonsterKind* k : all) EXPECT_NE(world::DropTables::Find(TableName(*k)), nullptr) << k->name << ": " << TableName(*k);
 }
@@ -164,6 +165,7 @@ TEST(KindsFile, ValuesAreUsable) {
     std::vector<const MonsterKind*> all;
     for (const auto& k : t.kinds()) all.push_back(&k);
     for (const auto& k : t.bosses()) all.push_back(&k);
+    for (const auto& k : t.temple()) all.push_back(&k);
     all.push_back(&t.rare());
     std::set<std::string> names;
     for (const MonsterKind* k : all) {
@@ -177,6 +179,21 @@ TEST(KindsFile, ValuesAreUsable) {
         EXPECT_GT(k->move_speed, 0.0f) << k->name;
         EXPECT_FALSE(k->look.shape.empty()) << k->name;
         EXPECT_GT(k->look.size, 0.0f) << k->name;
+    }
+}
+
+// The golden temple's guardians guard treasure: the scroll table, and more coins than the
+// field kinds of their level.
+TEST(KindsFile, TempleGuardiansPayScrollsAndMoreCoinsThanTheFields) {
+    const MonsterKinds& t = Shipped().table;
+    ASSERT_FALSE(t.temple().empty());
+    for (const MonsterKind& guardian : t.temple()) {
+        EXPECT_FALSE(guardian.boss) << guardian.name;
+        EXPECT_EQ(TableName(guardian), "DropEquip_9998") << guardian.name;
+        for (const MonsterKind& field : t.kinds()) {
+            if (field.lv > guardian.lv) continue;
+            EXPECT_GT(guardian.dropCoin, field.dropCoin) << guardian.name << " / " << field.name;
+        }
     }
 }
 

@@ -31,6 +31,7 @@ std::vector<const MonsterKind*> Everyone() {
     std::vector<const MonsterKind*> all;
     for (const auto& k : Shipped().kinds()) all.push_back(&k);
     for (const auto& k : Shipped().bosses()) all.push_back(&k);
+    for (const auto& k : Shipped().temple()) all.push_back(&k);
     all.push_back(&Shipped().rare());
     return all;
 }
