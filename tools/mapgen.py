@@ -124,7 +124,7 @@ def r2(v):
     return round(v, 3)
 
 
-def floor(name, region, x, top, width, layer):
+def floor(name, theme, x, top, width, layer):
     # A teleport puts the character 1.3 above the floor object it found, so the object sits
     # 1.3 below where a character stands on it; its collider and picture are raised to the
     # floor's true place.
@@ -134,14 +134,14 @@ def floor(name, region, x, top, width, layer):
             "components": [{"type": "BoxCollider2D", "size": [r2(width), FLOOR_H], "offset": [0, rise]}],
             "children": [{"name": "Surface", "position": [0, rise],
                           "components": [{"type": "SpriteRenderer",
-                                          "sprite": "Map/Floor_%d_%d" % (region, round(width * 10)), "order": 1}]}]}
+                                          "sprite": "Map/Floor_%s_%d" % (theme, round(width * 10)), "order": 1}]}]}
 
 
-def ground(region, width):
+def ground(theme, width):
     half = width / 2 + VIEW_MARGIN
     pieces = math.ceil(2 * half / GROUND_PIECE)
     children = [{"name": "Piece_%d" % i, "position": [r2(-half + GROUND_PIECE * (i + 0.5)), 0],
-                 "components": [{"type": "SpriteRenderer", "sprite": "Map/Ground_%d" % region, "order": 0}]}
+                 "components": [{"type": "SpriteRenderer", "sprite": "Map/Ground_%s" % theme, "order": 0}]}
                 for i in range(pieces)]
     # The collider runs past the character's walls up to the monsters' edges.
     return {"name": "BottomGround", "position": [0, GROUND_Y], "layer": FLOOR_LAYER, "tag": "Platform",
@@ -258,16 +258,20 @@ ROLE_ORDER = ["left", "right", "up"]
 class MapPlan:
     """One map being laid out: its objects and its portals by role."""
 
-    def __init__(self, number, region, names, level, width):
+    def __init__(self, number, region, names, level, width, theme=None):
         self.number, self.region, self.names, self.level, self.width = number, region, names, level, width
-        self.objects = [ground(region, width)] + walls(width)
+        # The terrain's pictures: the region's own unless the map has a look of its own.
+        self.theme = theme or str(region)
+        self.background = "Background/Region_%d" % region
+        self.components = []    # more components of the map object, after its HuntGround
+        self.objects = [ground(self.theme, width)] + walls(width)
         self.portals = []       # (role, object)
         self.links = {}         # role -> (map, role)
         self.floors = 0
 
     def add_floor(self, x, top, width, layer):
         self.floors += 1
-        self.objects.append(floor("Floor_%d" % self.floors, self.region, x, top, width, layer))
+        self.objects.append(floor("Floor_%d" % self.floors, self.theme, x, top, width, layer))
 
     def add_portal(self, role, x, y):
         self.portals.append((role, x, y))
@@ -334,6 +338,9 @@ def lay_village(plan):
 
 
 def lay_boss_arena(plan):
+    plan.theme = "Arena"
+    plan.objects[0] = ground(plan.theme, plan.width)
+    plan.background = "Background/BossArena"
     # Rows for the bosses' two attack heights: the high attack reaches a character standing
     # between y 3.7 and 7.26, that is on the rows with tops 4.0 and 5.3.
     plan.add_floor(-7.0, TIER[1], 5.0, JUMP_LAYER)
@@ -343,12 +350,52 @@ def lay_boss_arena(plan):
     plan.add_floor(0.0, 4.0, 8.0, TELEPORT_LAYER)
     plan.add_floor(-6.0, 5.3, 4.0, JUMP_LAYER)
     plan.add_floor(6.0, 5.3, 4.0, JUMP_LAYER)
+    for k, x in enumerate((-15.2, -10.5, 10.5, 15.2)):
+        plan.objects.append(prop("Torch_%d" % (k + 1), "Arena/Torch", x, -6))
+    # The boss chosen at the raid panel appears here when the arena is shown.
+    plan.objects.append({"name": "BossSpawn", "components": [
+        {"type": "BossSpawn", "boss": ["Boss_%d" % n for n in range(10)]}]})
+
+
+# The golden temple's three stages wake one, two or all three spawner groups; each group
+# holds two spawners of the stage's own treasure guardians.
+TEMPLE_STAGES = [[("GoldSlime", -8.0, 0, 4), ("GoldSlime", 8.0, 0, 4)],
+                 [("GoldScarab", -4.0, 0, 3), ("TreasureMimic", 4.0, 0, 3)],
+                 [("GildedGolem", 0.0, 0, 3), ("SunWisp", 0.0, 2, 3)]]
+TEMPLE_PROPS = [("Temple/Brazier", -14.6), ("Temple/CoinHeap", -11.5), ("Temple/Chest", -1.6),
+                ("Temple/CoinHeap", 6.2), ("Temple/Chest", 11.8), ("Temple/Brazier", 14.6)]
+
+
+def prop(name, sprite, x, order):
+    return {"name": name, "position": [r2(x), r2(GROUND_TOP)],
+            "components": [{"type": "SpriteRenderer", "sprite": sprite, "order": order}]}
+
+
+def glitter(name, x, y):
+    # Motes of gold light drifting up through the hall (the emitter's own seeded draws).
+    return {"name": name, "position": [r2(x), r2(y)], "components": [
+        {"type": "ParticleSystem", "loop": True, "rate": 5, "lifetime": [1.6, 2.6], "speed": [0.25, 0.6], "angle": 90,
+         "spread": 70, "radius": 3.5, "startSize": 0.12, "endSize": 0.03, "startColor": "#fff4b0ff",
+         "endColor": "#ffc04000", "shape": "circle", "order": -2, "maxParticles": 24, "seed": round(x * 10) + 507}]}
 
 
 def lay_temple(plan):
+    plan.theme = "Temple"
+    plan.objects[0] = ground(plan.theme, plan.width)
+    plan.background = "Background/GoldenTemple"
     plan.add_floor(-8.0, TIER[1], 5.0, JUMP_LAYER)
     plan.add_floor(8.0, TIER[1], 5.0, JUMP_LAYER)
     plan.add_floor(0.0, TIER[2], 8.0, TELEPORT_LAYER)
+    for k, (sprite, x) in enumerate(TEMPLE_PROPS):
+        plan.objects.append(prop("Prop_%d" % (k + 1), sprite, x, -6))
+    for k, x in enumerate((-10.0, 0.0, 10.0)):
+        plan.objects.append(glitter("Glitter_%d" % (k + 1), x, TIER[3]))
+    groups = []
+    for stage, spawns in enumerate(TEMPLE_STAGES):
+        children = [spawner(kind, x, STAND_Y + 0.4 + TIER[tier] - TIER[0], count) for kind, x, tier, count in spawns]
+        groups.append({"name": "Stage_%d" % stage, "active": False, "children": children})
+    plan.objects.extend(groups)
+    plan.components.append({"type": "GoldenTempleManager", "spawner": [g["name"] for g in groups]})
 
 
 def plans():
@@ -415,10 +462,10 @@ def render(plan, plans_by_number):
     for role, _, _ in plan.portals:
         target, target_role = plan.links[role]
         links.append("%d,%d" % (target, plans_by_number[target].portal_number(target_role)))
-    ground_component = {"type": "HuntGround", "background": "Background/Region_%d" % plan.region,
+    ground_component = {"type": "HuntGround", "background": plan.background,
                         "name_K": plan.names[0], "name_E": plan.names[1], "level": plan.level,
                         "portal": [p["name"] for p in portals], "mapNum": links}
-    return {"name": "Map_%d" % plan.number, "active": False, "components": [ground_component],
+    return {"name": "Map_%d" % plan.number, "active": False, "components": [ground_component] + plan.components,
             "children": plan.objects + portals}
 
 

@@ -12,8 +12,10 @@
 #include "run/MapChange.h"
 #include "ui/PanelManager.h"
 #include "ui/Sfx.h"
+#include "ui/Timer.h"
 #include "world/Boss_HP.h"
 #include "world/HuntManager.h"
+#include "world/raid/BossRaid.h"
 
 namespace world {
 namespace {
@@ -103,9 +105,9 @@ bool HuntGround::Portal(const std::string& portalNum) {
 
 void HuntGround::ReCall() {
     if (run::GameManager* game = run::GameManager::Instance()) game->eventMap = 0;
+    if (BossRaid* raid = BossRaid::Instance()) raid->payEnter = false;
     if (Boss_HP* bar = Boss_HP::Find()) bar->Show(false);
-    // The boss raid's paid flag and the countdown belong to screens that come with the boss
-    // raid and the stage timer; they are not in the game yet, so there is nothing to reset.
+    if (ui::Timer* timer = ui::Timer::Instance()) timer->Show(false);
     PlayPortal();
     run::MapChange::Go(run::MapChange::ReturnFromSpecialStage());
 }

@@ -37,7 +37,8 @@ public:
     /// level is below the destination's; otherwise saves the map, plays the portal sound and
     /// starts the transition. True when the travel has started.
     bool Portal(const std::string& portalNum);
-    /// Leaves an event map: back to the record's map at (0, 0), facing right.
+    /// Leaves an event map: ends the stage (no paid boss fight, the boss bar and the
+    /// countdown put away) and goes back to the record's map at (0, 0), facing right.
     void ReCall();
 
     /// The link of entry `k` (1-based) of `mapNum`, or an empty link (map 0) for a missing

@@ -20,6 +20,7 @@
 #include "ui/InfoText.h"
 #include "ui/PanelManager.h"
 #include "ui/Sfx.h"
+#include "ui/Timer.h"
 #include "world/Boss_HP.h"
 #include "world/DropTables.h"
 #include "world/Item_Drop.h"
@@ -29,6 +30,8 @@
 #include "world/Monster_Hp.h"
 #include "world/Monster_Move.h"
 #include "world/Spawn.h"
+#include "world/raid/BossRaid.h"
+#include "world/raid/BossReward.h"
 
 namespace world {
 
@@ -66,8 +69,8 @@ void Monster::Die() {
     DropItem(0, kCoinRate);
     AwardExp();
     if (boss) {
-        // The stage countdown of the boss raid is hidden with the bar once it exists.
         if (Boss_HP* bar = Boss_HP::Find()) bar->Show(false);
+        if (ui::Timer* timer = ui::Timer::Instance()) timer->Show(false);
     }
     run::ProgressCounter::MonsterDefeated(boss);
     if (boss) {
@@ -169,12 +172,16 @@ void Monster::EndOfFade() {
         gameObject().SetActive(false);
         return;
     }
-    // A paid boss fight (BossRaid.payEnter) would stop here; that entry does not exist yet.
+    // A fight paid for at the raid pays no reward and leaves the boss faded where it fell.
+    if (BossRaid* raid = BossRaid::Instance(); raid && raid->payEnter) {
+        raid->payEnter = false;
+        return;
+    }
     persistence::Database* db = persistence::Database::Instance();
     if (!db) return;
-    // The gems and dice of the fight come from BossReward, which is not built yet: 0 each.
-    const std::int32_t r1 = 0;
-    const std::int32_t r2 = 0;
+    BossReward* reward = BossReward::Instance();
+    const std::int32_t r1 = reward ? reward->reward_1 : 0;
+    const std::int32_t r2 = reward ? reward->reward_2 : 0;
     const std::int64_t cashMax = persistence::MaxCount::CashCeiling();
     const std::int64_t diceMax = persistence::MaxCount::DiceCeiling();
     ui::PanelManager* panels = ui::PanelManager::Instance();
@@ -183,7 +190,7 @@ void Monster::EndOfFade() {
         db->SetDice(db->Dice() + r2);
         db->DataSave("Cash", db->Cash());
         db->DataSave("Dice", db->Dice());
-        // The reward texts of the clear panel belong to the boss raid, not built yet.
+        if (reward) reward->ShowRewards();
         if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayOK();
         if (panels && panels->bossClearPanel) panels->bossClearPanel->SetActive(true);
     } else if (panels) {

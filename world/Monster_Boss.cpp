@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/DigitsOf.h"
 #include "core/Random.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -10,11 +11,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "run/GameManager.h"
+#include "ui/Timer.h"
 #include "world/Boss_HP.h"
 #include "world/Monster.h"
 #include "world/MonsterFormulas.h"
 #include "world/Monster_Attack.h"
 #include "world/Monster_Move.h"
+#include "world/raid/BossReward.h"
 
 namespace world {
 
@@ -43,8 +46,12 @@ void Monster_Boss::Start() {
         t.SetPosition(t.position() + engine::Vec2{0.0f, (bossSize - before) * feet});
     }
     t.SetLocalScale({bossSize, bossSize});
-    // The stage countdown (180 s) and the fight's reward come with the boss raid.
     if (Boss_HP* bar = Boss_HP::Find()) bar->Show(true);
+    if (ui::Timer* timer = ui::Timer::Instance()) {
+        timer->Show(true);
+        timer->time = ui::Timer::kBossSeconds;
+    }
+    if (BossReward* reward = BossReward::Instance()) reward->Reward(core::DigitsOf(gameObject().name()));
     StartCoroutine(Attacks());
 }
 

@@ -1,5 +1,6 @@
 // The 79 map files: each builds without a content fault, has the floors, walls and portals a
 // hunting ground needs, names kinds that exist, and links into one connected world.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <queue>
@@ -51,7 +52,11 @@ TEST_F(MapFilesTest, EveryMapHasItsGroundWallsAndNames) {
         ASSERT_NE(ground, nullptr);
         EXPECT_FALSE(ground->name_K.empty());
         EXPECT_FALSE(ground->name_E.empty());
-        EXPECT_EQ(ground->background, "Background/Region_" + std::to_string(n / 100));
+        // The golden temple and the boss arena have looks of their own.
+        const std::string background = n == 507   ? "Background/GoldenTemple"
+                                       : n == 907 ? "Background/BossArena"
+                                                  : "Background/Region_" + std::to_string(n / 100);
+        EXPECT_EQ(ground->background, background);
         engine::GameObject* bottom = map->FindChild("BottomGround");
         ASSERT_NE(bottom, nullptr);
         EXPECT_EQ(bottom->tag(), "Platform");
@@ -89,8 +94,22 @@ TEST_F(MapFilesTest, FieldsHaveTwoToFourSpawnersOfKindsNearTheirLevel) {
     for (const auto& [n, map] : maps) {
         SCOPED_TRACE(n);
         const auto spawners = map->GetComponentsInChildren<world::Spawn>(true);
-        if (IsVillage(n) || IsEvent(n)) {
+        if (IsVillage(n) || n == 907) {
             EXPECT_TRUE(spawners.empty());
+            continue;
+        }
+        if (n == 507) {
+            // The temple's guardians, two spawners to each of its three stages.
+            EXPECT_EQ(spawners.size(), 6u);
+            for (const world::Spawn* s : spawners) {
+                EXPECT_EQ(s->gameObject().name(), "Spawn");
+                const world::MonsterKind* kind = kinds.Find(s->kind);
+                ASSERT_NE(kind, nullptr) << s->kind;
+                EXPECT_TRUE(std::any_of(kinds.temple().begin(), kinds.temple().end(),
+                                        [&](const world::MonsterKind& k) { return &k == kind; }))
+                    << s->kind << " is not one of the temple's own";
+                EXPECT_FALSE(s->gameObject().parent()->activeSelf()) << "the stage's groups wait for their stage";
+            }
             continue;
         }
         EXPECT_GE(spawners.size(), 2u);

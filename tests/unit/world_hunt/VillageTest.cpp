@@ -12,6 +12,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "player/PlatformDetect.h"
+#include "ui/PanelManager.h"
 #include "world/Background.h"
 #include "world/CRaycast.h"
 #include "world/Npc.h"
@@ -72,12 +73,18 @@ TEST_F(VillageTest, TappingTheSmithyOpensTheBagForEnchanting) {
     EXPECT_TRUE(Game().npcEnchant);
 }
 
-TEST_F(VillageTest, BuildingsWhosePanelsAreMissingDoNothing) {
+TEST_F(VillageTest, TheRaidAndTempleOpenTheirPanelsAndABuildingWithoutOneDoesNothing) {
     EnterMap(100);
-    for (const char* name : {"Potion", "BossRaid", "GoldenTemple"}) {
-        world::CRaycast* building = Child(name).GetComponent<world::CRaycast>();
-        ASSERT_NE(building, nullptr);
-        EXPECT_FALSE(building->Act()) << name;
+    world::CRaycast* shop = Child("Potion").GetComponent<world::CRaycast>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->Act());
+    ui::PanelManager& panels = *ui::PanelManager::Instance();
+    for (auto [building, panel] : {std::pair{"BossRaid", "bossRaidPanel"}, std::pair{"GoldenTemple", "goldenTemplePanel"}}) {
+        world::CRaycast* tapped = Child(building).GetComponent<world::CRaycast>();
+        ASSERT_NE(tapped, nullptr);
+        EXPECT_TRUE(tapped->Act()) << building;
+        EXPECT_TRUE(panels.IsShown(panel)) << panel;
+        panels.FindPanel(panel)->SetActive(false);
     }
     EXPECT_FALSE(Game().npcEnchant);
 }
