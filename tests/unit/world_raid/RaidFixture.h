@@ -47,6 +47,7 @@ protected:
         ASSERT_NE(db, nullptr);
         db->map = map;
         db->SetLv(lv);
+        db->tutorial = 1;  // a character past its first-time dialogue
         ASSERT_TRUE(engine.scenes().LoadSceneNow("Map"));
         Frames(2);
         Heal();
