@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "controls/ControlsSetup.h"
 #include "core/Random.h"
 #include "economy/EconomySetup.h"
 #include "engine/Engine.h"
@@ -95,6 +96,7 @@ void RegisterGame(engine::Engine& e) {
     economy::RegisterEconomy(e);
     world::RegisterWorld(e);
     player::RegisterPlayer(e);
+    controls::RegisterControls(e);
     RegisterFlow(e);
 }
 

@@ -15,6 +15,7 @@
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 #include "persistence/MaxCount.h"
+#include "player/CastLock.h"
 #include "player/LevelTable.h"
 #include "player/Player_Move.h"
 #include "player/ProgressLog.h"
@@ -192,6 +193,7 @@ void Player::LevelUp() {
 void Player::Regenerate() {
     persistence::Database* db = persistence::Database::Instance();
     if (!db || !life) return;
+    if (CastLock::Casting()) return;
     if (const Player_Move* mover = Player_Move::Instance(); mover && (mover->attack || mover->isDashing)) return;
     db->SetHp(db->Hp() + db->Lv());
     db->SetMp(db->Mp() + db->Lv());

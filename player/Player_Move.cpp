@@ -6,6 +6,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "player/CastLock.h"
 #include "player/Player.h"
 #include "ui/Sfx.h"
 
@@ -35,9 +36,9 @@ void Player_Move::Awake() {
 }
 
 bool Player_Move::Able() const {
-    // Skill casting does not exist yet; only the character's life gates movement.
+    // Movement waits while the character is dead or a skill is being cast.
     const Player* character = GetComponent<Player>();
-    return !character || character->life;
+    return (!character || character->life) && !CastLock::Casting();
 }
 
 float Player_Move::Facing() const { return gameObject().transform().localScale().x < 0.0f ? -1.0f : 1.0f; }

@@ -35,6 +35,7 @@ Sfx::Sfx() {
     for (int n = 1; n <= kNumbered; ++n) {
         skillDamage[static_cast<std::size_t>(n - 1)] = art::SoundAssets::SkillDamage(n);
         monster_Die[static_cast<std::size_t>(n - 1)] = art::SoundAssets::MonsterDie(n);
+        skillCast[static_cast<std::size_t>(n - 1)] = art::SoundAssets::SkillCast(n);
     }
     // Operations take the player as an argument, so a copied player's table still works.
     operations_.Add("PlayEnchanting", [](Sfx& s) { s.PlayEnchanting(); });
@@ -76,6 +77,7 @@ void Sfx::Load(const engine::ContentReader& r) {
     };
     readTen("skillDamage", skillDamage);
     readTen("monster_Die", monster_Die);
+    readTen("skillCast", skillCast);
 }
 
 void Sfx::Awake() {
@@ -153,6 +155,10 @@ void Sfx::PlayPotion() {
 }
 void Sfx::PlaySkill() {
     PlayNow(skill);
+}
+void Sfx::PlaySkill(int number) {
+    const bool own = number >= 1 && number <= kNumbered && !skillCast[static_cast<std::size_t>(number - 1)].empty();
+    PlayNow(own ? skillCast[static_cast<std::size_t>(number - 1)] : skill);
 }
 
 void Sfx::PlaySuccess() {

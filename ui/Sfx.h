@@ -8,7 +8,7 @@
 // stored under "smute", and enforced every frame.
 //
 // Content fields: one clip asset name per effect field ("enchanting", "lvUp", ...), and
-// "skillDamage" / "monster_Die" with exactly ten names each; the defaults are the game's
+// "skillDamage" / "monster_Die" / "skillCast" with exactly ten names each; the defaults are the game's
 // generated clips.
 #include <array>
 #include <string>
@@ -52,6 +52,8 @@ public:
     std::array<std::string, kNumbered> skillDamage;
     /// Death sounds, death sound 1 at index 0.
     std::array<std::string, kNumbered> monster_Die;
+    /// Each skill's own cast sound, skill 1 at index 0 (an empty name falls back to `skill`).
+    std::array<std::string, kNumbered> skillCast;
 
     void Load(const engine::ContentReader& reader) override;
     /// Reads "smute" (missing reads 0).
@@ -74,6 +76,9 @@ public:
     void PlayAttack();
     void PlayPotion();
     void PlaySkill();
+    /// The cast sound of skill `number` (1 to 10); the shared `skill` clip for other numbers
+    /// or when the skill has none of its own.
+    void PlaySkill(int number);
 
     // --- delayed plays (each request waits on its own) ------------------------------------
     /// After exactly 1 s.

@@ -31,6 +31,8 @@ inline constexpr int kLayerItemPickup = 17;
 /// The map's edges, a little beyond the character's walls: they keep monsters and drops on
 /// the map, and nothing else meets them.
 inline constexpr int kLayerEdge = 18;
+/// A skill copy's reach (meets monster bodies only).
+inline constexpr int kLayerSkill = 19;
 /// Village buildings (tappable).
 inline constexpr int kLayerBuilding = 20;
 /// Monster attack objects.

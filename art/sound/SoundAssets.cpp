@@ -5,6 +5,7 @@
 #include "art/hud/OnOffArt.h"
 #include "art/sound/CombatSounds.h"
 #include "art/sound/EffectSounds.h"
+#include "art/sound/SkillCastSounds.h"
 #include "art/sound/ThemeMusic.h"
 #include "engine/assets/AssetRegistry.h"
 
@@ -32,12 +33,17 @@ std::string SoundAssets::MonsterDie(int number) {
     return "Sound/Monster_Die_" + std::to_string(number);
 }
 
+std::string SoundAssets::SkillCast(int number) {
+    return "Sound/SkillCast_" + std::to_string(number);
+}
+
 std::vector<std::string> SoundAssets::AllNames() {
     std::vector<std::string> names{Title()};
     for (int r = 1; r <= ThemeMusic::kRegions; ++r) names.push_back(Thema(r));
     for (std::string_view field : EffectSounds::kNames) names.push_back(Effect(field));
     for (int n = 1; n <= CombatSounds::kCount; ++n) names.push_back(SkillDamage(n));
     for (int n = 1; n <= CombatSounds::kCount; ++n) names.push_back(MonsterDie(n));
+    for (int n = 1; n <= SkillCastSounds::kCount; ++n) names.push_back(SkillCast(n));
     return names;
 }
 
@@ -51,6 +57,8 @@ void SoundAssets::Register(engine::AssetRegistry& assets) {
         assets.RegisterSound(SkillDamage(n), [n](const std::string&) { return CombatSounds::SkillDamage(n); });
         assets.RegisterSound(MonsterDie(n), [n](const std::string&) { return CombatSounds::MonsterDie(n); });
     }
+    for (int n = 1; n <= SkillCastSounds::kCount; ++n)
+        assets.RegisterSound(SkillCast(n), [n](const std::string&) { return SkillCastSounds::Cast(n); });
 }
 
 void RegisterSoundAssets(engine::AssetRegistry& assets) {

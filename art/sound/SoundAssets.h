@@ -25,6 +25,8 @@ public:
     /// "Sound/SkillDamage_<n>" and "Sound/Monster_Die_<n>" for n 1 to 10.
     static std::string SkillDamage(int number);
     static std::string MonsterDie(int number);
+    /// "Sound/SkillCast_<n>" for n 1 to 10: each skill's own cast sound.
+    static std::string SkillCast(int number);
 
     /// Every name above, music first.
     static std::vector<std::string> AllNames();

@@ -113,7 +113,7 @@ protected:
 
 TEST_F(ClipTest, EveryClipIsCleanAndUnderFullScale) {
     const auto names = art::SoundAssets::AllNames();
-    EXPECT_EQ(names.size(), 1u + 10u + 15u + 10u + 10u);
+    EXPECT_EQ(names.size(), 1u + 10u + 15u + 10u + 10u + 10u);
     for (const std::string& name : names) {
         ASSERT_TRUE(engine.assets().HasSound(name)) << name;
         const engine::Sound& s = Get(name);
@@ -153,6 +153,7 @@ TEST_F(ClipTest, ClipsOfAFamilySoundDifferent) {
     ExpectDistinct(effects);
     ExpectDistinct(Family("Sound/SkillDamage_"));
     ExpectDistinct(Family("Sound/Monster_Die_"));
+    ExpectDistinct(Family("Sound/SkillCast_"));
 }
 
 TEST_F(ClipTest, AllClipsTogetherStayWellInsideTheMemoryBudget) {

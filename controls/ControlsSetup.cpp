@@ -1,0 +1,22 @@
+#include "controls/ControlsSetup.h"
+
+#include "controls/Effect.h"
+#include "controls/EffectSpawner.h"
+#include "controls/Skill.h"
+#include "controls/SkillManager.h"
+#include "engine/Engine.h"
+#include "engine/content/ComponentRegistry.h"
+#include "player/CastLock.h"
+
+namespace controls {
+
+void RegisterControls(engine::Engine& e) {
+    engine::ComponentRegistry& registry = e.components();
+    registry.Register<SkillManager>("SkillManager");
+    registry.Register<Skill>("Skill");
+    registry.Register<EffectSpawner>("EffectSpawner");
+    registry.Register<Effect>("Effect");
+    player::CastLock::SetAnswer([] { return SkillManager::Casting(); });
+}
+
+}  // namespace controls
