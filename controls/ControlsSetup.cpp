@@ -1,5 +1,6 @@
 #include "controls/ControlsSetup.h"
 
+#include "art/skills/SkillArt.h"
 #include "controls/Effect.h"
 #include "controls/EffectSpawner.h"
 #include "controls/Skill.h"
@@ -16,6 +17,7 @@ void RegisterControls(engine::Engine& e) {
     registry.Register<Skill>("Skill");
     registry.Register<EffectSpawner>("EffectSpawner");
     registry.Register<Effect>("Effect");
+    art::SkillArt::Register(e.assets());
     player::CastLock::SetAnswer([] { return SkillManager::Casting(); });
 }
 

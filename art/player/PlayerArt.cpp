@@ -35,6 +35,7 @@ struct Pose {
     float lean = 0;                   ///< upper body moved forward
     float swordDeg = -1;              ///< sword angle from straight up, clockwise; negative: no sword
     bool trail = false;               ///< dash streaks behind
+    bool cast = false;                ///< the free hand thrust forward, glowing (casting a skill)
 };
 
 void Sword(Paint& p, float hx, float hy, float deg) {
@@ -74,7 +75,11 @@ engine::Image Draw(const Look& look, const Pose& pose = {}) {
     u.Rect(20, 49, 25, 4, Paint::Rgb(0x5b3a22));
     u.RoundedRect(30, 48, 6, 6, 1.5f, Paint::Rgb(0xf2c14e));
     u.Line(22, 37, 42, 37, 2.0f, look.trim);
-    if (pose.swordDeg < 0) {
+    if (pose.cast) {
+        // The casting hand thrust forward and up, a spark of power in it.
+        u.Line(42, 41, 55, 33, 7.0f, skin);
+        u.Circle(56, 32, 4, skin);
+    } else if (pose.swordDeg < 0) {
         u.RoundedRect(39, 38, 8, 16, 4, skin);
         u.Circle(43, 55, 4, skin);
     }
@@ -104,6 +109,11 @@ engine::Image Draw(const Look& look, const Pose& pose = {}) {
     }
     p.Draw(u.Take(), static_cast<int>(l), static_cast<int>(b));
     p.Outline(ink, 1.6f);
+    if (pose.cast) {
+        const float hx = 57 + l, hy = 31 + b;
+        for (int k = 0; k < 4; ++k) p.Circle(hx, hy, 7.0f - 1.5f * static_cast<float>(k), Paint::Rgb(0xbfe8ff, 0.35f));
+        p.Circle(hx, hy, 2.5f, Paint::Rgb(0xffffff));
+    }
     engine::Image image = p.Take();
     image.pivotY = 0.5f;
     return image;
@@ -123,6 +133,7 @@ const Pose* PoseNamed(const std::string& name) {
         {"attack_1", {-4, 5, 0, 2, 3, 60, false}},
         {"attack_2", {-4, 5, 0, 3, 4, 120, false}},
         {"fallen", {-2, 2, 0, 8, -3, -1, false}},
+        {"cast", {-5, 6, 0, 1, 3, -1, false, true}},
     };
     for (const auto& entry : kPoses)
         if (name == entry.name) return &entry.pose;
