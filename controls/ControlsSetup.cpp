@@ -1,6 +1,8 @@
 #include "controls/ControlsSetup.h"
 
 #include "art/skills/SkillArt.h"
+#include "controls/ActionKeys.h"
+#include "controls/Controller.h"
 #include "controls/Effect.h"
 #include "controls/EffectSpawner.h"
 #include "controls/Skill.h"
@@ -17,6 +19,8 @@ void RegisterControls(engine::Engine& e) {
     registry.Register<Skill>("Skill");
     registry.Register<EffectSpawner>("EffectSpawner");
     registry.Register<Effect>("Effect");
+    registry.Register<Controller>("Controller");
+    registry.Register<ActionKeys>("ActionKeys");
     art::SkillArt::Register(e.assets());
     player::CastLock::SetAnswer([] { return SkillManager::Casting(); });
 }

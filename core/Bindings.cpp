@@ -15,13 +15,23 @@ Binding Make(Action action, std::string name, std::vector<Key> keys, std::vector
              std::string control, std::string whatK, std::string whatE, std::string touchK, std::string touchE,
              bool help = true) {
     return {action, std::move(name), std::move(keys), std::move(buttons), std::move(control), std::move(whatK),
-            std::move(whatE), std::move(touchK), std::move(touchE), help};
+            std::move(whatE), std::move(touchK), std::move(touchE), help, false, std::nullopt};
 }
 
 Binding Menu(Action action, std::string name, Key key, std::string control, std::string whatK, std::string whatE) {
     Binding b = Make(action, std::move(name), {key}, {}, std::move(control), std::move(whatK), std::move(whatE),
                      "메뉴 막대의 버튼", "its button on the menu bar");
     b.menu = true;
+    return b;
+}
+
+/// An action button's binding: its key, and a gamepad button (of the layer `hold` holds).
+Binding ActionButton(Action action, std::string name, Key key, GamepadButton button, std::optional<GamepadButton> hold,
+               std::string control, std::string whatK, std::string whatE, std::string touchK, std::string touchE,
+               bool help = true) {
+    Binding b = Make(action, std::move(name), {key}, {button}, std::move(control), std::move(whatK), std::move(whatE),
+                     std::move(touchK), std::move(touchE), help);
+    b.hold = hold;
     return b;
 }
 
@@ -32,14 +42,15 @@ Bindings& Bindings::Current() { return engine::Engine::Current().Service<Binding
 std::vector<Binding> Bindings::Defaults() {
     using A = Action;
     return {
-        Make(A::WalkLeft, "walkLeft", {Key::Left, Key::A}, {GamepadButton::DpadLeft}, "JoyStick", "왼쪽으로 걷기",
-             "Walk left", "조이스틱을 왼쪽으로 끌기", "drag the joystick left"),
-        Make(A::WalkRight, "walkRight", {Key::Right, Key::D}, {GamepadButton::DpadRight}, "JoyStick",
-             "오른쪽으로 걷기", "Walk right", "조이스틱을 오른쪽으로 끌기", "drag the joystick right"),
-        Make(A::Up, "up", {Key::Up, Key::W}, {GamepadButton::DpadUp}, "JoyStick", "포탈 들어가기 (포탈 안에서 누르기)",
+        // The left stick walks (MoveAxis); the d-pad is the skill buttons'.
+        Make(A::WalkLeft, "walkLeft", {Key::Left, Key::A}, {}, "JoyStick", "왼쪽으로 걷기", "Walk left",
+             "조이스틱을 왼쪽으로 끌기", "drag the joystick left"),
+        Make(A::WalkRight, "walkRight", {Key::Right, Key::D}, {}, "JoyStick", "오른쪽으로 걷기", "Walk right",
+             "조이스틱을 오른쪽으로 끌기", "drag the joystick right"),
+        Make(A::Up, "up", {Key::Up, Key::W}, {}, "JoyStick", "포탈 들어가기 (포탈 안에서 누르기)",
              "Enter a portal (press it standing in one)", "조이스틱을 위로 끌기", "drag the joystick up"),
-        Make(A::Down, "down", {Key::Down, Key::S}, {GamepadButton::DpadDown}, "JoyStick", "멈추기", "Stop",
-             "조이스틱을 아래로 끌기", "drag the joystick down", false),
+        Make(A::Down, "down", {Key::Down, Key::S}, {}, "JoyStick", "멈추기", "Stop", "조이스틱을 아래로 끌기",
+             "drag the joystick down", false),
         Make(A::Jump, "jump", {Key::Space, Key::X}, {GamepadButton::South}, "JumpButton",
              "점프, 공중에서 한 번 더 누르면 대시", "Jump; press again in the air to dash", "점프 버튼",
              "the jump button"),
@@ -49,6 +60,29 @@ std::vector<Binding> Bindings::Defaults() {
              "위층으로 순간이동", "Teleport to the floor above", "위 화살표 버튼", "the up-arrow button"),
         Make(A::TeleportDown, "teleportDown", {Key::F}, {GamepadButton::LeftShoulder}, "TeleportDownButton",
              "아래층으로 순간이동", "Teleport to the floor below", "아래 화살표 버튼", "the down-arrow button"),
+        // The action buttons. The four outer skill buttons of the page shown take 1 to 4 (the
+        // pages share them) and the d-pad by where they sit around the middle one; holding
+        // East turns the d-pad to the page switch and the potions.
+        ActionButton(A::Skill1, "skill1", Key::Num1, GamepadButton::DpadRight, std::nullopt, "skillButton1",
+               "스킬 버튼 1 (다른 쪽에서는 6)", "Skill button 1 (6 on the other page)", "스킬 버튼", "the skill buttons"),
+        ActionButton(A::Skill2, "skill2", Key::Num2, GamepadButton::DpadUp, std::nullopt, "skillButton2",
+               "스킬 버튼 2 (다른 쪽에서는 7)", "Skill button 2 (7 on the other page)", "", ""),
+        ActionButton(A::Skill3, "skill3", Key::Num3, GamepadButton::DpadDown, std::nullopt, "skillButton3",
+               "스킬 버튼 3 (다른 쪽에서는 8)", "Skill button 3 (8 on the other page)", "", ""),
+        ActionButton(A::Skill4, "skill4", Key::Num4, GamepadButton::DpadLeft, std::nullopt, "skillButton4",
+               "스킬 버튼 4 (다른 쪽에서는 9)", "Skill button 4 (9 on the other page)", "", ""),
+        ActionButton(A::Skill5, "skill5", Key::Num5, GamepadButton::North, std::nullopt, "skillButton5",
+               "가운데 스킬 버튼 5 (비어 있으면 칼 휘두르기)", "Middle skill button 5 (swings the sword while empty)",
+               "가운데 스킬 버튼", "the middle skill button"),
+        ActionButton(A::SkillPage, "skillPage", Key::G, GamepadButton::DpadUp, GamepadButton::East, "ChangeButton",
+               "스킬 버튼 쪽 바꾸기 (1-4 / 6-9)", "Switch the skill page (1-4 / 6-9)", "바꾸기 버튼",
+               "the switch button"),
+        ActionButton(A::HpPotion, "hpPotion", Key::V, GamepadButton::DpadLeft, GamepadButton::East, "hpButton",
+               "HP 물약 마시기", "Drink the HP potion", "HP 물약 버튼", "the HP potion button"),
+        ActionButton(A::MpPotion, "mpPotion", Key::B, GamepadButton::DpadRight, GamepadButton::East, "mpButton",
+               "MP 물약 마시기", "Drink the MP potion", "MP 물약 버튼", "the MP potion button"),
+        ActionButton(A::AutoPotion, "autoPotion", Key::U, GamepadButton::DpadDown, GamepadButton::East, "AutoPotionButton",
+               "자동 물약 설정", "Auto potion settings", "자동 물약 버튼", "the auto potion button"),
         Menu(A::Bag, "bag", Key::I, "BagButton", "가방", "Bag"),
         Menu(A::Skills, "skills", Key::K, "SkillButton", "스킬", "Skills"),
         Menu(A::Quests, "quests", Key::Q, "QuestButton", "퀘스트", "Quests"),
@@ -87,10 +121,26 @@ void Bindings::Rebind(Action action, std::vector<engine::Key> keys, std::vector<
         }
 }
 
+bool Bindings::InLayer(const Binding& b, GamepadButton button, const engine::Input& input) const {
+    if (b.hold) return input.GetGamepadButton(*b.hold);
+    // No hold of its own: the button is this binding's while no other layer on it is held.
+    return std::none_of(table_.begin(), table_.end(), [&](const Binding& other) {
+        return other.hold && input.GetGamepadButton(*other.hold) &&
+               std::find(other.buttons.begin(), other.buttons.end(), button) != other.buttons.end();
+    });
+}
+
+std::optional<GamepadButton> Bindings::PressedButton(Action action, const engine::Input& input) const {
+    const Binding& b = Of(action);
+    for (GamepadButton g : b.buttons)
+        if (input.GetGamepadButtonDown(g) && InLayer(b, g, input)) return g;
+    return std::nullopt;
+}
+
 bool Bindings::Pressed(Action action, const engine::Input& input) const {
     const Binding& b = Of(action);
     return std::any_of(b.keys.begin(), b.keys.end(), [&](Key k) { return input.GetKeyDown(k); }) ||
-           std::any_of(b.buttons.begin(), b.buttons.end(), [&](GamepadButton g) { return input.GetGamepadButtonDown(g); });
+           PressedButton(action, input).has_value();
 }
 
 bool Bindings::Held(Action action, const engine::Input& input) const {
@@ -140,8 +190,10 @@ std::string Bindings::ButtonName(engine::GamepadButton button) {
 }
 
 std::string Bindings::ButtonsText(Action action) const {
+    const Binding& b = Of(action);
+    const std::string held = b.hold ? ButtonName(*b.hold) + " + " : std::string();
     std::string out;
-    for (GamepadButton g : Of(action).buttons) out += (out.empty() ? "" : " / ") + ButtonName(g);
+    for (GamepadButton g : b.buttons) out += (out.empty() ? "" : " / ") + held + ButtonName(g);
     return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The game's controls: which keys, gamepad buttons and on-screen controls do what. One
 // table, read by everything that answers input: the joystick (walking, the portal's up,
-// jump, the sword, the teleports), the menu bar's shortcuts and the key hints on the
+// jump, the sword, the teleports), the action buttons (controls/ActionKeys: the skill
+// buttons, the page switch, the potions), the menu bar's shortcuts and the key hints on the
 // on-screen buttons, and the help page, which lists it. The engine's own menu keys (Enter,
 // Escape, the gamepad's South, East and Back, F11) are listed here as they work. The live
 // table is an engine service that starts as the defaults; changing it (rebinding) changes
@@ -18,6 +19,7 @@ namespace core {
 
 enum class Action {
     WalkLeft, WalkRight, Up, Down, Jump, Attack, TeleportUp, TeleportDown,
+    Skill1, Skill2, Skill3, Skill4, Skill5, SkillPage, HpPotion, MpPotion, AutoPotion,
     Bag, Skills, Quests, Achievements, DailyReward, Shop, Ranking, Options, CloudSave, Help,
     Confirm, Back, Fullscreen,
 };
@@ -37,6 +39,10 @@ struct Binding {
     bool help = true;
     /// One of the menu bar's buttons (the help page lists them on one line).
     bool menu = false;
+    /// The gamepad buttons act only while this one is held (a second layer on the same
+    /// buttons). A binding without one acts while no binding sharing its button has its
+    /// hold held.
+    std::optional<engine::GamepadButton> hold;
 };
 
 class Bindings {
@@ -56,22 +62,30 @@ public:
     /// Replaces the keys and buttons of `action`.
     void Rebind(Action action, std::vector<engine::Key> keys, std::vector<engine::GamepadButton> buttons);
 
-    /// True in the frame one of the action's keys or buttons went down.
+    /// True in the frame one of the action's keys or buttons went down (a button within its
+    /// layer: see Binding::hold).
     bool Pressed(Action action, const engine::Input& input) const;
+    /// The gamepad part of Pressed: the button of the action's layer that went down this
+    /// frame, if any.
+    std::optional<engine::GamepadButton> PressedButton(Action action, const engine::Input& input) const;
     /// True while one of them is held.
     bool Held(Action action, const engine::Input& input) const;
     /// Walking from the bound keys, else the gamepad's left stick, else the bound buttons
-    /// (the d-pad), each axis in [-1, 1] with y up.
+    /// (none by default: the d-pad presses the skill buttons), each axis in [-1, 1] with y up.
     engine::Vec2 MoveAxis(const engine::Input& input) const;
 
     /// The keys of `action` as written on the keys ("Z / J"); empty when it has none.
     std::string KeysText(Action action) const;
-    /// Its gamepad buttons by name, in the player's language; empty when none.
+    /// Its gamepad buttons by name, in the player's language ("East + D-pad up" for a held
+    /// layer); empty when none.
     std::string ButtonsText(Action action) const;
     /// The name a player reads for a gamepad button, in the player's language.
     static std::string ButtonName(engine::GamepadButton button);
 
 private:
+    /// True while the layer `b`'s buttons belong to is the one held.
+    bool InLayer(const Binding& b, engine::GamepadButton button, const engine::Input& input) const;
+
     std::vector<Binding> table_;
 };
 

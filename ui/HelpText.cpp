@@ -90,9 +90,9 @@ std::string HelpText::Controls(bool korean) {
     block(korean ? "[조작법: 키보드]" : "[Controls: keyboard]", [&](const core::Binding& b) { return table.KeysText(b.action); });
     block(korean ? "[조작법: 게임패드]" : "[Controls: gamepad]", [&](const core::Binding& b) {
         std::string buttons = table.ButtonsText(b.action);
-        // The left stick walks and enters portals as the d-pad does.
+        // The left stick walks and enters portals, with any buttons bound to them too.
         const bool stick = b.action == core::Action::WalkLeft || b.action == core::Action::WalkRight || b.action == core::Action::Up;
-        if (stick) buttons = (korean ? "왼쪽 스틱, " : "left stick, ") + buttons;
+        if (stick) buttons = (korean ? "왼쪽 스틱" : "left stick") + std::string(buttons.empty() ? "" : ", ") + buttons;
         // The menu bar's buttons have no gamepad button; the pad reaches them with the d-pad.
         return b.menu ? std::string() : buttons;
     });

@@ -137,6 +137,30 @@ Image BuffDrop() {
     return Finish(p);
 }
 
+// A padlock: what a skill not learnt yet shows.
+Image Lock() {
+    Paint p(kSize, kSize);
+    p.RoundedRectOutline(20, 8, 24, 30, 11, 6, Paint::Rgb(0xcfd6e2));
+    p.RoundedRect(12, 28, 40, 30, 6, Brush::Vertical(Paint::Rgb(0xf2c14e), Paint::Rgb(0xb07a10)));
+    p.Circle(32, 40, 4, Paint::Rgb(0x3a2a10)).Rect(30, 42, 4, 9, Paint::Rgb(0x3a2a10));
+    return Finish(p);
+}
+
+// Two small potions with a circling arrow: they are drunk by themselves.
+Image AutoPotion() {
+    Paint p(kSize, kSize);
+    const auto flask = [&p](float x, std::uint32_t light, std::uint32_t dark) {
+        p.RoundedRect(x - 4, 16, 8, 6, 2, Paint::Rgb(0x8a5a2a));
+        p.Circle(x, 34, 11, Paint::WithAlpha(Paint::Rgb(0xe8f0ff), 0.9f));
+        p.Circle(x, 35, 9, Brush::Vertical(Paint::Rgb(light), Paint::Rgb(dark)));
+    };
+    flask(22, 0xff6b6b, 0xb81c2c);
+    flask(42, 0x6bb6ff, 0x1c4fb8);
+    p.EllipseOutline(32, 48, 24, 8, 3.5f, Color::White());
+    p.Polygon({{54, 42}, {60, 50}, {50, 51}}, Color::White());
+    return Finish(p);
+}
+
 }  // namespace
 
 std::optional<engine::Image> ActionIcons::Draw(std::string_view name) {
@@ -155,6 +179,10 @@ std::optional<engine::Image> ActionIcons::Draw(std::string_view name) {
     if (name == "BuffGold") return BuffGold();
     if (name == "BuffExp") return Star(0xfff27a, 0x3fb04a);
     if (name == "BuffDrop") return BuffDrop();
+    if (name == "AutoPotion") return AutoPotion();
+    if (name == "Lock") return Lock();
+    // The picture of an empty button: nothing at all.
+    if (name == "Empty") return Paint(8, 8).Take();
     return std::nullopt;
 }
 

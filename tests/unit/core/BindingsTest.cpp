@@ -49,8 +49,11 @@ TEST_F(BindingsTest, KeysAndButtonsOfTheTableDriveTheActionsAndTheWalk) {
     EXPECT_EQ(live.MoveAxis(input()), (engine::Vec2{-1, 1}));
     input().InjectKey(engine::Key::A, false);
     input().InjectKey(engine::Key::W, false);
+    // The d-pad is bound to the skill buttons, not to walking, until a rebinding gives it.
     input().InjectGamepadButton(engine::GamepadButton::DpadRight, true);
     Frame();
+    EXPECT_EQ(live.MoveAxis(input()), (engine::Vec2{0, 0}));
+    live.Rebind(core::Action::WalkRight, {engine::Key::Right, engine::Key::D}, {engine::GamepadButton::DpadRight});
     EXPECT_EQ(live.MoveAxis(input()), (engine::Vec2{1, 0})) << "the d-pad as bound";
     input().InjectGamepadButton(engine::GamepadButton::DpadRight, false);
     // Rebound: the new key walks, the old one no longer does.
@@ -62,4 +65,23 @@ TEST_F(BindingsTest, KeysAndButtonsOfTheTableDriveTheActionsAndTheWalk) {
     input().InjectKey(engine::Key::L, true);
     Frame();
     EXPECT_EQ(live.MoveAxis(input()), (engine::Vec2{1, 0}));
+}
+
+TEST_F(BindingsTest, HoldingEastTurnsTheDpadFromTheSkillButtonsToThePageSwitchAndPotions) {
+    const core::Bindings& live = core::Bindings::Current();
+    input().InjectGamepadButton(engine::GamepadButton::DpadUp, true);
+    Frame();
+    EXPECT_TRUE(live.Pressed(core::Action::Skill2, input()));
+    EXPECT_FALSE(live.Pressed(core::Action::SkillPage, input()));
+    input().InjectGamepadButton(engine::GamepadButton::DpadUp, false);
+    input().InjectGamepadButton(engine::GamepadButton::East, true);
+    Frame();
+    input().InjectGamepadButton(engine::GamepadButton::DpadUp, true);
+    Frame();
+    EXPECT_TRUE(live.Pressed(core::Action::SkillPage, input()));
+    EXPECT_FALSE(live.Pressed(core::Action::Skill2, input())) << "the held layer has the button";
+    EXPECT_EQ(live.PressedButton(core::Action::SkillPage, input()), engine::GamepadButton::DpadUp);
+    EXPECT_EQ(live.KeysText(core::Action::SkillPage), "G");
+    EXPECT_EQ(live.ButtonsText(core::Action::HpPotion), "East + D-pad left");
+    EXPECT_EQ(live.ButtonsText(core::Action::Skill5), "North");
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "controls/ControlsSetup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
@@ -27,6 +28,7 @@ inline engine::EngineOptions Options(engine::SystemLanguage language) {
 /// Registers what the game screen's prefabs use.
 inline void RegisterScreen(engine::Engine& e) {
     player::RegisterPlayer(e);
+    controls::RegisterControls(e);
     ui::RegisterNotices(e);
 }
 
