@@ -6,6 +6,8 @@
 #include "controls/Effect.h"
 #include "controls/EffectSpawner.h"
 #include "controls/Skill.h"
+#include "controls/SkillButtonManager.h"
+#include "controls/SkillButtonSelect.h"
 #include "controls/SkillManager.h"
 #include "engine/Engine.h"
 #include "engine/content/ComponentRegistry.h"
@@ -21,6 +23,8 @@ void RegisterControls(engine::Engine& e) {
     registry.Register<Effect>("Effect");
     registry.Register<Controller>("Controller");
     registry.Register<ActionKeys>("ActionKeys");
+    registry.Register<SkillButtonManager>("SkillButtonManager");
+    registry.Register<SkillButtonSelect>("SkillButtonSelect");
     art::SkillArt::Register(e.assets());
     player::CastLock::SetAnswer([] { return SkillManager::Casting(); });
 }
