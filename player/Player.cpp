@@ -17,6 +17,7 @@
 #include "persistence/MaxCount.h"
 #include "player/CastLock.h"
 #include "player/LevelTable.h"
+#include "player/Pet.h"
 #include "player/Player_Move.h"
 #include "player/ProgressLog.h"
 #include "run/EventMaps.h"
@@ -39,7 +40,10 @@ Player* Player::Instance() {
     return engine::Engine::Current().Service<Shared>().instance.Get();
 }
 
-void Player::Load(const engine::ContentReader& r) { r.GetLink("levelUp", levelUp); }
+void Player::Load(const engine::ContentReader& r) {
+    r.GetLink("levelUp", levelUp);
+    if (r.Has("pet") && r.GetLinks("pet", pet) != kPets) r.Error("\"pet\" needs three templates, pet 1 first");
+}
 
 void Player::Awake() {
     Shared& shared = engine::Engine::Current().Service<Shared>();
@@ -54,7 +58,37 @@ void Player::Awake() {
     PlayerImage();
 }
 
-void Player::Start() { Recover(); }
+void Player::Start() {
+    Recover();
+    Pet();
+}
+
+void Player::Pet() {
+    const persistence::Database* db = persistence::Database::Instance();
+    if (!db) return;
+    for (int i = 0; i < kPets; ++i)
+        if (db->pet[static_cast<std::size_t>(i)] == 1) PetSpawn(i, gameObject().transform().position());
+}
+
+engine::GameObject* Player::PetSpawn(int index, engine::Vec2 at) {
+    if (index < 0 || index >= kPets) return nullptr;
+    const engine::GameObject* original = pet[static_cast<std::size_t>(index)].Get();
+    run::GameManager* game = run::GameManager::Instance();
+    if (!original) return nullptr;
+    // Under the game manager's object, which survives map changes: the pet goes along.
+    engine::GameObject* copy =
+        engine::GameObject::Instantiate(*original, at, 0.0f, game ? &game->gameObject() : nullptr);
+    if (copy && !copy->activeSelf()) copy->SetActive(true);
+    return copy;
+}
+
+engine::GameObject* Player::LivePet(int index) {
+    if (index < 0 || index >= kPets) return nullptr;
+    const std::string name = "Pet_" + std::to_string(index + 1) + "(Clone)";
+    for (player::Pet* p : engine::GameObject::FindObjectsOfType<player::Pet>())
+        if (p->gameObject().name() == name && !p->gameObject().destroyPending()) return &p->gameObject();
+    return nullptr;
+}
 
 void Player::Update() {
     Stat();

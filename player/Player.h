@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/content/Link.h"
 #include "player/PlayerStats.h"
@@ -48,7 +49,11 @@ public:
     /// The registered character, or null before one woke (or after it was destroyed).
     static Player* Instance();
 
-    /// JSON: "levelUp" (a link to the level-up effect template; the combat assets' by default).
+    /// Number of pets.
+    static constexpr int kPets = 3;
+
+    /// JSON: "levelUp" (a link to the level-up effect template; the combat assets' by default),
+    /// "pet" (three links to the pet templates, pet 1 first).
     void Load(const engine::ContentReader& reader) override;
     /// Registers the first instance and marks it to survive; removes later copies.
     void Awake() override;
@@ -76,6 +81,13 @@ public:
     /// What the character brings to a hit on a monster: its derived values, the record's
     /// level (1 without a record) and its reward bonuses.
     world::HitterStats Hitter() const;
+    /// Makes every owned pet (`pet` of the record) appear beside the character.
+    void Pet();
+    /// Makes pet `index` (0 to 2) appear at `at`, under the game manager's object, as
+    /// buying it does. Returns the new pet, or null without its template.
+    engine::GameObject* PetSpawn(int index, engine::Vec2 at);
+    /// The live pet of `index` (0 to 2), or null.
+    static engine::GameObject* LivePet(int index);
 
     std::int64_t exp_Max = 0;  ///< experience needed for the next level
     std::int32_t attack = 0;
@@ -107,6 +119,8 @@ public:
     /// Template of the level-up effect and the last copy made of it.
     engine::Link<> levelUp;
     engine::Ref<engine::GameObject> levelUpTemp;
+    /// The pet templates, pet 1 at index 0.
+    std::array<engine::Link<>, kPets> pet{};
 
 private:
     struct Shared;

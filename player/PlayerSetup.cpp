@@ -1,5 +1,6 @@
 #include "player/PlayerSetup.h"
 
+#include "art/player/PetArt.h"
 #include "art/player/PlayerArt.h"
 #include "art/player/SlashArt.h"
 #include "engine/Engine.h"
@@ -7,6 +8,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "player/JoyStick.h"
 #include "player/LevelUpEffect.h"
+#include "player/Pet.h"
 #include "player/PlatformDetect.h"
 #include "player/Player.h"
 #include "player/PlayerStateDump.h"
@@ -37,6 +39,7 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<Player_Weapon>("Player_Weapon");
     registry.Register<Weapon_Collider>("Weapon_Collider");
     registry.Register<SwordSlash>("SwordSlash");
+    registry.Register<Pet>("Pet");
 }
 
 // The status bar's attack and defense labels read the live character's derived values.
@@ -68,6 +71,7 @@ void RegisterPlayer(engine::Engine& e) {
     ConnectTimer();
     art::PlayerArt::Register(e.assets());
     art::SlashArt::Register(e.assets());
+    art::PetArt::Register(e.assets());
     AddPlayerSections(e.Service<engine::StateDump>());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/automation/StateDump.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "persistence/Database.h"
 #include "player/JoyStick.h"
 #include "player/Player.h"
 #include "player/Player_Body.h"
@@ -77,8 +78,33 @@ json PlayerSection() {
     return out;
 }
 
+// "record.pet[i]" as the shop will do it: the flag, and the pet at once beside the character.
+bool SetPet(const std::string& path, const json& value, std::string& error) {
+    persistence::Database* db = persistence::Database::Instance();
+    Player* character = Player::Instance();
+    const std::string digits = path.substr(std::string("record.pet[").size());
+    int index = -1;
+    if (digits.size() == 2 && digits[1] == ']' && digits[0] >= '0' && digits[0] <= '2') index = digits[0] - '0';
+    if (index < 0 || !value.is_number_integer()) {
+        error = "set record.pet[0..2] takes a whole number, not " + path + " " + value.dump();
+        return false;
+    }
+    if (!db) {
+        error = "there is no character record";
+        return false;
+    }
+    const int owned = value.get<int>();
+    db->pet[static_cast<std::size_t>(index)] = owned;
+    if (owned == 1 && character && !Player::LivePet(index))
+        character->PetSpawn(index, character->gameObject().transform().position());
+    return true;
+}
+
 }  // namespace
 
-void AddPlayerSections(engine::StateDump& dump) { dump.AddSection("player", PlayerSection); }
+void AddPlayerSections(engine::StateDump& dump) {
+    dump.AddSection("player", PlayerSection);
+    dump.AddSetter("record.pet[", SetPet);
+}
 
 }  // namespace player

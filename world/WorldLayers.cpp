@@ -33,10 +33,11 @@ void ConfigureWorldLayers(engine::Physics2D& physics) {
     physics.SetOneWayCollision(kLayerMonsterRoot, kLayerFloor3);
     // The character's sides only stop at walls.
     OnlyWith(physics, kLayerPlayerSides, {kLayerWall});
-    // The weapon and the skills only look for monster bodies; pickups and attack objects only
-    // for the character.
+    // The weapon and the skills only look for monster bodies; pickups for the character and
+    // the pets, attack objects only for the character.
     OnlyWith(physics, kLayerWeapon, {kLayerMonsterBody});
-    OnlyWith(physics, kLayerItemPickup, {kLayerPlayer});
+    OnlyWith(physics, kLayerItemPickup, {kLayerPlayer, kLayerPet});
+    OnlyWith(physics, kLayerPet, {kLayerItemPickup});
     OnlyWith(physics, kLayerSkill, {kLayerMonsterBody});
     OnlyWith(physics, kLayerMonsterAttack, {kLayerPlayer});
     // Monster bodies meet the character, the weapon and skill objects (other layers), never

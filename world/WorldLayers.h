@@ -35,6 +35,8 @@ inline constexpr int kLayerEdge = 18;
 inline constexpr int kLayerSkill = 19;
 /// Village buildings (tappable).
 inline constexpr int kLayerBuilding = 20;
+/// A pet's pickup trigger (meets field drops' pickup triggers only).
+inline constexpr int kLayerPet = 21;
 /// Monster attack objects.
 inline constexpr int kLayerMonsterAttack = 23;
 
