@@ -2,6 +2,7 @@
 
 #include "art/skills/SkillArt.h"
 #include "controls/ActionKeys.h"
+#include "controls/AutoPotion.h"
 #include "controls/Controller.h"
 #include "controls/Effect.h"
 #include "controls/EffectSpawner.h"
@@ -25,6 +26,7 @@ void RegisterControls(engine::Engine& e) {
     registry.Register<ActionKeys>("ActionKeys");
     registry.Register<SkillButtonManager>("SkillButtonManager");
     registry.Register<SkillButtonSelect>("SkillButtonSelect");
+    registry.Register<AutoPotion>("AutoPotion");
     art::SkillArt::Register(e.assets());
     player::CastLock::SetAnswer([] { return SkillManager::Casting(); });
 }
