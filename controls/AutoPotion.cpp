@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "persistence/Database.h"
 #include "player/Player.h"
+#include "ui/PanelManager.h"
 
 namespace controls {
 namespace {
@@ -60,6 +61,7 @@ void AutoPotion::Awake() {
 
 void AutoPotion::Start() {
     player = player::Player::Instance();
+    if (ui::PanelManager* panels = ui::PanelManager::Instance()) panels->RegisterPanel(kPanelName, window.Get());
 }
 
 void AutoPotion::Update() {

@@ -4,6 +4,7 @@
 #include "controls/ActionKeys.h"
 #include "controls/AutoPotion.h"
 #include "controls/Controller.h"
+#include "controls/ControlsStateDump.h"
 #include "controls/Effect.h"
 #include "controls/EffectSpawner.h"
 #include "controls/Skill.h"
@@ -11,6 +12,7 @@
 #include "controls/SkillButtonSelect.h"
 #include "controls/SkillManager.h"
 #include "engine/Engine.h"
+#include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
 #include "player/CastLock.h"
 
@@ -28,6 +30,7 @@ void RegisterControls(engine::Engine& e) {
     registry.Register<SkillButtonSelect>("SkillButtonSelect");
     registry.Register<AutoPotion>("AutoPotion");
     art::SkillArt::Register(e.assets());
+    AddControlsSections(e.Service<engine::StateDump>());
     player::CastLock::SetAnswer([] { return SkillManager::Casting(); });
 }
 

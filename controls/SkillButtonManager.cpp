@@ -73,6 +73,7 @@ void SkillButtonManager::Awake() {
 }
 
 void SkillButtonManager::Start() {
+    if (ui::PanelManager* panels = ui::PanelManager::Instance()) panels->RegisterPanel(kPanelName, panel.Get());
     if (engine::GameObject* red = newSkillRed.Get()) red->SetActive(false);
     for (int k = 0; k < kEntries; ++k) Entry(k);
     InvokeRepeating([this] { Refresh(); }, 0.0f, kRefresh);

@@ -1,11 +1,15 @@
 #include "player/PlayerStateDump.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "persistence/Database.h"
 #include "player/JoyStick.h"
+#include "player/Pet.h"
 #include "player/Player.h"
 #include "player/Player_Body.h"
 #include "player/Player_Move.h"
@@ -78,6 +82,29 @@ json PlayerSection() {
     return out;
 }
 
+// Every pet walking with the character, by name.
+json PetsSection() {
+    std::vector<const Pet*> pets;
+    for (const Pet* p : engine::GameObject::FindObjectsOfType<Pet>())
+        if (!p->gameObject().destroyPending()) pets.push_back(p);
+    std::sort(pets.begin(), pets.end(),
+              [](const Pet* a, const Pet* b) { return a->gameObject().name() < b->gameObject().name(); });
+    json out = json::array();
+    for (const Pet* p : pets) {
+        const engine::Transform& t = p->gameObject().transform();
+        out.push_back({{"name", p->gameObject().name()},
+                       {"petNum", p->petNum},
+                       {"x", t.position().x},
+                       {"y", t.position().y},
+                       {"facing", t.localScale().x < 0.0f ? -1 : 1},
+                       {"state", p->state},
+                       {"move", p->moving()},
+                       {"distanceX", p->distanceX},
+                       {"speed", p->move_speed}});
+    }
+    return out;
+}
+
 // "record.pet[i]" as the shop will do it: the flag, and the pet at once beside the character.
 bool SetPet(const std::string& path, const json& value, std::string& error) {
     persistence::Database* db = persistence::Database::Instance();
@@ -104,6 +131,7 @@ bool SetPet(const std::string& path, const json& value, std::string& error) {
 
 void AddPlayerSections(engine::StateDump& dump) {
     dump.AddSection("player", PlayerSection);
+    dump.AddSection("pets", PetsSection);
     dump.AddSetter("record.pet[", SetPet);
 }
 
