@@ -1,6 +1,7 @@
 // quorvale-balance: writes the balance table of the monster kinds (docs/balance.md).
 //
-//   quorvale-balance [--kinds FILE] [--catalogue FILE] [--out FILE] [--check] [--retune FILE]
+//   quorvale-balance [--kinds FILE] [--catalogue FILE] [--skills FILE] [--out FILE] [--check]
+//                    [--retune FILE]
 //
 // Without --out the document goes to standard output. --check prints the targets and
 // exits with 1 when one is not met. --retune writes the kinds file with its tuned values
@@ -13,6 +14,7 @@
 #include "BalanceModel.h"
 #include "BalanceReport.h"
 #include "BalanceTuner.h"
+#include "SkillBalance.h"
 #include "SwingDuel.h"
 #include "engine/content/ContentReader.h"
 
@@ -20,17 +22,21 @@ int main(int argc, char** argv) {
     const std::string content = std::string(QUORVALE_SOURCE_DIR) + "/content/";
     std::string kindsPath = content + "monsters/kinds.json";
     std::string cataloguePath = content + items::ItemCatalogue::kFile;
+    std::string skillsPath = content + "prefabs/skills.json";
     std::string out, retune;
     bool check = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--kinds" && i + 1 < argc) kindsPath = argv[++i];
         else if (a == "--catalogue" && i + 1 < argc) cataloguePath = argv[++i];
+        else if (a == "--skills" && i + 1 < argc) skillsPath = argv[++i];
         else if (a == "--out" && i + 1 < argc) out = argv[++i];
         else if (a == "--check") check = true;
         else if (a == "--retune" && i + 1 < argc) retune = argv[++i];
         else {
-            std::fprintf(stderr, "usage: quorvale-balance [--kinds FILE] [--catalogue FILE] [--out FILE] [--check] [--retune FILE]\n");
+            std::fprintf(stderr,
+                         "usage: quorvale-balance [--kinds FILE] [--catalogue FILE] [--skills FILE] [--out FILE] "
+                         "[--check] [--retune FILE]\n");
             return 2;
         }
     }
@@ -63,7 +69,16 @@ int main(int argc, char** argv) {
         balance::SwingDuel duel;
         for (const world::MonsterKind& k : model.kinds().kinds()) swings[k.name] = duel.Measure(k);
     }
-    const balance::BalanceReport report(model, std::move(swings));
+    std::vector<std::string> skillErrors;
+    std::vector<balance::SkillSpec> skills =
+        balance::SkillBalance::Load(skillsPath, content + "animations/Skill", skillErrors);
+    for (const std::string& e : skillErrors) std::fprintf(stderr, "%s\n", e.c_str());
+    if (!skillErrors.empty() || skills.empty()) {
+        std::fprintf(stderr, "quorvale-balance: cannot use the skills (see above)\n");
+        return 1;
+    }
+    const balance::SkillBalance skillBalance(model, std::move(skills));
+    const balance::BalanceReport report(model, std::move(swings), &skillBalance);
     bool ok = true;
     if (check) {
         for (const balance::BalanceCheck& c : report.Checks()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Writes the balance table (docs/balance.md) from a BalanceModel and checks the targets the
-// kinds are tuned to: quick first levels, 3 to 8 hits a kill, a smooth kill curve to 300.
+// kinds are tuned to: quick first levels, 3 to 8 hits a kill, a smooth kill curve to 300;
+// with the skills, their section and theirs.
 #include <map>
 #include <optional>
 #include <string>
@@ -21,10 +22,14 @@ struct BalanceCheck {
 /// Swings per hit of each ordinary kind, by name, as measured by SwingDuel.
 using SwingTable = std::map<std::string, SwingCount>;
 
+class SkillBalance;
+
 class BalanceReport {
 public:
-    /// `swings` may be empty: the swing columns and their target then read "—".
-    BalanceReport(const BalanceModel& model, SwingTable swings) : model_(model), swings_(std::move(swings)) {}
+    /// `swings` may be empty: the swing columns and their target then read "—". `skills`
+    /// adds the skills' section and targets (none without).
+    BalanceReport(const BalanceModel& model, SwingTable swings, const SkillBalance* skills = nullptr)
+        : model_(model), swings_(std::move(swings)), skills_(skills) {}
 
     /// The whole Markdown document.
     std::string Markdown() const;
@@ -44,6 +49,7 @@ private:
 
     const BalanceModel& model_;
     SwingTable swings_;
+    const SkillBalance* skills_ = nullptr;
 };
 
 }  // namespace balance
