@@ -24,14 +24,21 @@ void EffectSpawner::Load(const engine::ContentReader& r) {
 }
 
 void EffectSpawner::Awake() {
-    // A copy keeps the template's references; only a template looks them up.
+    // A copy keeps the template's references; only an object that has none looks them up.
+    if (!effectParent || !effect) Resolve();
+}
+
+void EffectSpawner::Resolve() {
     if (!effectParent && !parentName_.empty()) effectParent = engine::GameObject::Find(parentName_);
     if (!effect && !effectName_.empty()) {
         effect = engine::GameObject::Find(effectName_);
         // Templates are usually kept hidden: look among every object of the scene then.
         if (!effect) {
             for (Effect* e : engine::GameObject::FindObjectsOfType<Effect>(true))
-                if (e->gameObject().name() == effectName_) effect = &e->gameObject();
+                if (e->gameObject().name() == effectName_) {
+                    effect = &e->gameObject();
+                    break;
+                }
         }
     }
 }

@@ -25,8 +25,11 @@ public:
 
     /// JSON: "effectParent" (object name, "Effects"), "effect" (object name of the template).
     void Load(const engine::ContentReader& reader) override;
-    /// Finds the parent and the template.
+    /// Finds the parent and the template unless they are known already (a copy has them).
     void Awake() override;
+    /// Looks up the parent and the template by their names; SkillManager does it once for
+    /// each skill template, so that a copy never has to search the scene.
+    void Resolve();
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     engine::Ref<engine::GameObject> effectParent;

@@ -85,7 +85,9 @@ void Skill::Update() {
     const float t = NormalizedTime();
     if (t > 1.0f) {
         // Played through: out of sight, and gone as soon as nothing holds it any more.
-        for (auto* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) sprite->SetEnabled(false);
+        if (!hidden_)
+            for (auto* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) sprite->SetEnabled(false);
+        hidden_ = true;
         const bool locked = SkillManager::Casting();
         const bool touched = static_cast<bool>(collisionCheck);
         if (!locked && (!touched || skillEnd)) engine::GameObject::Destroy(&gameObject());

@@ -105,6 +105,7 @@ private:
     void SwitchOffTrigger();
     int runs_ = 0;
     float age_ = 0.0f;  ///< seconds since the copy started (timing without an animator)
+    bool hidden_ = false;
 };
 
 }  // namespace controls

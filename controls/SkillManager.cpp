@@ -1,5 +1,6 @@
 #include "controls/SkillManager.h"
 
+#include "controls/EffectSpawner.h"
 #include "controls/Skill.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
@@ -42,6 +43,7 @@ void SkillManager::Awake() {
         const std::string& path = templatePaths_[static_cast<std::size_t>(i)];
         engine::GameObject* t = path.empty() ? nullptr : gameObject().FindChild(path);
         skill[static_cast<std::size_t>(i)] = t ? t->GetComponent<Skill>() : nullptr;
+        if (auto* spawner = t ? t->GetComponent<EffectSpawner>() : nullptr) spawner->Resolve();
     }
 }
 
