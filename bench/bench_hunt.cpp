@@ -9,9 +9,11 @@
 // store commits and respawns all run inside the measured frames. Every frame lasts exactly
 // one fixed step of 0.02 s. The bare version rebuilds the engine's Box2D world body for
 // body (shapes, sensors, mass, the layer matrix as a contact filter) and steps it, walking
-// the monsters to and fro; the ratio of the two medians is printed at the end (budget: 2),
+// the monsters to and fro; the ratio of the two medians is printed at the end (budget: 1.5),
 // and again from a run that takes the two in turns, block by block, which holds up on a
-// machine whose speed drifts under other work.
+// machine whose speed drifts under other work. A second case does the same with the
+// character casting its skills whenever a cooldown allows (every skill in turn, swinging the
+// sword in between) and its three pets out, which follow it and collect drops.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -48,6 +50,9 @@
 #include "world/Monster.h"
 #include "world/Spawn.h"
 #include "world/WorldLayers.h"
+#include "controls/Controller.h"
+#include "controls/Skill.h"
+#include "controls/SkillManager.h"
 
 namespace {
 
@@ -92,15 +97,20 @@ private:
 };
 
 
-/// The busy hunting ground, built once and kept running across the benchmark's runs.
+/// The busy hunting ground, built once per case and kept running across the benchmark's
+/// runs of that case (the other case's ground is let go first: one engine runs at a time).
 class HuntBench {
 public:
-    static HuntBench& Get() {
-        static std::unique_ptr<HuntBench> ground = std::make_unique<HuntBench>();
+    static HuntBench& Get(bool skills = false) {
+        static std::unique_ptr<HuntBench> ground;
+        if (!ground || ground->skills_ != skills) {
+            ground.reset();
+            ground = std::make_unique<HuntBench>(skills);
+        }
         return *ground;
     }
 
-    HuntBench() {
+    explicit HuntBench(bool skills) : skills_(skills) {
         flow::RegisterGame(engine_);
         // The record, the music and the game manager come with the title scene.
         engine_.scenes().LoadSceneNow("Title");
@@ -109,6 +119,7 @@ public:
         engine_.scenes().LoadSceneNow("Map");
         engine_.StepFor(kStep);
         FillMonsters();
+        if (skills_) Arm();
         // The monsters fade in and land; the drops' template exists once a monster does.
         for (int i = 0; i < 50; ++i) engine_.StepFor(kStep);
         FindDropTemplate();
@@ -127,12 +138,15 @@ public:
     void Frame() {
         ++frame_;
         player::Player_Move* mover = player::Player_Move::Instance();
-        // What the attack button does, pressed again as soon as a swing has ended.
-        if (mover && !mover->attack) mover->attack = true;
+        // A skill whenever one is ready and the character is free, else what the attack
+        // button does, pressed again as soon as a swing has ended.
+        if (skills_) Cast();
+        if (mover && !mover->attack && !controls::SkillManager::Casting()) mover->attack = true;
         // A player walks over to the drops of kills too; every other move goes to one.
         if (frame_ % kRetarget == 0 && !((frame_ / kRetarget) % 2 == 0 && MoveToDrop())) MoveToMonster();
         // Kept alive: monsters hit back, and a game-over would stop the hunt.
         if (const player::Player* p = player::Player::Instance(); p && db_->Hp() < p->hp_Max / 2) db_->SetHp(p->hp_Max);
+        if (const player::Player* p = player::Player::Instance(); p && skills_) db_->SetMp(p->mp_Max);
         // The drops of kills count among the 20: ours are thrown again only below that.
         for (int i = 0; i < kDrops && lying_ < kDrops; ++i) {
             world::Item_Eat* eat = drops_[static_cast<std::size_t>(i)].Get();
@@ -152,7 +166,7 @@ public:
 
     void ResetTallies() {
         frames_ = 0;
-        liveSum_ = dropSum_ = hits_ = deaths_ = respawns_ = pickups_ = 0;
+        liveSum_ = dropSum_ = hits_ = deaths_ = respawns_ = pickups_ = casts_ = 0;
     }
     void Report(benchmark::State& state, std::vector<double>& times) const {
         const double n = frames_ > 0 ? static_cast<double>(frames_) : 1.0;
@@ -163,6 +177,7 @@ public:
         state.counters["deaths"] = static_cast<double>(deaths_);
         state.counters["respawns"] = static_cast<double>(respawns_);
         state.counters["rethrows"] = static_cast<double>(pickups_);
+        if (skills_) state.counters["casts"] = static_cast<double>(casts_);
         if (!times.empty()) {
             std::sort(times.begin(), times.end());
             state.counters["frame_p50_us"] = times[times.size() / 2];
@@ -307,6 +322,42 @@ private:
         }
     }
 
+    // Every skill known (whatever its level), one on each button, skill 10 taking turns with
+    // skill 9 on the last one, and the three pets bought.
+    void Arm() {
+        controls::SkillManager* skills = controls::SkillManager::Instance();
+        player::Player* character = player::Player::Instance();
+        if (!skills || !character || !controls::Controller::Instance()) {
+            std::fprintf(stderr, "bench_hunt: the map has no skills, action buttons or character\n");
+            std::exit(1);
+        }
+        for (int n = 1; n <= controls::SkillManager::kSkills; ++n)
+            if (controls::Skill* s = skills->Template(n)) s->getLv = 1;
+        for (int b = 0; b < 9; ++b) db_->button[static_cast<std::size_t>(b)] = b + 1;
+        for (int i = 0; i < player::Player::kPets; ++i) {
+            db_->pet[static_cast<std::size_t>(i)] = 1;
+            character->PetSpawn(i, character->gameObject().transform().position());
+        }
+    }
+
+    // The next button in turn that is ready, pressed as a tap would.
+    void Cast() {
+        controls::Controller* controller = controls::Controller::Instance();
+        player::Player_Move* mover = player::Player_Move::Instance();
+        if (!controller || !mover || mover->attack || mover->isDashing || controls::SkillManager::Casting()) return;
+        for (int tries = 0; tries < controls::Controller::kButtons; ++tries) {
+            next_ = next_ % controls::Controller::kButtons + 1;
+            if (!controller->Tappable(next_)) continue;
+            if (next_ == controls::Controller::kButtons) {
+                std::int32_t& last = db_->button[8];
+                last = last == 9 ? 10 : 9;
+            }
+            controller->ButtonClick(next_);
+            if (controls::SkillManager::Casting()) ++casts_;
+            return;
+        }
+    }
+
     int Live() const {
         int live = 0;
         for (const Watched& w : monsters_) {
@@ -358,11 +409,13 @@ private:
     bench::WorldCopy copy_;
     int lying_ = 0;  ///< drops lying, collected ones aside (recounted every tenth frame)
     std::vector<engine::Ref<world::Item_Eat>> killDrops_;
-    long frames_ = 0, liveSum_ = 0, dropSum_ = 0, hits_ = 0, deaths_ = 0, respawns_ = 0, pickups_ = 0;
+    long frames_ = 0, liveSum_ = 0, dropSum_ = 0, hits_ = 0, deaths_ = 0, respawns_ = 0, pickups_ = 0, casts_ = 0;
+    bool skills_ = false;
+    int next_ = 0;  ///< the button tried last
 };
 
-void BM_HuntFrame(benchmark::State& state) {
-    HuntBench& ground = HuntBench::Get();
+void HuntFrame(benchmark::State& state, bool skills) {
+    HuntBench& ground = HuntBench::Get(skills);
     ground.ResetTallies();
     std::vector<double> times;
     times.reserve(1 << 16);
@@ -372,11 +425,11 @@ void BM_HuntFrame(benchmark::State& state) {
         times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     ground.Report(state, times);
-    state.SetLabel("map " + std::to_string(kMap) + ", one fixed step a frame");
+    state.SetLabel("map " + std::to_string(kMap) + ", one fixed step a frame" + (skills ? ", skills and pets" : ""));
 }
 
-void BM_BareBox2DHunt(benchmark::State& state) {
-    const bench::WorldCopy& copy = HuntBench::Get().copy();
+void BareBox2DHunt(benchmark::State& state, bool skills) {
+    const bench::WorldCopy& copy = HuntBench::Get(skills).copy();
     bench::BareWorld world(copy);
     for (int i = 0; i < 100; ++i) world.Step(kStep);
     for (auto _ : state) world.Step(kStep);
@@ -391,9 +444,9 @@ void BM_BareBox2DHunt(benchmark::State& state) {
 // The two measured side by side: blocks of game frames and blocks of bare steps take
 // turns, and the ratio is taken block by block, so that a machine slowing down or speeding
 // up under other work changes both sides of each ratio alike.
-void BM_PairedRatio(benchmark::State& state) {
+void PairedRatio(benchmark::State& state, bool skills) {
     constexpr int kBlock = 40;
-    HuntBench& ground = HuntBench::Get();
+    HuntBench& ground = HuntBench::Get(skills);
     bench::BareWorld world(ground.copy());
     for (int i = 0; i < 100; ++i) world.Step(kStep);
     std::vector<double> ratios, ours, bare;
@@ -421,6 +474,13 @@ void BM_PairedRatio(benchmark::State& state) {
     state.SetLabel("blocks of " + std::to_string(kBlock) + " frames and " + std::to_string(kBlock) + " bare steps");
 }
 
+void BM_HuntFrame(benchmark::State& state) { HuntFrame(state, false); }
+void BM_BareBox2DHunt(benchmark::State& state) { BareBox2DHunt(state, false); }
+void BM_PairedRatio(benchmark::State& state) { PairedRatio(state, false); }
+void BM_HuntFrameSkills(benchmark::State& state) { HuntFrame(state, true); }
+void BM_BareBox2DHuntSkills(benchmark::State& state) { BareBox2DHunt(state, true); }
+void BM_PairedRatioSkills(benchmark::State& state) { PairedRatio(state, true); }
+
 // Remembers each benchmark's median so that the ratio can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -432,8 +492,8 @@ public:
             if (r.error_occurred) continue;
             const bool measured = r.run_type == Run::RT_Iteration ||
                                   (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median");
-            if (measured && r.run_name.function_name == "BM_PairedRatio" && r.counters.count("ratio"))
-                pairedRatio = r.counters.at("ratio").value;
+            if (measured && r.run_name.function_name.rfind("BM_PairedRatio", 0) == 0 && r.counters.count("ratio"))
+                paired[r.run_name.function_name] = r.counters.at("ratio").value;
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
                 medians[r.run_name.function_name] = r.GetAdjustedRealTime();
             else if (r.run_type == Run::RT_Iteration && !medians.count(r.run_name.function_name))
@@ -442,7 +502,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> medians;
-    double pairedRatio = 0.0;
+    std::map<std::string, double> paired;
 };
 
 }  // namespace
@@ -450,19 +510,27 @@ public:
 BENCHMARK(BM_BareBox2DHunt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HuntFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PairedRatio)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_BareBox2DHuntSkills)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HuntFrameSkills)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PairedRatioSkills)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ours = reporter.medians.find("BM_HuntFrame");
-    auto bare = reporter.medians.find("BM_BareBox2DHunt");
-    if (ours != reporter.medians.end() && bare != reporter.medians.end() && bare->second > 0.0)
-        std::printf("hunting-ground frame / bare Box2D step = %.2f (budget 2.00; frame budget 500 us)\n",
-                    ours->second / bare->second);
-    if (reporter.pairedRatio > 0.0)
-        std::printf("side by side, block by block: frame / bare step = %.2f (budget 2.00)\n", reporter.pairedRatio);
+    for (const char* suffix : {"", "Skills"}) {
+        const std::string what = *suffix ? " with skills and pets" : "";
+        auto ours = reporter.medians.find(std::string("BM_HuntFrame") + suffix);
+        auto bare = reporter.medians.find(std::string("BM_BareBox2DHunt") + suffix);
+        if (ours != reporter.medians.end() && bare != reporter.medians.end() && bare->second > 0.0)
+            std::printf("hunting-ground frame%s / bare Box2D step = %.2f (budget 1.50; frame budget 500 us)\n",
+                        what.c_str(), ours->second / bare->second);
+        auto paired = reporter.paired.find(std::string("BM_PairedRatio") + suffix);
+        if (paired != reporter.paired.end())
+            std::printf("side by side%s, block by block: frame / bare step = %.2f (budget 1.50)\n", what.c_str(),
+                        paired->second);
+    }
     benchmark::Shutdown();
     return 0;
 }
