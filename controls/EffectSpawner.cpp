@@ -19,28 +19,8 @@ float EffectSpawner::Offset(std::string_view copyName) {
 }
 
 void EffectSpawner::Load(const engine::ContentReader& r) {
-    parentName_ = r.GetString("effectParent", parentName_);
-    effectName_ = r.GetString("effect", effectName_);
-}
-
-void EffectSpawner::Awake() {
-    // A copy keeps the template's references; only an object that has none looks them up.
-    if (!effectParent || !effect) Resolve();
-}
-
-void EffectSpawner::Resolve() {
-    if (!effectParent && !parentName_.empty()) effectParent = engine::GameObject::Find(parentName_);
-    if (!effect && !effectName_.empty()) {
-        effect = engine::GameObject::Find(effectName_);
-        // Templates are usually kept hidden: look among every object of the scene then.
-        if (!effect) {
-            for (Effect* e : engine::GameObject::FindObjectsOfType<Effect>(true))
-                if (e->gameObject().name() == effectName_) {
-                    effect = &e->gameObject();
-                    break;
-                }
-        }
-    }
+    r.GetLink("effectParent", effectParent);
+    r.GetLink("effect", effect);
 }
 
 void EffectSpawner::OnTriggerEnter2D(engine::Collider2D& other) {

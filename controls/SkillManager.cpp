@@ -1,6 +1,5 @@
 #include "controls/SkillManager.h"
 
-#include "controls/EffectSpawner.h"
 #include "controls/Skill.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
@@ -31,20 +30,8 @@ bool SkillManager::Casting() {
 }
 
 void SkillManager::Load(const engine::ContentReader& r) {
-    parentName_ = r.GetString("skillParent", parentName_);
-    const std::vector<std::string> paths = r.GetStrings("skill");
-    if (!paths.empty() && paths.size() != kSkills) r.Error("\"skill\" needs exactly ten template paths");
-    for (std::size_t i = 0; i < paths.size() && i < kSkills; ++i) templatePaths_[i] = paths[i];
-}
-
-void SkillManager::Awake() {
-    if (!parentName_.empty()) skillParent = engine::GameObject::Find(parentName_);
-    for (int i = 0; i < kSkills; ++i) {
-        const std::string& path = templatePaths_[static_cast<std::size_t>(i)];
-        engine::GameObject* t = path.empty() ? nullptr : gameObject().FindChild(path);
-        skill[static_cast<std::size_t>(i)] = t ? t->GetComponent<Skill>() : nullptr;
-        if (auto* spawner = t ? t->GetComponent<EffectSpawner>() : nullptr) spawner->Resolve();
-    }
+    r.GetLink("skillParent", skillParent);
+    if (r.Has("skill") && r.GetLinks("skill", skill) != kSkills) r.Error("\"skill\" needs exactly ten templates");
 }
 
 Skill* SkillManager::Template(int num) const {

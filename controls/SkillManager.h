@@ -5,20 +5,19 @@
 // with the cast lock set. While the lock holds, the character does not move, regenerates
 // nothing and cannot cast again; the copy releases it 0.5 s after it starts.
 #include <array>
-#include <string>
 
+#include "controls/Skill.h"
 #include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/content/Link.h"
 
 namespace engine {
 class GameObject;
 }
 
 namespace controls {
-
-class Skill;
 
 class SkillManager : public engine::ComponentOf<SkillManager>, public core::Singleton<SkillManager> {
 public:
@@ -37,11 +36,9 @@ public:
     /// True while some skill is being cast (the lock of the live manager; false without one).
     static bool Casting();
 
-    /// JSON: "skillParent" (object name, "Skills"), "skill" (ten child paths of this
-    /// object, skill 1 first).
+    /// JSON: "skillParent" (a link; "Skills" below this object by default), "skill" (ten
+    /// links to the templates, skill 1 first).
     void Load(const engine::ContentReader& reader) override;
-    /// Finds the templates and the parent of the copies.
-    void Awake() override;
 
     /// Skill template `num` (1 to 10), or null.
     Skill* Template(int num) const;
@@ -60,15 +57,11 @@ public:
     void Skill_10() { Spawn(10); }
 
     /// The node the copies are placed under.
-    engine::Ref<engine::GameObject> skillParent;
+    engine::Link<> skillParent{"Skills"};
     /// The templates, skill 1 at index 0.
-    std::array<engine::Ref<Skill>, kSkills> skill{};
+    std::array<engine::Link<Skill>, kSkills> skill{};
     /// The cast lock: set by every spawn, released by the copy 0.5 s after it starts.
     bool skillAttack = false;
-
-private:
-    std::string parentName_ = "Skills";
-    std::array<std::string, kSkills> templatePaths_{};
 };
 
 }  // namespace controls
