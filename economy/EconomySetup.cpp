@@ -1,5 +1,6 @@
 #include "economy/EconomySetup.h"
 
+#include "art/hud/ShopArt.h"
 #include "economy/Achievements.h"
 #include "economy/DailyReward.h"
 #include "economy/Inventory.h"
@@ -7,6 +8,11 @@
 #include "economy/Quest.h"
 #include "economy/RewardStateDump.h"
 #include "economy/SellAll.h"
+#include "economy/Shop.h"
+#include "economy/ShopCard.h"
+#include "economy/ShopPanel.h"
+#include "economy/ShopStateDump.h"
+#include "economy/ShopTab.h"
 #include "economy/Slot.h"
 #include "economy/SlotTooltip.h"
 #include "economy/SlotCheck.h"
@@ -49,12 +55,17 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
     registry.Register<Quest>("Quest");
     registry.Register<Achievements>("Achievements");
     registry.Register<Tutorial>("Tutorial");
+    registry.Register<Shop>("Shop");
+    registry.Register<ShopTab>("ShopTab");
+    registry.Register<ShopPanel>("ShopPanel");
+    registry.Register<ShopCard>("ShopCard");
     // The status line's buff icons, event and clock read the daily check.
     InstallCalendarSources();
 }
 
 void AddEconomySections(engine::StateDump& dump) {
     AddRewardSections(dump);
+    AddShopSection(dump);
     // Null outside the game screen (no bag there).
     dump.AddSection("bag", [] {
         const InventoryPanel* bag = engine::GameObject::FindObjectOfType<InventoryPanel>();
@@ -99,6 +110,7 @@ void AddEconomySections(engine::StateDump& dump) {
 
 void RegisterEconomy(engine::Engine& e) {
     RegisterEconomyComponents(e.components());
+    art::ShopArt::Register(e.assets());
     AddEconomySections(e.Service<engine::StateDump>());
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentReader.h"
@@ -299,6 +300,15 @@ void Player::PlayerImage() {
     const Player_Move* move = GetComponent<Player_Move>();
     if (engine::GameObject* trail = move ? move->dashEffect.Get() : nullptr)
         if (auto* particles = trail->GetComponent<engine::ParticleSystem>()) particles->sprite = boy ? kBoyDash : kGirlDash;
+}
+
+engine::Vec2 Player::CustomerPosition() const { return gameObject().transform().position(); }
+
+void Player::PetBought(int index, engine::Vec2 at) {
+    // The pets' own templates and behaviour come with the pets; until then the purchase is
+    // kept in the record (pet[index]) and the pet has nothing to appear as.
+    engine::Log::Info("pet " + std::to_string(index + 1) + " bought at (" + std::to_string(at.x) + ", " +
+                      std::to_string(at.y) + "); no pet template to show yet");
 }
 
 }  // namespace player

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/ShopCustomer.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -26,7 +27,7 @@ class MaxCount;
 
 namespace player {
 
-class Player : public engine::ComponentOf<Player> {
+class Player : public engine::ComponentOf<Player>, public economy::ShopCustomer {
 public:
     /// Picture of the boy and of the girl.
     static constexpr const char* kBoySprite = "Player/Player_B";
@@ -88,6 +89,14 @@ public:
     engine::GameObject* PetSpawn(int index, engine::Vec2 at);
     /// The live pet of `index` (0 to 2), or null.
     static engine::GameObject* LivePet(int index);
+
+    // ---- what the shop asks of the character ----
+    /// PlayerImage, after the body change.
+    void LookChanged() override { PlayerImage(); }
+    /// Makes the pet bought appear at `at`.
+    void PetBought(int index, engine::Vec2 at) override;
+    /// The character's position.
+    engine::Vec2 CustomerPosition() const override;
 
     std::int64_t exp_Max = 0;  ///< experience needed for the next level
     std::int32_t attack = 0;

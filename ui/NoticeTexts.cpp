@@ -41,6 +41,8 @@ const std::vector<NoticeEntry>& NoticeTable() {
         {"itemDestroy", {"파괴 완료", "Destroy Completed"}},
         // Our own: potions and scrolls are refused while the character lies defeated.
         {"dead", {"쓰러진 상태에서는 사용할 수 없습니다", "Cannot be used while defeated"}},
+        // Our own: a pet already owned is not sold a second time.
+        {"owned", {"이미 보유하고 있습니다", "Already owned"}},
     };
     return table;
 }

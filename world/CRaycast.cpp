@@ -1,6 +1,7 @@
 #include "world/CRaycast.h"
 
 #include "economy/InventoryPanel.h"
+#include "economy/ShopTab.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -57,10 +58,15 @@ bool CRaycast::Act() {
         if (run::GameManager* game = run::GameManager::Instance()) game->npcEnchant = true;
         return true;
     }
-    // The boss raid, the shop and the golden temple bring their panels with them; until a
-    // panel is in the scene its building only notes the tap in the log.
+    if (name == "Potion") {
+        economy::ShopTab* shop = economy::ShopTab::Instance();
+        if (!shop) return ShowPanel(kShopPanel);
+        shop->PotionClick();
+        return true;
+    }
+    // The boss raid and the golden temple bring their panels with them; until a panel is in
+    // the scene its building only notes the tap in the log.
     if (name == "BossRaid") return ShowPanel(kBossRaidPanel);
-    if (name == "Potion") return ShowPanel(kShopPanel);
     if (name == "GoldenTemple") return ShowPanel(kGoldenTemplePanel);
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include "HuntFixture.h"
 #include "economy/InventoryPanel.h"
+#include "economy/ShopTab.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -73,11 +74,21 @@ TEST_F(VillageTest, TappingTheSmithyOpensTheBagForEnchanting) {
     EXPECT_TRUE(Game().npcEnchant);
 }
 
-TEST_F(VillageTest, TheRaidAndTempleOpenTheirPanelsAndABuildingWithoutOneDoesNothing) {
+TEST_F(VillageTest, ThePotionSellerOpensTheShopOnItsPotionTab) {
     EnterMap(100);
-    world::CRaycast* shop = Child("Potion").GetComponent<world::CRaycast>();
+    economy::ShopTab* shop = economy::ShopTab::Instance();
     ASSERT_NE(shop, nullptr);
-    EXPECT_FALSE(shop->Act());
+    ASSERT_FALSE(shop->IsShown());
+    engine::GameObject& seller = Child("Potion");
+    PlaceCharacter({seller.transform().position().x + 2.0f, -2.8f});
+    Run(1.5);
+    Tap({seller.transform().position().x, seller.transform().position().y + 1.2f});
+    EXPECT_TRUE(shop->IsShown());
+    EXPECT_EQ(shop->id, economy::ShopTab::kPotionTab);
+}
+
+TEST_F(VillageTest, TheRaidAndTempleOpenTheirPanels) {
+    EnterMap(100);
     ui::PanelManager& panels = *ui::PanelManager::Instance();
     for (auto [building, panel] : {std::pair{"BossRaid", "bossRaidPanel"}, std::pair{"GoldenTemple", "goldenTemplePanel"}}) {
         world::CRaycast* tapped = Child(building).GetComponent<world::CRaycast>();
