@@ -30,10 +30,6 @@ Vec2 Unit(MoveDirection d) {
     return {};
 }
 
-Vec2 CenterOf(const Selectable& s) {
-    return RectTransform::ScreenRect(s.gameObject()).value_or(Rect{}).Center();
-}
-
 }  // namespace
 
 Selectable* FocusNavigator::focused() const { return focused_.Get(); }
@@ -271,20 +267,30 @@ void FocusNavigator::Step(int direction) {
 void FocusNavigator::MoveSpatial(MoveDirection direction) {
     Selectable* from = focused_.Get();
     if (!from) return;
-    Vec2 origin = CenterOf(*from);
+    const Rect start = RectTransform::ScreenRect(from->gameObject()).value_or(Rect{});
+    Vec2 origin = start.Center();
     Vec2 dir = Unit(direction);
+    const bool sideways = dir.y == 0.0f;
     Selectable* best = nullptr;
     float bestScore = 0.0f;
+    bool bestInLine = false;
     for (Selectable* s : Candidates(Scope())) {
         if (s == from) continue;
-        Vec2 v = CenterOf(*s) - origin;
+        const Rect r = RectTransform::ScreenRect(s->gameObject()).value_or(Rect{});
+        Vec2 v = r.Center() - origin;
         float along = Vec2::Dot(v, dir);
         if (along <= 0.0f) continue;
-        // Near and straight ahead wins: the projection over the squared distance.
+        // A control in line with this one (overlapping it across the direction: the same row
+        // for Left and Right, the same column for Up and Down) beats any other, so the
+        // neighbour of a wide card is the card beside it, not a nearer button off the row.
+        const bool inLine = sideways ? r.y < start.y + start.h && start.y < r.y + r.h
+                                     : r.x < start.x + start.w && start.x < r.x + r.w;
+        // Then near and straight ahead wins: the projection over the squared distance.
         float score = along / Vec2::Dot(v, v);
-        if (score > bestScore) {
+        if ((inLine && !bestInLine) || (inLine == bestInLine && score > bestScore)) {
             bestScore = score;
             best = s;
+            bestInLine = inLine;
         }
     }
     if (best) SetFocus(best, true);

@@ -135,6 +135,28 @@ TEST_F(UiTest, ArrowsMoveFocusToTheNearestControlInThatDirection) {
     Frames(1);
 }
 
+TEST_F(UiTest, ArrowsPreferTheControlInLineOverANearerOneOffIt) {
+    // Two wide cards side by side under a row of tabs: Right goes to the card beside, although
+    // a tab above lies nearer; Up reaches the tabs.
+    GameObject* shop = Panel("Shop", {0, 0, 1200, 600});
+    shop->AddComponent<FocusScope>();
+    int n = 0;
+    CountingButton("Tab", {500, 20, 130, 46}, n, shop);
+    Button* left = CountingButton("Left", {20, 200, 534, 62}, n, shop);
+    CountingButton("Right", {578, 200, 534, 62}, n, shop);
+    CountingButton("Below", {20, 270, 534, 62}, n, shop);
+    events().SetFocus(left, true);
+    PressKey(Key::Right);
+    EXPECT_EQ(FocusedName(), "Right");
+    PressKey(Key::Left);
+    EXPECT_EQ(FocusedName(), "Left");
+    PressKey(Key::Down);
+    EXPECT_EQ(FocusedName(), "Below");
+    PressKey(Key::Up);
+    PressKey(Key::Up);
+    EXPECT_EQ(FocusedName(), "Tab");
+}
+
 TEST_F(UiTest, ArrowsAloneDoNotTakeFocusOnTheGameScreen) {
     int n = 0;
     CountingButton("Skill", {100, 100, 80, 80}, n);
