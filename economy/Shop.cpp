@@ -54,6 +54,17 @@ void Shop::Start() {
         });
 }
 
+void Shop::Update() {
+    const bool confirming = ConfirmationShown();
+    if (wasConfirming_ && !confirming) {
+        auto* control = dynamic_cast<engine::ui::Selectable*>(returnFocus_.Get());
+        returnFocus_.Reset();
+        engine::EventSystem& events = engine::Engine::Current().events();
+        if (control && control->IsInteractable()) events.SetFocus(control, events.focusVisible());
+    }
+    wasConfirming_ = confirming;
+}
+
 // ---- pressing an article ---------------------------------------------------------------
 
 void Shop::Click(ArticleKind table, int number) {
@@ -98,6 +109,8 @@ void Shop::Click_Potion(int number) {
 }
 
 void Shop::Bind(engine::ui::Button* button, engine::GameObject* panel, int& listener, Purchase action) {
+    if (!ConfirmationShown() && engine::Engine::HasCurrent())
+        returnFocus_ = engine::Engine::Current().events().focused();
     if (panel) panel->SetActive(true);
     if (!button) return;
     if (listener != 0) button->onClick.RemoveListener(listener);

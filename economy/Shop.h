@@ -16,6 +16,7 @@
 #include "economy/ShopArticles.h"
 #include "economy/ShopRules.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/content/Link.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -32,6 +33,8 @@ public:
     void Load(const engine::ContentReader& reader) override;
     /// Enter in the amount field confirms like its "Buy".
     void Start() override;
+    /// Gives the keyboard back to the article once its confirmation has closed.
+    void Update() override;
 
     // ---- the article buttons: remember the article and open its confirmation ----
     void Click_Skin(int number);
@@ -88,6 +91,9 @@ private:
     engine::Link<engine::ui::Button> buyButton_{"buyButton"}, buyCountButton_{"buyCountButton"};
     int buyListener_ = 0;
     int buyCountListener_ = 0;
+    /// The control that had the keyboard when a confirmation opened.
+    engine::Ref<engine::Component> returnFocus_;
+    bool wasConfirming_ = false;
 };
 
 }  // namespace economy

@@ -1,8 +1,11 @@
 #include "economy/ShopTab.h"
 
 #include "core/DigitsOf.h"
+#include "economy/ShopCard.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "ui/PanelManager.h"
 
@@ -37,6 +40,20 @@ void ShopTab::Start() {
     if (ui::PanelManager* manager = ui::PanelManager::Instance(); manager && panel)
         manager->RegisterPanel("shopPanel", panel.Get());
     TabClick(0);
+}
+
+void ShopTab::Update() {
+    if (!focusFirst_ || !IsShown()) return;
+    focusFirst_ = false;
+    // Arrows then walk the articles and Enter opens one, without a pointer; the mark shows
+    // only once the keyboard is used.
+    engine::GameObject* page = static_cast<std::size_t>(id) < tabPanel.size() ? tabPanel[static_cast<std::size_t>(id)].Get() : nullptr;
+    if (!page || !engine::Engine::HasCurrent()) return;
+    for (ShopCard* card : page->GetComponentsInChildren<ShopCard>())
+        if (engine::ui::Button* b = card->button.Get(); b && b->IsInteractable()) {
+            engine::Engine::Current().events().SetFocus(b, engine::Engine::Current().events().focusVisible());
+            return;
+        }
 }
 
 void ShopTab::Open() {
@@ -75,6 +92,7 @@ void ShopTab::TabClick(int number) {
     const auto index = static_cast<std::size_t>(id);
     if (index < tab.size()) TabPicture(tab[index].Get(), engine::Color::Clear());
     if (engine::GameObject* page = tabPanel[index].Get()) page->SetActive(true);
+    focusFirst_ = true;
 }
 
 }  // namespace economy

@@ -23,6 +23,8 @@ public:
     void Load(const engine::ContentReader& reader) override;
     /// Hooks the buttons, shows tab 0 and holds the panel as "shopPanel".
     void Start() override;
+    /// Puts the keyboard on the first article of a tab that just came into view.
+    void Update() override;
 
     /// Opens the shop on tab 0.
     void MenuClick();
@@ -44,6 +46,7 @@ public:
 
 private:
     void Open();
+    bool focusFirst_ = false;
     engine::Link<engine::ui::Button> menuButton_{"/ShopButton"}, closeButton_;
 };
 

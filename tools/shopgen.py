@@ -135,9 +135,12 @@ def label(name, korean, english, anchor, position, size, font=20, color=WHITE, a
     return node(name, [rect(anchor, position, size), text(english, font, color, align, bold), words(korean, english)])
 
 
-def button(name, korean, english, position, color, extra=(), size=(200, 58)):
+def button(name, korean, english, position, color, extra=(), size=(200, 58), shortcut=None):
+    press = {"type": "Button"}
+    if shortcut:
+        press["shortcut"] = shortcut
     return node(name, [rect("Bottom", position, size), image(style="rounded", radius=12, color=color, raycastTarget=True),
-                       {"type": "Button"}, *extra],
+                       press, *extra],
                 [label("Label", korean, english, "Stretch", (0, 0), None, 22)])
 
 
@@ -267,7 +270,7 @@ def pill(name, icon, x):
 def buy_panel():
     """The confirmation of one article: picture, name, amount line, price and what is held."""
     window = node("Window", [rect("Center", (0, 0), (600, 372)), image(style="panel", radius=16, borderWidth=3)], [
-        button("Buy", "구매", "Buy", (-112, -26), "#2f7d4fff", [], (200, 58)),
+        button("Buy", "구매", "Buy", (-112, -26), "#2f7d4fff", [], (200, 58), "Enter"),
         button("BuyCancel", "취소", "Cancel", (112, -26), "#5a3040ff",
                [{"type": "PanelButton", "panel": "buyPanel", "action": "hide"}], (200, 58)),
         label("Title", "구매 확인", "Buy this?", "Top", (0, 18), (540, 40), 28, GOLD),
@@ -303,7 +306,7 @@ def buy_count_panel():
         node("TotalIcon", [rect("TopLeft", (300, 271), (30, 30)), image()]),
         node("Total", [rect("TopLeft", (340, 264), (240, 44)), text("0", 26, GOLD, "MiddleLeft", True)]),
         node("Room", [rect("TopLeft", (40, 312), (540, 26)), text("", 16, MUTED, "MiddleLeft")]),
-        button("Buy", "구매", "Buy", (-112, -22), "#2f7d4fff", [], (200, 56)),
+        button("Buy", "구매", "Buy", (-112, -22), "#2f7d4fff", [], (200, 56), "Enter"),
         button("BuyCancel", "취소", "Cancel", (112, -22), "#5a3040ff",
                [{"type": "PanelButton", "panel": "buyCountPanel", "action": "hide"}], (200, 56)),
     ])
