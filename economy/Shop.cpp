@@ -46,10 +46,13 @@ void Shop::Load(const engine::ContentReader& r) {
 }
 
 void Shop::Start() {
-    // Enter ends the field's editing; the amount is then confirmed as by "Buy".
+    // Enter (or the gamepad's South) ends the field's editing; the amount is then confirmed
+    // as by "Buy". Other ends of editing (focus moving away) confirm nothing.
     if (auto* field = amountField.Get())
         field->onEndEdit.AddListener(*this, [this](const std::string&) {
-            if (engine::Engine::HasCurrent() && engine::Engine::Current().input().GetKeyDown(engine::Key::Enter))
+            if (!engine::Engine::HasCurrent()) return;
+            const engine::Input& input = engine::Engine::Current().input();
+            if (input.GetKeyDown(engine::Key::Enter) || input.GetGamepadButtonDown(engine::GamepadButton::South))
                 if (auto* button = buyCountButton_.Get()) button->Click();
         });
 }
