@@ -1,24 +1,14 @@
 #include "economy/ShopTab.h"
 
-#include "core/DigitsOf.h"
 #include "economy/ShopCard.h"
+#include "economy/TabStrip.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
 #include "ui/PanelManager.h"
 
 namespace economy {
-namespace {
-
-void TabPicture(engine::GameObject* button, engine::Color color) {
-    if (!button) return;
-    if (auto* image = button->GetComponent<engine::ui::Image>()) image->color = color;
-}
-
-}  // namespace
-
 void ShopTab::Load(const engine::ContentReader& r) {
     r.GetLinks("tab", tab);
     r.GetLinks("tabPanel", tabPanel);
@@ -29,12 +19,7 @@ void ShopTab::Load(const engine::ContentReader& r) {
 }
 
 void ShopTab::Start() {
-    for (std::size_t i = 0; i < tab.size(); ++i) {
-        engine::GameObject* button = tab[i].Get();
-        auto* b = button ? button->GetComponent<engine::ui::Button>() : nullptr;
-        const int number = button ? core::DigitsOf(button->name()) : static_cast<int>(i);
-        if (b) b->onClick.AddListener(*this, [this, number] { TabClick(number); });
-    }
+    TabStrip::Hook(*this, tab, [this](int number) { TabClick(number); });
     if (auto* b = menuButton_.Get()) b->onClick.AddListener(*this, [this] { MenuClick(); });
     if (auto* b = closeButton_.Get()) b->onClick.AddListener(*this, [this] { CloseClick(); });
     if (ui::PanelManager* manager = ui::PanelManager::Instance(); manager && panel)
@@ -79,19 +64,11 @@ bool ShopTab::IsShown() const {
     return shop && shop->activeInHierarchy();
 }
 
-void ShopTab::PanelReset() {
-    for (const engine::Link<>& page : tabPanel)
-        if (page) page->SetActive(false);
-    for (const engine::Link<>& button : tab) TabPicture(button.Get(), engine::Color::White());
-}
+void ShopTab::PanelReset() { TabStrip::Reset(tab, tabPanel); }
 
 void ShopTab::TabClick(int number) {
-    if (number < 0 || number >= static_cast<int>(tabPanel.size())) return;
+    if (!TabStrip::Show(tab, tabPanel, number)) return;
     id = number;
-    PanelReset();
-    const auto index = static_cast<std::size_t>(id);
-    if (index < tab.size()) TabPicture(tab[index].Get(), engine::Color::Clear());
-    if (engine::GameObject* page = tabPanel[index].Get()) page->SetActive(true);
     focusFirst_ = true;
 }
 
