@@ -1,13 +1,10 @@
 // A purchase takes a price and gives items, several keys of the store; a buyer killed in the
 // middle must leave either the state before the purchase or the one after it: never the
 // price taken without the goods, never the goods without the price.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <random>
 
 #include "../persistence/SaveFixture.h"
+#include "KilledWriter.h"
 
 #include "economy/Shop.h"
 #include "economy/ShopArticles.h"
@@ -64,12 +61,9 @@ TEST_F(ShopCrashTest, ABuyerKilledMidPurchaseLeavesItWholeOrUndone) {
     for (int round = 0; round < 30; ++round) {
         // No connection may cross the fork: the parent lets go of the store first.
         persistence::Prefs::Install(nullptr);
-        int progress[2];
-        ASSERT_EQ(::pipe(progress), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(progress[0]);
+        // Let the buyer finish a few purchases, then kill it in the middle of the next ones.
+        const int finished = std::uniform_int_distribution<int>(1, 8)(pick);
+        const killed_writer::End end = killed_writer::KillAfter(finished, [&](const std::function<void()>& tick) {
             auto opened = platform::PreferenceStore::Open(dir);
             if (opened.status != platform::StoreOpenStatus::Ok) ::_exit(3);
             persistence::Prefs::Install(std::move(opened.store));
@@ -78,20 +72,10 @@ TEST_F(ShopCrashTest, ABuyerKilledMidPurchaseLeavesItWholeOrUndone) {
                 const economy::ShopOutcome outcome =
                     economy::ShopRules::Buy(kLoop[step % 4], economy::Shop::Wallet());
                 if (!outcome.bought || !economy::Shop::Apply(outcome)) ::_exit(5);
-                const char tick = 1;
-                if (::write(progress[1], &tick, 1) != 1) ::_exit(4);
+                tick();
             }
-        }
-        ::close(progress[1]);
-        // Let the buyer finish a few purchases, then kill it in the middle of the next ones.
-        const int finished = std::uniform_int_distribution<int>(1, 8)(pick);
-        char tick = 0;
-        for (int i = 0; i < finished; ++i) ASSERT_EQ(::read(progress[0], &tick, 1), 1);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(progress[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the buyer stopped by itself with " << status;
+        });
+        ASSERT_EQ(end, killed_writer::End::Killed) << "the buyer stopped by itself";
 
         OpenStore();
         Load();

@@ -1,12 +1,9 @@
 // Adding, moving and deleting records write several keys; a writer killed in the middle
 // must leave the item list whole: every item exactly once, every counted key with its text.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <random>
 #include <set>
 
+#include "KilledWriter.h"
 #include "SaveFixture.h"
 
 using persistence::ItemDatabase;
@@ -31,12 +28,9 @@ TEST_F(SaveTest, WriterKilledMidChangeNeverDuplicatesOrLosesItems) {
     for (int round = 0; round < 30; ++round) {
         // No connection may cross the fork: the parent lets go of the store first.
         persistence::Prefs::Install(nullptr);
-        int progress[2];
-        ASSERT_EQ(::pipe(progress), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(progress[0]);
+        // Let the writer finish a few moves, then kill it in the middle of the next ones.
+        const int moves = std::uniform_int_distribution<int>(1, 12)(pick);
+        const killed_writer::End end = killed_writer::KillAfter(moves, [&](const std::function<void()>& tick) {
             auto opened = platform::PreferenceStore::Open(dir);
             if (opened.status != platform::StoreOpenStatus::Ok) ::_exit(3);
             persistence::Prefs::Install(std::move(opened.store));
@@ -54,20 +48,10 @@ TEST_F(SaveTest, WriterKilledMidChangeNeverDuplicatesOrLosesItems) {
                     Items().DatabaseSave();
                     Items().DataDelete(kItems);
                 }
-                const char tick = 1;
-                if (::write(progress[1], &tick, 1) != 1) ::_exit(4);
+                tick();
             }
-        }
-        ::close(progress[1]);
-        // Let the writer finish a few moves, then kill it in the middle of the next ones.
-        const int moves = std::uniform_int_distribution<int>(1, 12)(pick);
-        char tick = 0;
-        for (int i = 0; i < moves; ++i) ASSERT_EQ(::read(progress[0], &tick, 1), 1);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(progress[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << status;
+        });
+        ASSERT_EQ(end, killed_writer::End::Killed) << "the writer stopped by itself";
 
         OpenStore();
         Record().DataLoad(0);
