@@ -51,8 +51,8 @@ std::string ShopLabels::Detail(const Article& article, std::int32_t playerImage)
             return korean ? "보석 1개당 500 코인" : "500 coins a gem";
         case ArticleKind::Scroll:
             if (article.bodyChange) {
-                if (playerImage == 0) return korean ? "소년 → 소녀" : "Boy → Girl";
-                return korean ? "소녀 → 소년" : "Girl → Boy";
+                if (playerImage == 0) return korean ? "소년에서 소녀로" : "From the boy to the girl";
+                return korean ? "소녀에서 소년으로" : "From the girl to the boy";
             }
             [[fallthrough]];
         case ArticleKind::Dice:
