@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
-#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
@@ -46,14 +45,10 @@ void Shop::Load(const engine::ContentReader& r) {
 }
 
 void Shop::Start() {
-    // Enter (or the gamepad's South) ends the field's editing; the amount is then confirmed
-    // as by "Buy". Other ends of editing (focus moving away) confirm nothing.
+    // Enter in the amount field confirms the amount as "Buy" does.
     if (auto* field = amountField.Get())
-        field->onEndEdit.AddListener(*this, [this](const std::string&) {
-            if (!engine::Engine::HasCurrent()) return;
-            const engine::Input& input = engine::Engine::Current().input();
-            if (input.GetKeyDown(engine::Key::Enter) || input.GetGamepadButtonDown(engine::GamepadButton::South))
-                if (auto* button = buyCountButton_.Get()) button->Click();
+        field->onEnter.AddListener(*this, [this](const std::string&) {
+            if (auto* button = buyCountButton_.Get()) button->Click();
         });
 }
 
@@ -144,8 +139,11 @@ bool Shop::Pet() { return Run({}); }
 bool Shop::Dice() { return Run({}); }
 
 bool Shop::Potion() {
-    const engine::ui::InputField* field = amountField.Get();
-    return Potion(field ? field->text() : std::string_view{});
+    engine::ui::InputField* field = amountField.Get();
+    const bool close = Potion(field ? field->text() : std::string_view{});
+    // An amount that buys nothing leaves the question open, ready for another one.
+    if (!close && field) field->BeginEdit();
+    return close;
 }
 
 bool Shop::Potion(std::string_view typed) {

@@ -6,6 +6,7 @@
 #include "economy/ShopCard.h"
 #include "economy/ShopLabels.h"
 #include "economy/ShopRules.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
@@ -58,6 +59,7 @@ void ShopPanel::Load(const engine::ContentReader& r) {
     count.GetLink("total", count_.total);
     count.GetLink("totalIcon", count_.totalIcon);
     count.GetLink("room", count_.room);
+    count.GetLink("hint", count_.hint);
 }
 
 void ShopPanel::Update() {
@@ -139,6 +141,11 @@ void ShopPanel::DrawCount() {
         if (icon) icon->sprite = ShopLabels::CurrencyIcon(article->currency);
 
     const engine::ui::InputField* field = shop->amountField.Get();
+    if (engine::GameObject* hint = count_.hint.Get(); hint && field && engine::Engine::HasCurrent()) {
+        const double since = engine::Engine::Current().clock().unscaledTime - field->lastRefusal();
+        hintShown = field->lastRefusal() >= 0.0 && since < kRefusalHintSeconds;
+        if (hint->activeSelf() != hintShown) hint->SetActive(hintShown);
+    }
     const items::AmountField::Amount amount = ShopRules::ReadAmount(field ? field->text() : std::string());
     const std::int64_t pieces = amount.IsNumber() ? amount.value : 0;
     const std::int64_t total = items::AmountField::Total(article->price, pieces);

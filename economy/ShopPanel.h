@@ -24,7 +24,8 @@ public:
     /// JSON links: "pet" (the three pet articles), "coinText", "cashText", "diceText";
     /// "buy": the single confirmation's "picture", "name", "detail", "price", "priceIcon",
     /// "have" and "label" (its Buy control's label); "count": the potion confirmation's
-    /// "picture", "name", "unitPrice", "unitIcon", "total", "totalIcon" and "room".
+    /// "picture", "name", "unitPrice", "unitIcon", "total", "totalIcon", "room" and "hint" (the
+    /// "digits only" line shown for a while after the amount field refused a character).
     void Load(const engine::ContentReader& reader) override;
     /// Covers, header and the open confirmation.
     void Update() override;
@@ -34,9 +35,12 @@ public:
     /// The card of the pending article, or null.
     ShopCard* PendingCard() const;
 
+    /// Seconds the "digits only" line stays after a refusal.
+    static constexpr double kRefusalHintSeconds = 1.5;
+
     /// The potion confirmation's lines as last drawn (for the state dump).
     std::string totalText, roomText;
-    bool totalShort = false, roomShort = false;
+    bool totalShort = false, roomShort = false, hintShown = false;
 
     std::array<engine::Link<>, kPets> pet;  ///< the pet articles
 
@@ -53,6 +57,7 @@ private:
     struct Count {
         engine::Link<engine::ui::Image> picture, unitIcon, totalIcon;
         engine::Link<engine::ui::Text> name, unitPrice, total, room;
+        engine::Link<> hint;
     } count_;
 };
 

@@ -79,6 +79,7 @@ void AddShopSection(engine::StateDump& dump) {
             out["totalShort"] = panel->totalShort;
             out["room"] = panel->roomText;
             out["roomShort"] = panel->roomShort;
+            out["amountHint"] = panel->hintShown;
         }
         out["notice"] = shop->lastNotice;
         out["articles"] = Articles();

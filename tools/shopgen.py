@@ -297,7 +297,8 @@ def buy_count_panel():
         ]),
         # The amount field is the third child of the window.
         node("Amount", [rect("TopLeft", (300, 196), (280, 56)), image(style="slot", raycastTarget=True),
-                        {"type": "InputField", "contentType": "integer", "placeholder": "0", "fontSize": 26}]),
+                        {"type": "InputField", "contentType": "digits", "characterLimit": 9, "placeholder": "0",
+                         "fontSize": 26, "escapeClosesPanel": True}]),
         node("Name", [rect("TopLeft", (156, 86), (420, 34)), text("", 24, WHITE, "MiddleLeft", True)]),
         node("UnitIcon", [rect("TopLeft", (156, 132), (26, 26)), image()]),
         node("UnitPrice", [rect("TopLeft", (190, 128), (300, 34)), text("", 19, MUTED, "MiddleLeft", True)]),
@@ -306,6 +307,10 @@ def buy_count_panel():
         node("TotalIcon", [rect("TopLeft", (300, 271), (30, 30)), image()]),
         node("Total", [rect("TopLeft", (340, 264), (240, 44)), text("0", 26, GOLD, "MiddleLeft", True)]),
         node("Room", [rect("TopLeft", (40, 312), (540, 26)), text("", 16, MUTED, "MiddleLeft")]),
+        # Shown for a moment under the field after it refused a character.
+        node("Hint", [rect("TopLeft", (300, 252), (280, 22)),
+                      text("Digits only", 15, "#ff7a6eff", "MiddleLeft", True),
+                      words("숫자만 입력할 수 있습니다", "Digits only")], active=False),
         button("Buy", "구매", "Buy", (-112, -22), "#2f7d4fff", [], (200, 56), "Enter"),
         button("BuyCancel", "취소", "Cancel", (112, -22), "#5a3040ff",
                [{"type": "PanelButton", "panel": "buyCountPanel", "action": "hide"}], (200, 56)),
@@ -349,7 +354,7 @@ def shop():
                  "label": one + "Buy/Label"},
          "count": {"picture": count + "Frame/Picture", "name": count + "Name", "unitPrice": count + "UnitPrice",
                    "unitIcon": count + "UnitIcon", "total": count + "Total", "totalIcon": count + "TotalIcon",
-                   "room": count + "Room"}},
+                   "room": count + "Room", "hint": count + "Hint"}},
     ]
     return node("Shop", components, [panel])
 
