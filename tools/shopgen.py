@@ -30,8 +30,8 @@ CARD_BORDER = "#3a4663ff"
 ACCENT = {"coin": "#f2c14eff", "gem": "#58c8f0ff", "dice": "#ff8f8fff"}
 ICON = {"coin": "UI/Icon/Coin", "gem": "UI/Icon/Gem", "dice": "UI/Icon/Dice"}
 
-# The pets' pictures, drawn with the pets themselves.
-PET_PICTURE = "Pet/Pet_%d_idle_0"
+# The pets' portraits on their cards.
+PET_PICTURE = "Shop/Pet_%d"
 
 # ---------------------------------------------------------------------------------------
 # The pages, in tab order (tab 7 is the potion tab the village's potion seller opens).
@@ -269,7 +269,7 @@ def pill(name, icon, x):
 
 def buy_panel():
     """The confirmation of one article: picture, name, amount line, price and what is held."""
-    window = node("Window", [rect("Center", (0, 0), (600, 372)), image(style="panel", radius=16, borderWidth=3)], [
+    window = node("Window", [rect("Center", (0, 44), (600, 372)), image(style="panel", radius=16, borderWidth=3)], [
         button("Buy", "구매", "Buy", (-112, -26), "#2f7d4fff", [], (200, 58), "Enter"),
         button("BuyCancel", "취소", "Cancel", (112, -26), "#5a3040ff",
                [{"type": "PanelButton", "panel": "buyPanel", "action": "hide"}], (200, 58)),
@@ -290,7 +290,7 @@ def buy_panel():
 
 def buy_count_panel():
     """The confirmation of potions: the amount field, the piece price, the total and the room."""
-    window = node("Window", [rect("Center", (0, 0), (620, 430)), image(style="panel", radius=16, borderWidth=3)], [
+    window = node("Window", [rect("Center", (0, 40), (620, 430)), image(style="panel", radius=16, borderWidth=3)], [
         label("Title", "구매 수량", "How many?", "Top", (0, 18), (560, 40), 28, GOLD),
         node("Frame", [rect("TopLeft", (40, 80), (96, 96)), image(style="slot")], [
             node("Picture", [rect("Stretch", margins=[8, 8, 8, 8]), image()]),

@@ -84,6 +84,72 @@ Image ShopArt::Skin(int n) {
     return Finish(p);
 }
 
+namespace {
+
+void PortraitEye(Paint& p, float x, float y) {
+    p.Ellipse(x, y, 5.5f, 7.0f, kInk);
+    p.Circle(x + 2.0f, y - 2.5f, 2.2f, Color::White());
+}
+
+void Puppy(Paint& p) {
+    const Color body = Paint::Rgb(0xfff4e0), shade = Paint::Rgb(0xe8d2b0), ear = Paint::Rgb(0xe0a640);
+    p.Ellipse(64, 104, 34, 20, Brush::Vertical(body, shade));
+    p.Ellipse(30, 52, 13, 26, ear);
+    p.Ellipse(98, 52, 13, 26, ear);
+    p.Circle(64, 62, 34, Brush::Vertical(body, shade));
+    p.Ellipse(64, 80, 16, 11, Paint::Rgb(0xfffaf0));
+    p.Ellipse(64, 74, 6, 4.5f, kInk);
+    PortraitEye(p, 50, 58);
+    PortraitEye(p, 78, 58);
+    p.Ellipse(42, 74, 6, 3, Paint::Rgb(0xf4a0a0, 0.8f));
+    p.Ellipse(86, 74, 6, 3, Paint::Rgb(0xf4a0a0, 0.8f));
+}
+
+void Dragonling(Paint& p) {
+    const Color scale = Paint::Rgb(0x4f8fe8), dark = Paint::Rgb(0x2a5aa8), belly = Paint::Rgb(0xf4e6b0);
+    p.Polygon({{30, 84}, {6, 50}, {14, 74}, {2, 80}, {26, 100}}, Paint::Rgb(0x8fc0ff));
+    p.Polygon({{98, 84}, {122, 50}, {114, 74}, {126, 80}, {102, 100}}, Paint::Rgb(0x8fc0ff));
+    p.Ellipse(64, 106, 32, 18, Brush::Vertical(scale, dark));
+    p.Ellipse(64, 110, 18, 10, belly);
+    p.Polygon({{42, 36}, {34, 8}, {54, 32}}, belly);
+    p.Polygon({{86, 36}, {94, 8}, {74, 32}}, belly);
+    p.Circle(64, 62, 32, Brush::Vertical(scale, dark));
+    p.Ellipse(64, 80, 15, 10, scale);
+    p.Circle(58, 80, 2.2f, kInk);
+    p.Circle(70, 80, 2.2f, kInk);
+    PortraitEye(p, 50, 58);
+    PortraitEye(p, 78, 58);
+}
+
+void FoxSpirit(Paint& p) {
+    const Color fur = Paint::Rgb(0xf08a3a), dark = Paint::Rgb(0xc0541c), white = Paint::Rgb(0xfff6ec);
+    // The tail curls up behind, its tip a flame.
+    p.Ellipse(104, 84, 16, 30, Brush::Vertical(fur, dark));
+    p.Ellipse(108, 52, 11, 13, Paint::Rgb(0xffd24a));
+    p.Ellipse(108, 48, 5, 7, Paint::Rgb(0xfff6b0));
+    p.Ellipse(60, 106, 30, 18, Brush::Vertical(fur, dark));
+    p.Ellipse(60, 110, 14, 10, white);
+    p.Polygon({{34, 46}, {30, 8}, {56, 36}}, fur);
+    p.Polygon({{86, 46}, {90, 8}, {64, 36}}, fur);
+    p.Polygon({{38, 40}, {35, 18}, {50, 36}}, Paint::Rgb(0x5a2a10));
+    p.Polygon({{82, 40}, {85, 18}, {70, 36}}, Paint::Rgb(0x5a2a10));
+    p.Circle(60, 62, 30, Brush::Vertical(fur, dark));
+    p.Polygon({{40, 70}, {60, 92}, {80, 70}, {60, 78}}, white);
+    p.Circle(60, 86, 3.5f, kInk);
+    PortraitEye(p, 47, 60);
+    PortraitEye(p, 73, 60);
+}
+
+}  // namespace
+
+Image ShopArt::Pet(int n) {
+    Paint p(kSize, kSize);
+    if (n == 1) Puppy(p);
+    else if (n == 2) Dragonling(p);
+    else FoxSpirit(p);
+    return Finish(p);
+}
+
 Image ShopArt::Owned() {
     Paint p(kSize, kSize);
     p.Circle(64, 64, 46, Brush::Vertical(Paint::Rgb(0x5fd38a), Paint::Rgb(0x2f8f55)));
@@ -94,6 +160,7 @@ Image ShopArt::Owned() {
 void ShopArt::Register(engine::AssetRegistry& assets) {
     assets.RegisterImage("Shop/Coins_*", [](const std::string& name) { return Coins(NumberOf(name) % 6); });
     assets.RegisterImage("Shop/Skin_*", [](const std::string& name) { return Skin(NumberOf(name) % 3); });
+    assets.RegisterImage("Shop/Pet_*", [](const std::string& name) { return Pet(NumberOf(name)); });
     assets.RegisterImage("Shop/Owned", [](const std::string&) { return Owned(); });
 }
 

@@ -4,6 +4,8 @@
 //                     last ones with a full purse beside it
 //   "Shop/Skin_<n>"   the outfits not yet for sale (0 a knight's tabard, 1 a mage's robe,
 //                     2 a ranger's cloak), on a hanger
+//   "Shop/Pet_<n>"    pet n's portrait on its card (1 the cream puppy with golden ears, 2 the
+//                     blue dragonling, 3 the fox spirit with its flame-tipped tail)
 //   "Shop/Owned"      the tick on an owned pet's cover
 #include "engine/assets/Image.h"
 
@@ -21,6 +23,7 @@ public:
 
     static engine::Image Coins(int n);
     static engine::Image Skin(int n);
+    static engine::Image Pet(int n);
     static engine::Image Owned();
 };
 
