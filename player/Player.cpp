@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentReader.h"
@@ -305,10 +304,9 @@ void Player::PlayerImage() {
 engine::Vec2 Player::CustomerPosition() const { return gameObject().transform().position(); }
 
 void Player::PetBought(int index, engine::Vec2 at) {
-    // The pets' own templates and behaviour come with the pets; until then the purchase is
-    // kept in the record (pet[index]) and the pet has nothing to appear as.
-    engine::Log::Info("pet " + std::to_string(index + 1) + " bought at (" + std::to_string(at.x) + ", " +
-                      std::to_string(at.y) + "); no pet template to show yet");
+    // The same creation as the owned pets' at start, so the pet bought walks along at once;
+    // one already out (set up by the dev setter) is not doubled.
+    if (!LivePet(index)) PetSpawn(index, at);
 }
 
 }  // namespace player

@@ -93,7 +93,8 @@ public:
     // ---- what the shop asks of the character ----
     /// PlayerImage, after the body change.
     void LookChanged() override { PlayerImage(); }
-    /// Makes the pet bought appear at `at`.
+    /// Makes the pet bought appear at `at` as the owned pets do at start (PetSpawn), unless
+    /// it is already out.
     void PetBought(int index, engine::Vec2 at) override;
     /// The character's position.
     engine::Vec2 CustomerPosition() const override;

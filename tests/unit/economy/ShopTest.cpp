@@ -8,6 +8,7 @@
 #include "economy/ShopCard.h"
 #include "economy/SlotCheck.h"
 #include "engine/render/SpriteRenderer.h"
+#include "player/Pet.h"
 #include "player/Player.h"
 
 namespace {
@@ -118,10 +119,13 @@ TEST_F(ShopTest, TheBodyChangeRedrawsTheCharacterAtOnce) {
     EXPECT_EQ(persistence::Prefs::GetInt("cash"), 0);
 }
 
-TEST_F(ShopTest, APetBoughtIsOwnedAndItsArticleCovered) {
+TEST_F(ShopTest, APetBoughtIsOwnedAppearsAtOnceAndItsArticleCovered) {
     Wallet(0, 1'000, 0);
     tabs->TabClick(4);
     Frames(1);
+    player::Player* character = player::Player::Instance();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(player::Player::LivePet(1), nullptr);
     economy::ShopPanel* panel = economy::ShopPanel::Instance();
     engine::GameObject* article = panel->pet[1].Get();
     ASSERT_NE(article, nullptr);
@@ -131,6 +135,13 @@ TEST_F(ShopTest, APetBoughtIsOwnedAndItsArticleCovered) {
     EXPECT_EQ(shop->lastNotice, "buySuccess");
     EXPECT_EQ(db->pet[1], 1);
     EXPECT_EQ(db->Cash(), 500);
+    // The pet is out beside the character, made by the pets' own creation, the one pet out.
+    const engine::GameObject* bought = player::Player::LivePet(1);
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(bought->name(), "Pet_2(Clone)");
+    EXPECT_NE(bought->GetComponent<player::Pet>(), nullptr);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<player::Pet>().size(), 1u);
+    EXPECT_NEAR(bought->transform().position().x, character->gameObject().transform().position().x, 0.5f);
     Frames(1);
     EXPECT_TRUE(cover->activeSelf());
     // The covered article takes no presses; a pet owned is never charged twice.
@@ -139,6 +150,7 @@ TEST_F(ShopTest, APetBoughtIsOwnedAndItsArticleCovered) {
     EXPECT_TRUE(shop->Pet());
     EXPECT_EQ(shop->lastNotice, "owned");
     EXPECT_EQ(db->Cash(), 500);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<player::Pet>().size(), 1u);
     ReopenStore();
     EXPECT_EQ(persistence::Prefs::GetInt("0_pet_1"), 1);
     EXPECT_EQ(persistence::Prefs::GetInt("cash"), 500);
