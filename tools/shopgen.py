@@ -227,31 +227,31 @@ def tall_card(table, number, names, picture, x, width):
                 [rect("TopLeft", (x, 12), (width, TALL_HEIGHT)), card_component(table, None, parts, extra)], children)
 
 
-def page(spec):
+def page(layout):
     cards = []
-    if "rows" in spec:
+    if "rows" in layout:
         w, h = WIDE_CARD
         gx, gy = WIDE_GAP
-        for r, row in enumerate(spec["rows"]):
+        for r, row in enumerate(layout["rows"]):
             for c, (table, number) in enumerate(row):
                 cards.append(wide_card(table, number, 0 + c * (w + gx), 8 + r * (h + gy)))
     else:
-        count = len(spec["tall"])
+        count = len(layout["tall"])
         gap = 18
         width = (PAGE_SIZE[0] - gap * (count - 1)) // count
-        for i, (table, number, names, picture) in enumerate(spec["tall"]):
+        for i, (table, number, names, picture) in enumerate(layout["tall"]):
             cards.append(tall_card(table, number, names, picture, i * (width + gap), width))
-    hint = label("Hint", spec["hint"][0], spec["hint"][1], "BottomLeft", (4, -4), (PAGE_SIZE[0] - 8, 30), 16, MUTED,
+    hint = label("Hint", layout["hint"][0], layout["hint"][1], "BottomLeft", (4, -4), (PAGE_SIZE[0] - 8, 30), 16, MUTED,
                  "MiddleLeft", False)
-    return node(spec["name"], [rect("TopLeft", (24, PAGE_TOP), PAGE_SIZE)], cards + [hint])
+    return node(layout["name"], [rect("TopLeft", (24, PAGE_TOP), PAGE_SIZE)], cards + [hint])
 
 
-def tab(i, spec):
-    korean, english = spec["label"]
+def tab(i, layout):
+    korean, english = layout["label"]
     return node("ShopTab%d" % i, [rect("TopLeft", (i * 137, 0), (131, 46)),
                                   image(style="rounded", radius=10, sprite="UI/Panel/Tab", color="#ffffffff",
                                         raycastTarget=True), {"type": "Button"}], [
-        node("Icon", [rect("Left", (10, 0), (24, 24)), image(sprite=ICON[spec["currency"]])]),
+        node("Icon", [rect("Left", (10, 0), (24, 24)), image(sprite=ICON[layout["currency"]])]),
         node("Label", [rect("Left", (36, 0), (90, 46)), text(english, 18, "#c9973aff", "MiddleCenter", True),
                        words(korean, english)]),
     ])
