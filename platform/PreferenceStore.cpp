@@ -1,6 +1,7 @@
 #include "platform/PreferenceStore.h"
 
 #include <pwd.h>
+#include <sodium.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +43,8 @@ struct PreferenceStore::Impl {
     bool readOnly = false;
     std::unique_ptr<StoreFile> file;
     std::unique_ptr<WalCheckpointer> checkpointer;
+    // A copy of the keys with a nonce prefix of its own, for what is sealed beside the store.
+    std::unique_ptr<DeviceKeys> asideKeys;
     PreferenceStore* owner = nullptr;
     std::function<bool(PreferenceStore&)> holdsProgress;
     // False until a backup holds the progress the game asked to protect; a commit since the
@@ -422,6 +425,29 @@ std::vector<std::pair<std::string, PreferenceValue>> PreferenceStore::Dump() {
             entries.erase(key);
     }
     return {std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end())};
+}
+
+namespace {
+// What a sealed file beside the store is bound to: a prefix no value of the store uses,
+// then the purpose.
+std::string AsideBinding(std::string_view purpose) { return std::string("quorvale-aside/") + std::string(purpose); }
+std::span<const unsigned char> Bytes(std::string_view text) {
+    return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+}  // namespace
+
+std::vector<unsigned char> PreferenceStore::SealAside(std::string_view plain, std::string_view purpose) {
+    if (!impl_->asideKeys) impl_->asideKeys = impl_->file->keys().Clone();
+    return impl_->asideKeys->Seal(Bytes(plain), Bytes(AsideBinding(purpose)));
+}
+
+std::optional<std::string> PreferenceStore::OpenAside(std::span<const unsigned char> sealed,
+                                                      std::string_view purpose) const {
+    auto opened = impl_->file->keys().Unseal(sealed, Bytes(AsideBinding(purpose)));
+    if (!opened) return std::nullopt;
+    std::string plain(opened->begin(), opened->end());
+    sodium_memzero(opened->data(), opened->size());
+    return plain;
 }
 
 const fs::path& PreferenceStore::path() const { return impl_->path; }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -164,6 +165,14 @@ public:
         PreferenceStore& store_;
         int uncaughtAtStart_ = std::uncaught_exceptions();
     };
+
+    /// Seals `plain` for a small file kept beside the store (a remembered sign-in), with the
+    /// store's sealing key and bound to `purpose`: it opens only with this save's key file and
+    /// for the same purpose, and never as a value of the store itself.
+    std::vector<unsigned char> SealAside(std::string_view plain, std::string_view purpose);
+    /// Opens what SealAside made; nothing when the bytes were changed or cut, sealed with
+    /// another key, or for another purpose.
+    std::optional<std::string> OpenAside(std::span<const unsigned char> sealed, std::string_view purpose) const;
 
     /// Every stored key with its value, decrypted and sorted by key (support tool, tests).
     std::vector<std::pair<std::string, PreferenceValue>> Dump();

@@ -129,6 +129,24 @@ bool SqliteDocumentStore::Migrate(std::string& error) {
     return done.ok;
 }
 
+StoredQuery SqliteDocumentStore::ListStored() {
+    StoredQuery result;
+    SqliteDatabase::Statement all = db_->Prepare("SELECT path, data FROM documents ORDER BY path");
+    if (!all.valid()) {
+        result.error = db_->ErrorMessage();
+        return result;
+    }
+    int rc;
+    while ((rc = all.Step()) == SQLITE_ROW) result.documents.push_back({all.ColumnText(0), all.ColumnText(1)});
+    all.Reset();
+    result.ok = rc == SQLITE_DONE;
+    if (!result.ok) {
+        result.documents.clear();
+        result.error = db_->ErrorMessage();
+    }
+    return result;
+}
+
 bool SqliteDocumentStore::IndexDocument(const std::string& path, const std::string& collection,
                                         const nlohmann::json& fields) {
     for (const IndexEntry& entry : DocumentIndex::EntriesOf(fields)) {

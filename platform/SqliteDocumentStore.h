@@ -51,6 +51,9 @@ public:
     /// Get and Query without parsing: the documents' stored JSON texts.
     StoredRead GetStored(std::string_view path);
     StoredQuery QueryStored(const DocumentQuery& query);
+    /// Every document of the store with its path (as `id`) and stored text, in path order
+    /// (moving a whole store elsewhere).
+    StoredQuery ListStored();
 
     /// The store's connection, for tables that live beside the documents in the same file.
     SqliteDatabase& connection() { return *db_; }

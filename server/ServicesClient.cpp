@@ -36,6 +36,7 @@ ClientResult<T> Convert(const ClientResult<Json>& raw) {
     r.error = raw.error;
     r.message = raw.message;
     r.retryAfterSeconds = raw.retryAfterSeconds;
+    r.notSent = raw.notSent;
     return r;
 }
 
@@ -84,6 +85,9 @@ ClientResult<Json> ServicesClient::Send(std::string_view method, const std::stri
     if (!res) {
         r.error = "unreachable";
         r.message = httplib::to_string(res.error());
+        const httplib::Error e = res.error();
+        r.notSent = e == httplib::Error::Connection || e == httplib::Error::ConnectionTimeout ||
+                    e == httplib::Error::SSLConnection;
         return r;
     }
     r.status = res->status;
@@ -146,6 +150,8 @@ ClientResult<platform::DocumentSnapshot> ServicesClient::Get(std::string_view pa
     r.value.error = r.message;
     return r;
 }
+
+void ServicesClient::Cancel() { http_->stop(); }
 
 ClientResult<std::int64_t> ServicesClient::Set(std::string_view path, const nlohmann::json& fields) {
     const auto raw = Send("PUT", api::kDocuments + EncodePath(path), Json{{"fields", fields}}.dump());

@@ -34,6 +34,9 @@ struct ClientResult {
     std::string error;      ///< the host's error code ("wrong_credentials"), or "unreachable"
     std::string message;    ///< the host's words, or the transport's
     int retryAfterSeconds = 0;
+    /// True when no connection could be made at all: the request never reached the host,
+    /// so sending it again cannot do anything twice.
+    bool notSent = false;
     T value{};
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };
@@ -72,6 +75,10 @@ public:
     ClientResult<NoValue> UnregisterPush(std::string_view token = {});
 
     ClientResult<api::Health> Health();
+
+    /// Ends the request in flight from another thread (it fails as unreachable) and makes
+    /// the next one connect anew. For a worker that must stop without waiting out a time-out.
+    void Cancel();
 
     /// Any request, for what the typed calls do not cover (tests of refusals).
     ClientResult<nlohmann::json> Send(std::string_view method, const std::string& path, const std::string& body = {});

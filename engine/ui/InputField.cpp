@@ -21,7 +21,7 @@ constexpr float kPadding = 12.0f;
 
 bool InputField::Accepts(std::string_view cp, const std::string& current, std::size_t caret) const {
     if (characterLimit > 0 && Utf8::Length(current) >= static_cast<std::size_t>(characterLimit)) return false;
-    if (contentType == ContentType::Standard) return true;
+    if (contentType == ContentType::Standard || contentType == ContentType::Password) return true;
     if (contentType == ContentType::Digits) return cp.size() == 1 && cp[0] >= '0' && cp[0] <= '9';
     bool negative = !current.empty() && current[0] == '-';
     if (cp == "-") return caret == 0 && !negative;
@@ -38,7 +38,7 @@ std::string InputField::Sanitize(std::string_view text) const {
     for (std::string_view cp : Utf8::CodePoints(clean)) {
         if (!Accepts(cp, out, caret)) {
             // A number made of what is left of the text would be another number.
-            if (contentType != ContentType::Standard) return {};
+            if (contentType == ContentType::Integer || contentType == ContentType::Digits) return {};
             continue;
         }
         out.append(cp);
@@ -166,6 +166,11 @@ void InputField::OnDisable() {
 }
 
 std::string InputField::DisplayText() const {
+    if (contentType == ContentType::Password) {
+        std::string dots;
+        for (std::size_t i = Utf8::Length(text_); i > 0; --i) dots += "\u2022";
+        return dots;
+    }
     const std::string& composing = Engine::Current().input().composition();
     if (!edit_.editing || composing.empty() || contentType != ContentType::Standard) return text_;
     std::string shown = text_;
@@ -227,7 +232,8 @@ void InputField::DrawUiAfterChildren(Renderer& out, const Rect& rect, const Draw
     }
     std::string shown = DisplayText();
     std::size_t caretChars = edit_.caret;
-    if (shown.size() != text_.size()) caretChars += Utf8::Length(Engine::Current().input().composition());
+    if (contentType != ContentType::Password && shown.size() != text_.size())
+        caretChars += Utf8::Length(Engine::Current().input().composition());
     std::string_view head = std::string_view(shown).substr(0, Utf8::Offset(shown, caretChars));
     float before = head.empty() ? 0.0f : out.MeasureText(head, style).x;
     float whole = shown.empty() ? 0.0f : out.MeasureText(shown, style).x;
@@ -246,7 +252,8 @@ void InputField::Load(const ContentReader& r) {
         if (type == "integer") contentType = ContentType::Integer;
         else if (type == "digits") contentType = ContentType::Digits;
         else if (type == "standard") contentType = ContentType::Standard;
-        else r.Error("contentType is \"standard\", \"integer\" or \"digits\"");
+        else if (type == "password") contentType = ContentType::Password;
+        else r.Error("contentType is \"standard\", \"integer\", \"digits\" or \"password\"");
     }
     characterLimit = r.GetInt("characterLimit", characterLimit);
     if (characterLimit < 0) {

@@ -5,8 +5,9 @@
 // digits field digits only; `characterLimit` caps the length in characters (code points, so
 // a Korean syllable counts once). What the field cannot take is refused whole and visibly
 // (its frame flashes red and onRefused tells the panel), never dropped a character at a
-// time: "2.5" typed into a digits field must not become 25. Without a "Text" child it
-// draws the theme's box and its own text.
+// time: "2.5" typed into a digits field must not become 25. A password field takes any text
+// and shows a dot for each character, never the text. Without a "Text" child it draws the
+// theme's box and its own text.
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@ public:
         Standard,  ///< any single-line text
         Integer,   ///< whole-number digits with an optional leading minus
         Digits,    ///< digits only (amounts)
+        Password,  ///< any single-line text, drawn as one dot per character
     };
     /// Seconds the frame shows red after a refusal.
     static constexpr double kRefusalSeconds = 0.6;
@@ -95,7 +97,7 @@ public:
     void DrawUiAfterChildren(Renderer& renderer, const Rect& rect, const DrawContext& context) override;
 
     /// JSON: the Selectable fields, plus "text", "contentType" ("standard", "integer",
-    /// "digits"), "characterLimit", "placeholder", "fontSize", "escapeClosesPanel" and
+    /// "digits", "password"), "characterLimit", "placeholder", "fontSize", "escapeClosesPanel" and
     /// "textComponent" (child path, "Text").
     void Load(const ContentReader& reader) override;
 
