@@ -18,7 +18,6 @@
 #include "flow/Legal.h"
 #include "flow/Loading.h"
 #include "flow/StartButton.h"
-#include "flow/StartGate.h"
 #include "flow/StoreProblem.h"
 
 namespace flow {
@@ -41,7 +40,6 @@ constexpr SceneFile kScenes[] = {
 void RegisterFlowComponents(engine::ComponentRegistry& registry) {
     registry.Register<StoreProblem>("StoreProblem");
     registry.Register<core::Always>("Always");
-    registry.Register<StartGate>("StartGate");
     registry.Register<StartButton>("StartButton");
     registry.Register<Legal>("Legal");
     registry.Register<CharacterSlot>("CharacterSlot");

@@ -1,7 +1,7 @@
 #pragma once
 // Registration of flow/ with a fresh engine: the scenes "Title", "Loading", "Map" and
 // "StoreProblem" (each built from its file in content/scenes/), the start-up and scene-flow
-// components ("Always" of core/, "StartGate", "StartButton", "Legal", "CharacterSlot",
+// components ("Always" of core/, "StartButton", "Legal", "CharacterSlot",
 // "CharacterSelect", "Loading", "FadeInOut", "Back", "Exit", "StoreProblem"), the title
 // background and the ten region backgrounds, and the dump sections of FlowStateDump.
 namespace engine {

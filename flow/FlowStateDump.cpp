@@ -19,7 +19,7 @@
 #include "flow/Legal.h"
 #include "flow/Loading.h"
 #include "flow/StartButton.h"
-#include "flow/StartGate.h"
+#include "online/FireDatabase.h"
 #include "persistence/Database.h"
 #include "persistence/Prefs.h"
 #include "run/GameManager.h"
@@ -42,7 +42,7 @@ json TitleSection() {
     const auto* control = start->GetComponent<engine::ui::Button>();
     out["startEnabled"] = control && control->IsInteractable();
     out["startText"] = start->startText ? json(start->startText->text) : json(nullptr);
-    const StartGate* gate = engine::GameObject::FindObjectOfType<StartGate>();
+    const online::FireDatabase* gate = engine::GameObject::FindObjectOfType<online::FireDatabase>();
     out["gameStart"] = gate ? json(gate->gameStart) : json(nullptr);
     out["legalPanel"] = Shown(start->legalPanel.Get());
     if (const Legal* legal = engine::GameObject::FindObjectOfType<Legal>(true)) {
@@ -214,11 +214,12 @@ void AddFlowSections(engine::StateDump& dump) {
     // The golden hash covers every section but what comes from the machine the run happens
     // on: the record's wall-clock stamps (and the daily check's copy of the day start), the
     // progress log's mark (set when the document store's worker has finished the write,
-    // which follows the machine's load), the network clock, and the save's health (its
-    // folder, the times of its copies, the state of the disk). A run that is hashed holds the
-    // trusted clock, so the calendar's other values follow the run.
+    // which follows the machine's load), the network clock, the save's health (its folder,
+    // the times of its copies, the state of the disk), and the account with the start chain
+    // (user ids and accounts are the services host's, different on every machine). A run that
+    // is hashed holds the trusted clock, so the calendar's other values follow the run.
     engine::StateHash::Install(dump, {"record.loginTime", "record.adTime", "record.cloudTime", "record.log",
-                                      "daily.loginTime", "clock", "storeProblem", "saveWarning"});
+                                      "daily.loginTime", "clock", "storeProblem", "saveWarning", "account", "chain"});
     dump.AddSetter("store.", SetStore);
     dump.AddSetter("active.", SetActive);
     dump.AddSetter("eventMap", SetEventMap);

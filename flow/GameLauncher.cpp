@@ -19,6 +19,7 @@
 #include "flow/ContentCheck.h"
 #include "flow/GameSetup.h"
 #include "flow/StoreProblem.h"
+#include "online/ServicesUrl.h"
 #include "online/TimeServerList.h"
 #include "platform/DataDirLock.h"
 #include "platform/PreferenceStore.h"
@@ -40,6 +41,7 @@ struct LaunchOptions {
     std::string scene;
     std::optional<std::string> timeServers;
     std::string contentDir;
+    std::optional<std::string> services;
 };
 
 /// Where the game's files are: share/quorvale beside an installed executable
@@ -94,6 +96,9 @@ int RunGame(int argc, char** argv) {
     cli.add_option("--time-servers", o.timeServers,
                    "daytime servers of the clock, in order: host[:port],... ('local' is the game's own)")
         ->type_name("LIST");
+    cli.add_option("--services", o.services,
+                   "the services host to sign in to, http://HOST:PORT or https://HOST[:PORT] (default: the game's own)")
+        ->type_name("URL");
     cli.add_flag("--check-content", o.checkContent,
                  "build every scene, map and table without running them, print every problem, exit 1 on any");
     try {
@@ -142,6 +147,17 @@ int RunGame(int argc, char** argv) {
             std::cerr << "quorvale: --time-servers: " << error << "\n";
             return 2;
         }
+    }
+
+    online::ServicesUrl services = online::ServicesUrl::Embedded();
+    if (o.services) {
+        std::string error;
+        const auto url = online::ServicesUrl::Parse(*o.services, error);
+        if (!url) {
+            std::cerr << "quorvale: --services: " << error << "\n";
+            return 2;
+        }
+        services = *url;
     }
 
     // A malformed script stops the run before anything happens.
@@ -200,6 +216,7 @@ int RunGame(int argc, char** argv) {
     settings.seed = seed ? *seed : std::random_device{}();
     settings.firstScene = o.scene;
     settings.timeServers = std::move(timeServers);
+    settings.services = services;
     if (int failure = InstallGame(engine, settings); failure != 0) return failure;
 
     std::unique_ptr<engine::ScriptRunner> runner;

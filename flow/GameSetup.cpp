@@ -108,7 +108,7 @@ int InstallGame(engine::Engine& e, const GameSettings& settings) {
         settings.dataDir.empty() ? platform::PreferenceStore::DefaultDataDir() : settings.dataDir;
     platform::PreferenceStore::OpenResult opened = OpenStore(dir);
     RegisterGame(e);
-    online::InstallServices(e, dir);
+    online::InstallServices(e, dir, settings.services);
     online::ClockService::Install(e, dir, settings.timeServers);
     const std::string first = settings.firstScene.empty() ? kFirstScene : settings.firstScene;
     if (!e.scenes().Has(first)) {

@@ -1,6 +1,7 @@
 #pragma once
 // Everything the game adds to a fresh engine: its seeded random draws, development mode,
-// the open save store, the network clock's servers (with the game's own daytime listener),
+// the open save store, the services host it talks to (its own, embedded, unless one is
+// named), the network clock's servers (with the game's own daytime listener),
 // its component types, picture and sound generators, scenes and the sections of the
 // automation state dump.
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "online/ServicesUrl.h"
 #include "online/TimeServerList.h"
 #include "platform/PreferenceStore.h"
 
@@ -26,6 +28,8 @@ struct GameSettings {
     std::string firstScene;
     /// Daytime servers given on the command line; nothing for the data folder's setting.
     std::optional<online::TimeServerList> timeServers;
+    /// The services host given on the command line; the embedded one by default.
+    online::ServicesUrl services = online::ServicesUrl::Embedded();
 };
 
 /// The scene the game starts in.

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/CharacterSlot.h"
-#include "flow/StartGate.h"
+#include "online/FireDatabase.h"
 #include "persistence/Database.h"
 #include "persistence/DevelopmentMode.h"
 
@@ -45,14 +45,14 @@ void StartButton::Start() {
 
 void StartButton::Rearm() {
     // The gate had opened (or development mode let the touch through) to get this far.
-    if (StartGate* gate = StartGate::Instance()) gate->gameStart = true;
+    if (online::FireDatabase* gate = online::FireDatabase::Instance()) gate->gameStart = true;
     if (engine::ui::Button* button = Control()) button->interactable = true;
 }
 
 void StartButton::GameStart() {
     // Before the sign-in chain has finished a touch does nothing and is not remembered;
     // development mode accepts it without the gate.
-    StartGate* gate = StartGate::Instance();
+    online::FireDatabase* gate = online::FireDatabase::Instance();
     const bool open = gate && gate->gameStart;
     if (!open && !persistence::DevelopmentMode::IsOn()) return;
     if (gate) gate->gameStart = false;

@@ -4,7 +4,15 @@
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
+#include "online/ChainStateDump.h"
 #include "online/ClockStateDump.h"
+#include "online/CloudSystem.h"
+#include "online/FireController.h"
+#include "online/FireDatabase.h"
+#include "online/FireMessage.h"
+#include "online/FirePlay.h"
+#include "online/SignInPanel.h"
+#include "online/SignOutButton.h"
 #include "online/SystemCheck.h"
 #include "online/TimeServer.h"
 
@@ -13,8 +21,16 @@ namespace online {
 void RegisterOnline(engine::Engine& e) {
     e.components().Register<TimeServer>("TimeServer");
     e.components().Register<SystemCheck>("SystemCheck");
+    e.components().Register<FireController>("FireController");
+    e.components().Register<FirePlay>("FirePlay");
+    e.components().Register<FireDatabase>("FireDatabase");
+    e.components().Register<FireMessage>("FireMessage");
+    e.components().Register<CloudSystem>("CloudSystem");
+    e.components().Register<SignInPanel>("SignInPanel");
+    e.components().Register<SignOutButton>("SignOutButton");
     engine::StateDump& dump = e.Service<engine::StateDump>();
     AddClockSection(dump);
+    AddChainSections(dump);
     // The network gate: null where there is none.
     dump.AddSection("network", [] {
         const SystemCheck* gate = SystemCheck::Instance();

@@ -9,29 +9,25 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "online/Account.h"
-#include "online/AccountIdFile.h"
-#include "platform/DocumentWorker.h"
-#include "platform/EventsFile.h"
-#include "platform/SqliteDocumentStore.h"
+#include "online/HostAnalytics.h"
+#include "online/HostConnection.h"
 
 namespace online {
 namespace {
 
-/// Failure lines of the worker threads, held until the frame thread logs them (the engine
-/// log belongs to the frame thread).
+/// Lines of the worker threads, held until the frame thread logs them (the engine log
+/// belongs to the frame thread).
 class WorkerLines {
 public:
     void Add(std::string_view line) {
         std::lock_guard lock(mutex_);
         if (lines_.size() < kMaxLines) lines_.emplace_back(line);
     }
-    void LogAll() {
+    std::vector<std::string> Take() {
         std::vector<std::string> lines;
-        {
-            std::lock_guard lock(mutex_);
-            lines.swap(lines_);
-        }
-        for (const auto& line : lines) engine::Log::Warning(line);
+        std::lock_guard lock(mutex_);
+        lines.swap(lines_);
+        return lines;
     }
 
 private:
@@ -40,19 +36,20 @@ private:
     std::vector<std::string> lines_;
 };
 
-/// Engine service: the installed backends. The line queue is shared with the workers'
-/// log sinks, so it outlives them whatever the order of destruction.
+/// Engine service: the installed backends. The line queues are shared with the workers'
+/// log sinks, so they outlive them whatever the order of destruction.
 struct Installed {
-    std::shared_ptr<WorkerLines> lines = std::make_shared<WorkerLines>();
-    std::unique_ptr<platform::Analytics> analytics;
-    std::unique_ptr<platform::DocumentDatabase> documents;
+    std::shared_ptr<WorkerLines> failures = std::make_shared<WorkerLines>();
+    std::shared_ptr<WorkerLines> hostLines = std::make_shared<WorkerLines>();
+    std::filesystem::path dataDir;
+    std::unique_ptr<HostConnection> connection;
+    std::unique_ptr<HostAnalytics> analytics;
     bool hooked = false;
 
     ~Installed() {
-        // Everything queued is written before the run ends.
-        if (analytics) analytics->Flush();
-        documents.reset();
         analytics.reset();
+        // Sends what is still queued, then closes.
+        connection.reset();
     }
 };
 
@@ -63,31 +60,40 @@ Installed* Current() {
 
 }  // namespace
 
-void Services::Install(engine::Engine& e, const std::filesystem::path& dataDir) {
+void Services::Install(engine::Engine& e, const std::filesystem::path& dataDir, const ServicesUrl& url) {
     Installed& installed = e.Service<Installed>();
-    auto sink = [lines = installed.lines](std::string_view line) { lines->Add(line); };
-    installed.documents.reset();
     installed.analytics.reset();
-    installed.analytics = std::make_unique<platform::EventsFile>(dataDir / "analytics" / "events.jsonl", sink);
-    installed.documents =
-        std::make_unique<platform::DocumentWorker>(dataDir / platform::SqliteDocumentStore::kFileName, sink);
-
-    // No sign-in yet: the device plays under its stable local id.
-    Account& account = e.Service<Account>();
-    if (!account.signedIn) {
-        std::string problem;
-        account.userId = AccountIdFile::LoadOrCreate(dataDir, &problem);
-        if (!problem.empty()) engine::Log::Warning("account: " + problem);
-    }
+    installed.connection.reset();
+    installed.dataDir = dataDir;
+    ConnectionOptions options;
+    options.url = url;
+    options.dataDir = dataDir;
+    options.version = e.options().version;
+    options.log = [lines = installed.failures](std::string_view line) { lines->Add(line); };
+    options.hostLog = [lines = installed.hostLines](std::string_view line) { lines->Add(line); };
+    installed.connection = std::make_unique<HostConnection>(std::move(options));
+    installed.analytics = std::make_unique<HostAnalytics>(*installed.connection);
+    e.Service<Account>() = Account{};
 
     if (!installed.hooked) {
         installed.hooked = true;
         e.AddFrameStartHook([&e] {
             Installed& current = e.Service<Installed>();
-            if (current.documents) current.documents->RunCompletions();
-            current.lines->LogAll();
+            if (current.connection) {
+                if (e.headless()) current.connection->WaitIdle();
+                current.connection->RunCompletions();
+            }
+            for (const auto& line : current.failures->Take()) engine::Log::Warning(line);
+            for (const auto& line : current.hostLines->Take()) engine::Log::Info("services host: " + line);
         });
     }
+}
+
+void Services::Uninstall(engine::Engine& e) {
+    Installed& installed = e.Service<Installed>();
+    installed.analytics.reset();
+    installed.connection.reset();
+    installed.dataDir.clear();
 }
 
 platform::Analytics* Services::Analytics() {
@@ -95,9 +101,16 @@ platform::Analytics* Services::Analytics() {
     return installed ? installed->analytics.get() : nullptr;
 }
 
-platform::DocumentDatabase* Services::Documents() {
+platform::DocumentDatabase* Services::Documents() { return Connection(); }
+
+HostConnection* Services::Connection() {
     Installed* installed = Current();
-    return installed ? installed->documents.get() : nullptr;
+    return installed ? installed->connection.get() : nullptr;
+}
+
+std::filesystem::path Services::DataDir() {
+    Installed* installed = Current();
+    return installed ? installed->dataDir : std::filesystem::path();
 }
 
 Account* Services::CurrentAccount() {
@@ -105,8 +118,8 @@ Account* Services::CurrentAccount() {
     return &engine::Engine::Current().Service<Account>();
 }
 
-void InstallServices(engine::Engine& engine, const std::filesystem::path& dataDir) {
-    Services::Install(engine, dataDir);
+void InstallServices(engine::Engine& engine, const std::filesystem::path& dataDir, const ServicesUrl& url) {
+    Services::Install(engine, dataDir, url);
 }
 
 }  // namespace online

@@ -16,6 +16,7 @@ void SystemCheck::Load(const engine::ContentReader& r) {
     r.GetLink("networkPanel", networkPanel);
     r.GetLink("detail", detail_);
     r.GetLink("quitButton", quitButton_);
+    storePage = r.GetString("storePage", storePage);
 }
 
 void SystemCheck::Start() {
@@ -53,6 +54,8 @@ void SystemCheck::OnDisable() {
 void SystemCheck::Quit() {
     engine::Application::Quit();
 }
+
+void SystemCheck::UpdateLink() { engine::Application::OpenURL(storePage); }
 
 std::string SystemCheck::DetailText() {
     const TimeServer* clock = TimeServer::Instance();

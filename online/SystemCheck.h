@@ -27,7 +27,7 @@ public:
     bool network = true;
 
     /// JSON links: "networkPanel", "detail" (the panel's line naming the server and the
-    /// failures), "quitButton".
+    /// failures), "quitButton"; "storePage".
     void Load(const engine::ContentReader& reader) override;
     void Start() override;
     /// Opens or closes the gate for this frame.
@@ -37,6 +37,10 @@ public:
 
     /// The panel's quit control: ends the game.
     void Quit();
+    /// Opens the game's download page (`storePage`), where a newer version is.
+    void UpdateLink();
+    /// Address of the game's download page (a setting of the scene; "storePage").
+    std::string storePage = "https://quorvale.example/download";
     /// Whether the device reports a network connection. The desktop game keeps its own
     /// services on the machine (the clock's listener answers on loopback), so it is always
     /// connected to them; whether outside time servers answer is the clock's count.

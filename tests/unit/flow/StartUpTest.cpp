@@ -1,11 +1,14 @@
 // The start-up path on the real title scene and store: what a new character commits, the
-// back control's saved map, odd stored slot flags, and the loading picture per map.
+// back control's saved map, odd stored slot flags, and the loading picture per map. These
+// runs have no services host, so the start control is used as development mode uses it,
+// without the sign-in gate (the chain itself is tested in tests/unit/online/).
 #include "FlowFixture.h"
 
 #include "engine/ui/Toggle.h"
 #include "flow/Back.h"
 #include "flow/Loading.h"
-#include "flow/StartGate.h"
+#include "online/FireDatabase.h"
+#include "persistence/DevelopmentMode.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
 
@@ -13,7 +16,15 @@ namespace {
 
 using persistence::Prefs;
 
-TEST_F(FlowTest, ANewCharacterIsCommittedWithTheLastChoiceAndAWornSword) {
+class StartUpTest : public FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        persistence::DevelopmentMode::Set(true);
+    }
+};
+
+TEST_F(StartUpTest, ANewCharacterIsCommittedWithTheLastChoiceAndAWornSword) {
     Load("Title");
     Run(1.0);
     ASSERT_TRUE(Click("StartButton"));
@@ -43,7 +54,7 @@ TEST_F(FlowTest, ANewCharacterIsCommittedWithTheLastChoiceAndAWornSword) {
     EXPECT_EQ(Prefs::GetString("0_item_1"), "0,0,0,0,0,0,1,300,0,0,0,0,0,0,0,");
 }
 
-TEST_F(FlowTest, BackClickCommitsTheFirstMapOfTheRegion) {
+TEST_F(StartUpTest, BackClickCommitsTheFirstMapOfTheRegion) {
     Prefs::SetInt("characterslot_0", 1);
     Prefs::SetInt("0_map", 305);
     Prefs::SetInt("0_hp", 100);
@@ -66,7 +77,7 @@ struct SlotCase {
     bool loading;  // the touch goes straight to "Loading"
 };
 
-TEST_F(FlowTest, TheStartTouchFollowsTheStoredSlotFlags) {
+TEST_F(StartUpTest, TheStartTouchFollowsTheStoredSlotFlags) {
     const SlotCase cases[] = {
         {0, 0, true, false},
         {1, 0, false, true},
@@ -83,7 +94,7 @@ TEST_F(FlowTest, TheStartTouchFollowsTheStoredSlotFlags) {
         Load("Title");
         Run(1.0);
         ASSERT_TRUE(Click("StartButton")) << c.slot0 << c.slot1;
-        EXPECT_FALSE(flow::StartGate::Instance()->gameStart);
+        EXPECT_FALSE(online::FireDatabase::Instance()->gameStart);
         EXPECT_EQ(core::FindSceneObject("legalPanel")->activeSelf(), c.consent) << c.slot0 << c.slot1;
         const bool choice = c.slot0 == 0 && c.slot1 == 1;
         EXPECT_EQ(core::FindSceneObject("characterPanel")->activeSelf(), choice) << c.slot0 << c.slot1;

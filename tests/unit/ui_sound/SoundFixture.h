@@ -18,6 +18,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentReader.h"
 #include "engine/content/SceneLoader.h"
+#include "online/OnlineSetup.h"
 #include "persistence/Database.h"
 #include "persistence/Prefs.h"
 #include "persistence/PrefsService.h"
@@ -42,6 +43,7 @@ protected:
         ASSERT_FALSE(dir.empty());
         engine::RegisterBuiltinComponents(engine.components());
         ui::RegisterUi(engine);
+        online::RegisterOnline(engine);  // the options panel's sign-out
         OpenStore();
     }
     void TearDown() override {
