@@ -42,7 +42,8 @@ VersionRule::Verdict VersionRule::Judge(std::string_view own, const nlohmann::js
     for (const auto& [name, value] : fields.items()) {
         std::optional<std::vector<std::uint32_t>> required;
         if (value.is_string()) required = Parse(value.get_ref<const std::string&>());
-        else if (value.is_number_unsigned()) required = Parse(std::to_string(value.get<std::uint64_t>()));
+        else if (value.is_number_integer() && value.get<std::int64_t>() >= 0)
+            required = Parse(std::to_string(value.get<std::int64_t>()));
         if (!required) return Verdict::Unusable;
         passes = passes || Meets(*mine, *required);
     }

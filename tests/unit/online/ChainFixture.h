@@ -41,9 +41,10 @@ public:
     /// Starts a game on `dir` against `url` (nothing: the embedded host), reporting
     /// `version`; `timeServers` is the clock's setting ("local" by default).
     Game(const std::filesystem::path& dir, std::optional<online::ServicesUrl> url, const std::string& version = "0.1.0",
-         const std::string& timeServers = "local") {
+         const std::string& timeServers = "local", engine::SystemLanguage language = engine::SystemLanguage::English) {
         engine::EngineOptions options;
         options.version = version;
+        options.language = language;
         engine = std::make_unique<engine::Engine>(options);
         auto opened = platform::PreferenceStore::Open(dir, flow::SaveOpenOptions());
         EXPECT_EQ(opened.status, platform::StoreOpenStatus::Ok) << opened.message;

@@ -16,6 +16,7 @@
 #include "persistence/DevelopmentMode.h"
 #include "persistence/Database.h"
 #include "platform/SqliteDocumentStore.h"
+#include "ui/Language.h"
 
 namespace {
 
@@ -30,9 +31,10 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
     }
-    Game& Start(const std::string& timeServers = "local") {
+    Game& Start(const std::string& timeServers = "local",
+                engine::SystemLanguage language = engine::SystemLanguage::English) {
         game.reset();
-        game = std::make_unique<Game>(dir, std::nullopt, "0.1.0", timeServers);
+        game = std::make_unique<Game>(dir, std::nullopt, "0.1.0", timeServers, language);
         game->Title();
         return *game;
     }
@@ -66,6 +68,62 @@ TEST_F(EmbeddedHostTest, AFreshFolderReachesTheStartWithoutAPrompt) {
     Game& later = Start();
     ASSERT_TRUE(later.ReachStart());
     EXPECT_EQ(later.Chain()["uid"], uid) << "the same account, not a new one";
+}
+
+TEST_F(EmbeddedHostTest, EveryStatusLineComesInItsOrderInEitherLanguage) {
+    const std::vector<std::string> english = {"Checking service...", "Connecting...", "Checking version...",
+                                              "Searching data", "TOUCH TO START"};
+    const std::vector<std::string> korean = {"서비스확인중...", "접속중...", "버전확인중...", "데이터 조회중",
+                                             "화면을 터치해 주세요"};
+    for (const auto& [language, lines] : {std::pair{engine::SystemLanguage::English, english},
+                                          std::pair{engine::SystemLanguage::Korean, korean}}) {
+        game.reset();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Game& game = Start("local", language);
+        std::vector<std::string> seen;
+        ASSERT_TRUE(game.RunUntil([&] {
+            const std::string status = game.Status();
+            if (!status.empty() && (seen.empty() || seen.back() != status)) seen.push_back(status);
+            return status == lines.back();
+        }));
+        EXPECT_EQ(seen, lines);
+        game.Frames(60);
+        EXPECT_EQ(game.Status(), lines.back());
+    }
+}
+
+// Every panel of the chain says what it says in both languages and has a way on: at least a
+// button to quit, and one to try again wherever trying again can help.
+TEST_F(EmbeddedHostTest, EveryPanelSpeaksBothLanguagesAndOffersAWayOn) {
+    Game& game = Start();
+    game.Frames(1);
+    engine::GameObject* chain = core::FindSceneObject("Chain");
+    ASSERT_NE(chain, nullptr);
+    const std::pair<const char*, const char*> panels[] = {
+        {"serviceUpdatePanel", "RetryButton"}, {"signInPanel", "SignInButton"}, {"loginPanel", "RetryButton"},
+        {"authPanel", "RetryButton"},          {"blockPanel", nullptr},         {"updatePanel", "UpdateButton"},
+        {"uidPanel", "ContinueButton"}};
+    for (const auto& [name, onward] : panels) {
+        SCOPED_TRACE(name);
+        engine::GameObject* panel = core::FindSceneObject(name);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(panel->FindChild("Window/QuitButton"), nullptr);
+        if (onward) {
+            EXPECT_NE(panel->FindChild(std::string("Window/") + onward), nullptr);
+        }
+        int texts = 0;
+        std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
+            if (const auto* text = o.GetComponent<engine::ui::Text>(); text && !text->text.empty()) {
+                const auto* both = o.GetComponent<ui::Language>();
+                EXPECT_TRUE(both && !both->korean.empty() && !both->english.empty()) << o.name();
+                ++texts;
+            }
+            for (int i = 0; i < o.childCount(); ++i) visit(*o.GetChild(i));
+        };
+        visit(*panel);
+        EXPECT_GE(texts, 3);
+    }
 }
 
 TEST_F(EmbeddedHostTest, TheDocumentsAndLocalIdOfEarlierVersionsMoveIntoTheAccount) {
