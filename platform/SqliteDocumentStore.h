@@ -7,9 +7,8 @@
 // SQL as bound parameters. Server timestamps are filled in by this store's clock at write
 // time and stored as timestamp values.
 //
-// One store is one connection, used by one thread at a time: the game's DocumentWorker runs
-// one on its own thread, and the services host keeps a pool of them over one file, adding
-// its own tables through connection().
+// One store is one connection, used by one thread at a time: the services host keeps a pool
+// of them over one file, adding its own tables through connection().
 #include <cstdint>
 #include <filesystem>
 #include <memory>
