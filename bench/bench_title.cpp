@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <filesystem>
 #include <string>
@@ -43,16 +44,17 @@ void BM_StartToTitleScreen(benchmark::State& state) {
     for (auto _ : state) {
         engine::EngineOptions options;
         options.mode = engine::EngineMode::Offscreen;
-        engine::Engine e(options);
+        auto e = std::make_unique<engine::Engine>(options);
         flow::GameSettings settings;
         settings.dataDir = pattern;
-        if (flow::InstallGame(e, settings) != 0) {
+        if (flow::InstallGame(*e, settings) != 0) {
             state.SkipWithError("the game did not install");
             break;
         }
-        e.Step();
+        e->Step();
+        // Closing the game (the save, the services host) is not part of the start.
         state.PauseTiming();
-        persistence::Prefs::Install(nullptr);
+        e.reset();
         state.ResumeTiming();
     }
     fs::remove_all(pattern);

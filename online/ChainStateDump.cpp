@@ -20,10 +20,10 @@ namespace {
 
 using nlohmann::json;
 
-json Shown(const engine::GameObject* panel) { return panel ? json(panel->activeInHierarchy()) : json(nullptr); }
+json ChainShown(const engine::GameObject* panel) { return panel ? json(panel->activeInHierarchy()) : json(nullptr); }
 
 /// A panel's line (its child "Window/Detail"), or null.
-json Line(const engine::GameObject* panel, const char* path = "Window/Detail") {
+json ChainLine(const engine::GameObject* panel, const char* path = "Window/Detail") {
     const engine::GameObject* line = panel ? panel->FindChild(path) : nullptr;
     const auto* text = line ? line->GetComponent<engine::ui::Text>() : nullptr;
     return text ? json(text->text) : json(nullptr);
@@ -39,8 +39,8 @@ json ChainSection() {
     const SignInPanel* signIn = engine::GameObject::FindObjectOfType<SignInPanel>(true);
     json out{{"serviceCheck", controller->serviceCheck},
              {"status", controller->startText ? json(controller->startText->text) : json(nullptr)}};
-    json panels{{"serviceUpdatePanel", Shown(controller->serviceUpdatePanel.Get())}};
-    json lines{{"service", Line(controller->serviceUpdatePanel.Get())}};
+    json panels{{"serviceUpdatePanel", ChainShown(controller->serviceUpdatePanel.Get())}};
+    json lines{{"service", ChainLine(controller->serviceUpdatePanel.Get())}};
     if (play) {
         out["playEnabled"] = play->enabled();
         out["sw"] = play->sw;
@@ -48,14 +48,14 @@ json ChainSection() {
         out["signedIn"] = play->user.has_value();
         out["playerName"] = play->playerName;
         out["uid"] = play->uid;
-        panels["loginPanel"] = Shown(play->loginPanel.Get());
-        panels["authPanel"] = Shown(play->authPanel.Get());
-        lines["login"] = Line(play->loginPanel.Get());
-        lines["auth"] = Line(play->authPanel.Get());
+        panels["loginPanel"] = ChainShown(play->loginPanel.Get());
+        panels["authPanel"] = ChainShown(play->authPanel.Get());
+        lines["login"] = ChainLine(play->loginPanel.Get());
+        lines["auth"] = ChainLine(play->authPanel.Get());
     }
     if (signIn) {
-        panels["signInPanel"] = Shown(&signIn->gameObject());
-        lines["signIn"] = Line(&signIn->gameObject(), "Window/Problem");
+        panels["signInPanel"] = ChainShown(&signIn->gameObject());
+        lines["signIn"] = ChainLine(&signIn->gameObject(), "Window/Problem");
         const engine::GameObject* machine = signIn->gameObject().FindChild("Window/MachineButton");
         out["machineAccountOffered"] = machine && machine->activeSelf();
     }
@@ -64,10 +64,10 @@ json ChainSection() {
         out["banned"] = db->banned;
         out["version"] = db->version;
         out["gameStart"] = db->gameStart;
-        panels["blockPanel"] = Shown(db->blockPanel.Get());
-        panels["updatePanel"] = Shown(db->updatePanel.Get());
-        panels["uidPanel"] = Shown(db->uidPanel.Get());
-        lines["update"] = Line(db->updatePanel.Get());
+        panels["blockPanel"] = ChainShown(db->blockPanel.Get());
+        panels["updatePanel"] = ChainShown(db->updatePanel.Get());
+        panels["uidPanel"] = ChainShown(db->uidPanel.Get());
+        lines["update"] = ChainLine(db->updatePanel.Get());
     }
     if (message) out["push"] = {{"subscribed", message->subscribed()}, {"registered", message->registered()}};
     if (cloud) out["cloudData"] = cloud->cloudData;

@@ -31,7 +31,7 @@ std::string RandomHex(std::size_t bytes) {
     return text;
 }
 
-void Wipe(std::string& text) {
+void WipeSecret(std::string& text) {
     if (!text.empty()) sodium_memzero(text.data(), text.size());
     text.clear();
 }
@@ -209,7 +209,7 @@ void DesktopSignIn::Remember(const api::Session& session) {
     if (machine_ && connection_.embedded() && !password_.empty()) s.password = password_;
     file_.Remember(HostKey(), std::move(s));
     Save();
-    Wipe(password_);
+    WipeSecret(password_);
 }
 
 void DesktopSignIn::ForgetSession() {

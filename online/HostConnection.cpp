@@ -20,7 +20,7 @@ bool Transient(const ClientResult<T>& r, bool idempotent) {
 }
 
 template <class T>
-std::string Why(const ClientResult<T>& r) {
+std::string FailureText(const ClientResult<T>& r) {
     std::string why = r.status ? std::to_string(r.status) + " " + r.error : r.error;
     if (!r.message.empty()) why += " (" + r.message + ")";
     return why;
@@ -147,7 +147,7 @@ void HostConnection::Get(std::string path, ReadDone done) {
         if (!done) return;
         platform::DocumentSnapshot snap = r.value;
         snap.ok = r.ok();
-        if (!r.ok()) snap.error = Why(r);
+        if (!r.ok()) snap.error = FailureText(r);
         done(snap);
     });
 }
@@ -156,7 +156,7 @@ void HostConnection::Set(std::string path, nlohmann::json fields, WriteDone done
     Post([this, path = std::move(path), fields = std::move(fields), done = std::move(done)]() mutable {
         auto call = [&](server::ServicesClient& c) { return c.Set(path, fields); };
         const ClientResult<std::int64_t> r = Attempt<std::int64_t>(true, true, call);
-        platform::DocumentResult result{r.ok(), r.ok() ? std::string() : Why(r)};
+        platform::DocumentResult result{r.ok(), r.ok() ? std::string() : FailureText(r)};
         // Only what was sent and refused is worth a line; a write without a session is the
         // development path's, and is simply not made.
         if (!r.ok() && r.error != kNotSignedIn) Log("documents: set " + path + " failed: " + result.error);
@@ -168,7 +168,7 @@ void HostConnection::Delete(std::string path, WriteDone done) {
     Post([this, path = std::move(path), done = std::move(done)]() mutable {
         auto call = [&](server::ServicesClient& c) { return c.Delete(path); };
         const ClientResult<server::NoValue> r = Attempt<server::NoValue>(true, true, call);
-        platform::DocumentResult result{r.ok(), r.ok() ? std::string() : Why(r)};
+        platform::DocumentResult result{r.ok(), r.ok() ? std::string() : FailureText(r)};
         if (!r.ok() && r.error != kNotSignedIn) Log("documents: delete " + path + " failed: " + result.error);
         if (done) Complete([done = std::move(done), result = std::move(result)] { done(result); });
     });
@@ -180,7 +180,7 @@ void HostConnection::Query(platform::DocumentQuery query, QueryDone done) {
         ClientResult<platform::QueryResult> r = Attempt<platform::QueryResult>(true, true, call);
         platform::QueryResult result = std::move(r.value);
         result.ok = r.ok();
-        if (!r.ok()) result.error = Why(r);
+        if (!r.ok()) result.error = FailureText(r);
         if (done) Complete([done = std::move(done), result = std::move(result)] { done(result); });
     });
 }
@@ -255,7 +255,7 @@ void HostConnection::SendHeldEvents() {
     for (auto& [name, params] : held) {
         auto call = [&](server::ServicesClient& c) { return c.AddEvent(name, params); };
         const ClientResult<server::NoValue> r = Attempt<server::NoValue>(false, true, call);
-        if (!r.ok()) Log("analytics: event " + name + " failed: " + Why(r));
+        if (!r.ok()) Log("analytics: event " + name + " failed: " + FailureText(r));
     }
 }
 
@@ -269,7 +269,7 @@ void HostConnection::AddEvent(std::string name, nlohmann::json params) {
         }
         auto call = [&](server::ServicesClient& c) { return c.AddEvent(name, params); };
         const ClientResult<server::NoValue> r = Attempt<server::NoValue>(false, true, call);
-        if (!r.ok()) Log("analytics: event " + name + " failed: " + Why(r));
+        if (!r.ok()) Log("analytics: event " + name + " failed: " + FailureText(r));
     });
 }
 

@@ -17,7 +17,7 @@ constexpr const char* kPurpose = "sign-in/1";
 constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 /// Wipes a text that held secrets before its memory goes back.
-void Wipe(std::string& text) {
+void WipeText(std::string& text) {
     if (!text.empty()) sodium_memzero(text.data(), text.size());
     text.clear();
 }
@@ -30,7 +30,7 @@ std::string RandomToken() {
     return text;
 }
 
-std::string Text(const json& object, const char* key) {
+std::string TextField(const json& object, const char* key) {
     const auto it = object.find(key);
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -49,7 +49,7 @@ SessionFile SessionFile::Load(const std::filesystem::path& dataDir, platform::Pr
     std::optional<std::string> plain;
     if (read.error.empty()) plain = store.OpenAside(read.bytes, kPurpose);
     json doc = plain ? json::parse(*plain, nullptr, false) : json();
-    if (plain) Wipe(*plain);
+    if (plain) WipeText(*plain);
     if (!doc.is_object()) {
         std::filesystem::path aside;
         const auto error = platform::StoreBackups::SetAside(path, &aside);
@@ -58,16 +58,16 @@ SessionFile SessionFile::Load(const std::filesystem::path& dataDir, platform::Pr
                        (error ? " and cannot be set aside: " + *error : "; it was kept as " + aside.string());
         return file;
     }
-    file.pushToken_ = Text(doc, "pushToken");
+    file.pushToken_ = TextField(doc, "pushToken");
     if (const auto hosts = doc.find("hosts"); hosts != doc.end() && hosts->is_object()) {
         for (const auto& [host, entry] : hosts->items()) {
             if (!entry.is_object()) continue;
             RememberedSignIn s;
-            s.name = Text(entry, "name");
-            s.uid = Text(entry, "uid");
-            s.displayName = Text(entry, "displayName");
-            s.session = Text(entry, "session");
-            s.password = Text(entry, "password");
+            s.name = TextField(entry, "name");
+            s.uid = TextField(entry, "uid");
+            s.displayName = TextField(entry, "displayName");
+            s.session = TextField(entry, "session");
+            s.password = TextField(entry, "password");
             const auto out = entry.find("signedOut");
             s.signedOut = out != entry.end() && out->is_boolean() && out->get<bool>();
             if (const auto at = entry.find("expiresAt"); at != entry.end() && at->is_number_integer())
@@ -80,7 +80,7 @@ SessionFile SessionFile::Load(const std::filesystem::path& dataDir, platform::Pr
         (void)host;
         if (!entry.is_object()) continue;
         for (const char* key : {"session", "password"})
-            if (auto it = entry.find(key); it != entry.end() && it->is_string()) Wipe(it->get_ref<std::string&>());
+            if (auto it = entry.find(key); it != entry.end() && it->is_string()) WipeText(it->get_ref<std::string&>());
     }
     return file;
 }
@@ -97,7 +97,7 @@ std::optional<std::string> SessionFile::Save(const std::filesystem::path& dataDi
     }
     std::string plain = json{{"version", 1}, {"pushToken", pushToken_}, {"hosts", std::move(hosts)}}.dump();
     const std::vector<unsigned char> sealed = store.SealAside(plain, kPurpose);
-    Wipe(plain);
+    WipeText(plain);
     return platform::PrivateFile::Write(dataDir / kFileName, sealed);
 }
 
@@ -110,7 +110,7 @@ void SessionFile::Remember(const std::string& host, RememberedSignIn signIn) { h
 
 void SessionFile::ForgetSession(const std::string& host) {
     if (auto it = hosts_.find(host); it != hosts_.end()) {
-        Wipe(it->second.session);
+        WipeText(it->second.session);
         it->second.expiresAtMs = 0;
     }
 }

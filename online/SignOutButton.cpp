@@ -14,7 +14,7 @@
 
 namespace online {
 namespace {
-double Now() { return engine::Engine::Current().clock().unscaledTime; }
+double RealNow() { return engine::Engine::Current().clock().unscaledTime; }
 }  // namespace
 
 void SignOutButton::Load(const engine::ContentReader& r) {
@@ -32,7 +32,7 @@ void SignOutButton::OnEnable() {
 }
 
 void SignOutButton::Update() {
-    if (confirming_ && Now() >= until_) {
+    if (confirming_ && RealNow() >= until_) {
         confirming_ = false;
         ShowLabel();
     }
@@ -59,7 +59,7 @@ void SignOutButton::Press() {
     if (signingOut_) return;
     if (!confirming_) {
         confirming_ = true;
-        until_ = Now() + kConfirmSeconds;
+        until_ = RealNow() + kConfirmSeconds;
         ShowLabel();
         return;
     }

@@ -11,19 +11,19 @@
 namespace platform {
 namespace {
 
-struct Descriptor {
+struct PrivateFd {
     int fd = -1;
-    ~Descriptor() {
+    ~PrivateFd() {
         if (fd >= 0) ::close(fd);
     }
 };
 
-void SyncFolder(const std::filesystem::path& dir) {
-    Descriptor d{::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+void SyncPrivateFolder(const std::filesystem::path& dir) {
+    PrivateFd d{::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (d.fd >= 0) ::fsync(d.fd);
 }
 
-std::filesystem::path TempBeside(const std::filesystem::path& path) {
+std::filesystem::path PrivateTempBeside(const std::filesystem::path& path) {
     unsigned char nonce[8];
     randombytes_buf(nonce, sizeof nonce);
     char suffix[2 * sizeof nonce + 1];
@@ -34,9 +34,9 @@ std::filesystem::path TempBeside(const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<std::string> PrivateFile::Write(const std::filesystem::path& path, std::span<const unsigned char> bytes) {
-    const std::filesystem::path temp = TempBeside(path);
+    const std::filesystem::path temp = PrivateTempBeside(path);
     {
-        Descriptor f{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600)};
+        PrivateFd f{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600)};
         if (f.fd < 0) return path.string() + " cannot be written (" + std::strerror(errno) + ")";
         const unsigned char* data = bytes.data();
         std::size_t left = bytes.size();
@@ -62,13 +62,13 @@ std::optional<std::string> PrivateFile::Write(const std::filesystem::path& path,
         ::unlink(temp.c_str());
         return path.string() + " cannot be put in place (" + std::strerror(error) + ")";
     }
-    SyncFolder(path.parent_path());
+    SyncPrivateFolder(path.parent_path());
     return std::nullopt;
 }
 
 PrivateFile::ReadResult PrivateFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
     ReadResult result;
-    Descriptor f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)};
+    PrivateFd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)};
     if (f.fd < 0) {
         if (errno != ENOENT) result.error = path.string() + " cannot be read (" + std::strerror(errno) + ")";
         return result;
@@ -102,7 +102,7 @@ PrivateFile::ReadResult PrivateFile::Read(const std::filesystem::path& path, std
 
 bool PrivateFile::Remove(const std::filesystem::path& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
-    SyncFolder(path.parent_path());
+    SyncPrivateFolder(path.parent_path());
     return true;
 }
 
