@@ -2,10 +2,12 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <thread>
 
 #include "server/AccountApi.h"
 #include "server/DocumentApi.h"
@@ -74,6 +76,7 @@ Error ErrorOfStatus(int status) {
 struct Host::Impl {
     HostConfig config;
     std::unique_ptr<httplib::Server> http;
+    std::atomic<bool> listenEnded{false};
     PasswordHasher hasher;
     AccountApi accounts;
     DocumentApi documents;
@@ -257,7 +260,14 @@ bool Host::Start(std::string& error) {
         port_ = 0;
         return false;
     }
-    thread_ = std::thread([&s] { s.listen_after_bind(); });
+    Impl& impl = *impl_;
+    thread_ = std::thread([&impl] {
+        impl.http->listen_after_bind();
+        impl.listenEnded = true;
+    });
+    // A stop asked before the accept loop runs would go unseen and the loop would never end
+    // (a game closed at once after its host started), so the host has started once it listens.
+    while (!s.is_running() && !impl.listenEnded) std::this_thread::sleep_for(std::chrono::microseconds(100));
     return true;
 }
 
