@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "online/EmbeddedHost.h"
+#include "online/Outbox.h"
 
 namespace online {
 namespace {
@@ -10,13 +11,19 @@ namespace {
 using server::ClientResult;
 namespace api = server::api;
 
-constexpr std::size_t kMaxHeldEvents = 200;
-
 /// Whether a try that failed this way may be made again.
 template <class T>
 bool Transient(const ClientResult<T>& r, bool idempotent) {
     if (r.status == 0) return r.notSent || idempotent;
     return idempotent && (r.status == 500 || r.status == 502 || r.status == 503 || r.status == 504);
+}
+
+/// Whether what failed this way may still be taken later: the host did not answer, was in
+/// trouble, or no longer knew the session. A plain refusal never turns into a yes.
+template <class T>
+bool Keepable(const ClientResult<T>& r) {
+    if (r.status == 0) return r.error != HostConnection::kNotSignedIn;
+    return r.status == 401 || r.status == 408 || r.status == 429 || r.status >= 500;
 }
 
 template <class T>
@@ -67,6 +74,8 @@ void HostConnection::Post(std::function<void()> job) {
 
 void HostConnection::Connect() {
     std::string base = options_.url.base();
+    outbox_ = std::make_unique<Outbox>(options_.dataDir, options_.url.embedded() ? "embedded" : base);
+    NoteOutbox();
     if (options_.url.embedded()) {
         std::string error;
         host_ = EmbeddedHost::Start(options_.dataDir, options_.version, options_.hostLog, error);
@@ -85,17 +94,28 @@ void HostConnection::Work() {
     Connect();
     for (;;) {
         std::function<void()> job;
+        // While something waits for the open session, it is tried again now and then even
+        // when the game asks for nothing.
+        const bool held = outbox_->HasFor(uid_);
         {
             std::unique_lock lock(mutex_);
             busy_ = false;
             if (jobs_.empty()) idle_.notify_all();
-            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            const auto ready = [this] { return stop_ || !jobs_.empty(); };
+            bool woken = true;
+            if (held) woken = wake_.wait_for(lock, options_.outboxRetry, ready);
+            else wake_.wait(lock, ready);
             if (stop_) break;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
             busy_ = true;
+            if (woken) {
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
         }
-        job();
+        answered_ = false;
+        if (job) job();
+        // The host answers again: what waited goes first, before the next request.
+        if ((!job || answered_) && !draining_ && outbox_->HasFor(uid_)) SendHeld();
     }
     std::lock_guard lock(clientMutex_);
     client_.reset();
@@ -122,6 +142,7 @@ ClientResult<T> HostConnection::Attempt(bool idempotent, bool needsSession, Call
     std::chrono::milliseconds pause = options_.backoff;
     for (int attempt = 1;; ++attempt) {
         r = call(*client_);
+        if (r.status != 0 && r.status < 500) answered_ = true;
         if (r.ok() || attempt >= options_.attempts || draining_ || !Transient(r, idempotent)) break;
         if (stopSignal_.WaitFor(pause)) break;
         pause *= 2;
@@ -154,18 +175,24 @@ void HostConnection::Get(std::string path, ReadDone done) {
 
 void HostConnection::Set(std::string path, nlohmann::json fields, WriteDone done) {
     Post([this, path = std::move(path), fields = std::move(fields), done = std::move(done)]() mutable {
+        outbox_->Forget(path);
         auto call = [&](server::ServicesClient& c) { return c.Set(path, fields); };
         const ClientResult<std::int64_t> r = Attempt<std::int64_t>(true, true, call);
         platform::DocumentResult result{r.ok(), r.ok() ? std::string() : FailureText(r)};
-        // Only what was sent and refused is worth a line; a write without a session is the
-        // development path's, and is simply not made.
-        if (!r.ok() && r.error != kNotSignedIn) Log("documents: set " + path + " failed: " + result.error);
+        // A write nobody waits for is kept for later; one with a completion is its caller's
+        // to handle. Only what was sent and refused is worth a line; a write without a
+        // session is the development path's, and is simply not made.
+        if (!r.ok() && !done && Keep(r, [&](Outbox& o) { o.HoldWrite(uid_, path, fields); }))
+            Log("documents: set " + path + " not taken yet (" + result.error + "); kept to send again");
+        else if (!r.ok() && r.error != kNotSignedIn) Log("documents: set " + path + " failed: " + result.error);
+        NoteOutbox();
         if (done) Complete([done = std::move(done), result = std::move(result)] { done(result); });
     });
 }
 
 void HostConnection::Delete(std::string path, WriteDone done) {
     Post([this, path = std::move(path), done = std::move(done)]() mutable {
+        outbox_->Forget(path);
         auto call = [&](server::ServicesClient& c) { return c.Delete(path); };
         const ClientResult<server::NoValue> r = Attempt<server::NoValue>(true, true, call);
         platform::DocumentResult result{r.ok(), r.ok() ? std::string() : FailureText(r)};
@@ -211,7 +238,10 @@ void HostConnection::OpenSession(std::string code, Done<api::Session> done) {
     Post([this, code = std::move(code), done = std::move(done)]() mutable {
         auto call = [&](server::ServicesClient& c) { return c.OpenSession(code); };
         ClientResult<api::Session> r = Attempt<api::Session>(false, false, call);
-        if (r.ok()) SendHeldEvents();
+        if (r.ok()) {
+            uid_ = r.value.uid;
+            SendHeld();
+        }
         if (done) Complete([done = std::move(done), r = std::move(r)] { done(r); });
     });
 }
@@ -224,9 +254,11 @@ void HostConnection::ResumeSession(std::string token, Done<api::Session> done) {
         r = Attempt<api::Session>(true, false, call);
         if (r.ok()) {
             r.value.token = token;
-            SendHeldEvents();
-        } else if (client_) {
-            client_->SetSession({});
+            uid_ = r.value.uid;
+            SendHeld();
+        } else {
+            uid_.clear();
+            if (client_) client_->SetSession({});
         }
         if (done) Complete([done = std::move(done), r = std::move(r)] { done(r); });
     });
@@ -238,6 +270,7 @@ void HostConnection::CloseSession(Done<server::NoValue> done) {
         ClientResult<server::NoValue> r = Attempt<server::NoValue>(true, true, call);
         // Whatever the host said, this game no longer uses the session.
         if (client_) client_->SetSession({});
+        uid_.clear();
         if (done) Complete([done = std::move(done), r = std::move(r)] { done(r); });
     });
 }
@@ -249,27 +282,67 @@ void HostConnection::RegisterPush(std::string token, Done<server::NoValue> done)
         std::move(done));
 }
 
-void HostConnection::SendHeldEvents() {
-    std::vector<std::pair<std::string, nlohmann::json>> held;
-    held.swap(heldEvents_);
-    for (auto& [name, params] : held) {
-        auto call = [&](server::ServicesClient& c) { return c.AddEvent(name, params); };
-        const ClientResult<server::NoValue> r = Attempt<server::NoValue>(false, true, call);
-        if (!r.ok()) Log("analytics: event " + name + " failed: " + FailureText(r));
+template <class T>
+bool HostConnection::Keep(const ClientResult<T>& r, const std::function<void(Outbox&)>& hold) {
+    if (uid_.empty() || !Keepable(r)) return false;
+    hold(*outbox_);
+    return true;
+}
+
+void HostConnection::NoteOutbox() {
+    waiting_ = outbox_->size();
+    if (std::string problem = outbox_->TakeProblem(); !problem.empty()) Log(problem);
+}
+
+void HostConnection::SendHeld() {
+    if (!client_ || uid_.empty() || client_->session().empty()) return;
+    std::vector<Outbox::Entry> unsent;
+    std::size_t sent = 0;
+    for (Outbox::Entry& e : outbox_->TakeFor(uid_)) {
+        // Once the host stops answering, the rest keep their order for the next time.
+        if (!unsent.empty()) {
+            unsent.push_back(std::move(e));
+            continue;
+        }
+        bool ok = false, keep = false;
+        std::string why;
+        if (!e.event.empty()) {
+            auto call = [&](server::ServicesClient& c) { return c.AddEvent(e.event, e.body); };
+            const ClientResult<server::NoValue> r = Attempt<server::NoValue>(false, true, call);
+            ok = r.ok(), keep = Keepable(r), why = FailureText(r);
+        } else {
+            auto call = [&](server::ServicesClient& c) { return c.Set(e.path, e.body); };
+            const ClientResult<std::int64_t> r = Attempt<std::int64_t>(true, true, call);
+            ok = r.ok(), keep = Keepable(r), why = FailureText(r);
+        }
+        if (ok) ++sent;
+        else if (keep) unsent.push_back(std::move(e));
+        else Log("services: the host refused what waited (" + (e.event.empty() ? "set " + e.path : "event " + e.event) +
+                 "): " + why);
     }
+    const bool stillWaiting = !unsent.empty();
+    outbox_->PutBack(std::move(unsent));
+    if (sent > 0) Log("services: sent " + std::to_string(sent) + " events and writes that waited");
+    if (stillWaiting) Log("services: " + std::to_string(outbox_->size()) + " events and writes still wait for the host");
+    NoteOutbox();
 }
 
 void HostConnection::AddEvent(std::string name, nlohmann::json params) {
     Post([this, name = std::move(name), params = std::move(params)]() mutable {
         if (!client_ || client_->session().empty()) {
-            // Sent once a session opens; a run that never signs in keeps the newest few.
-            if (heldEvents_.size() >= kMaxHeldEvents) heldEvents_.erase(heldEvents_.begin());
-            heldEvents_.emplace_back(std::move(name), std::move(params));
+            // Sent once a session opens, by this run or a later one.
+            outbox_->HoldEvent({}, std::move(name), std::move(params));
+            NoteOutbox();
             return;
         }
         auto call = [&](server::ServicesClient& c) { return c.AddEvent(name, params); };
         const ClientResult<server::NoValue> r = Attempt<server::NoValue>(false, true, call);
-        if (!r.ok()) Log("analytics: event " + name + " failed: " + FailureText(r));
+        if (r.ok()) return;
+        if (Keep(r, [&](Outbox& o) { o.HoldEvent(uid_, name, params); }))
+            Log("analytics: event " + name + " not taken yet (" + FailureText(r) + "); kept to send again");
+        else
+            Log("analytics: event " + name + " failed: " + FailureText(r));
+        NoteOutbox();
     });
 }
 

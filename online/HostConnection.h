@@ -9,8 +9,10 @@
 // game state. Without a remote address the worker first starts the embedded host for the
 // data folder. The document database the game uses is this connection; requests that need a
 // session fail with kNotSignedIn, without being sent, until one is open. Analytics events
-// made before then are held and sent once a session opens. Failure lines (never secrets or
-// document contents) go to the log sink, from the worker thread.
+// made before then, and events and unwatched writes (the progress log) that the host did not
+// take because it could not be reached, wait in the Outbox beside the save and go out once
+// the host answers again under the same account. Failure lines (never secrets or document
+// contents) go to the log sink, from the worker thread.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -33,6 +35,7 @@
 namespace online {
 
 class EmbeddedHost;
+class Outbox;
 
 struct ConnectionOptions {
     ServicesUrl url = ServicesUrl::Embedded();
@@ -46,6 +49,8 @@ struct ConnectionOptions {
     int attempts = 3;
     /// The pause before the second try; it doubles before each further one.
     std::chrono::milliseconds backoff{250};
+    /// How often what waits in the outbox is tried again while nothing else is asked.
+    std::chrono::milliseconds outboxRetry{30000};
     using LogSink = std::function<void(std::string_view)>;
     /// Failure lines (worker thread); empty: stderr.
     LogSink log;
@@ -109,6 +114,8 @@ public:
     /// Runs `work` on the worker after everything asked before, then `done` on the frame
     /// thread. `work` gets the client (with the session, when one is open).
     void Run(std::function<void(server::ServicesClient&)> work, std::function<void()> done = {});
+    /// Events and writes waiting in the outbox (a count taken on the worker, for the dump and tests).
+    std::size_t Waiting() const { return waiting_; }
 
 private:
     template <class T, class Call>
@@ -118,7 +125,14 @@ private:
     void Post(std::function<void()> job);
     void Work();
     void Connect();
-    void SendHeldEvents();
+    /// Sends what waits in the outbox for the open session, in order, until the host
+    /// fails to answer again.
+    void SendHeld();
+    /// Publishes the outbox's size and logs its problems.
+    void NoteOutbox();
+    /// Keeps an event or an unwatched write that failed on the way.
+    template <class T>
+    bool Keep(const server::ClientResult<T>& r, const std::function<void(Outbox&)>& hold);
     void Log(std::string_view line) const;
 
     ConnectionOptions options_;
@@ -126,7 +140,10 @@ private:
     std::unique_ptr<EmbeddedHost> host_;
     std::unique_ptr<server::ServicesClient> client_;
     std::string unavailable_;  ///< why there is no host to talk to
-    std::vector<std::pair<std::string, nlohmann::json>> heldEvents_;
+    std::string uid_;          ///< the account of the open session
+    std::unique_ptr<Outbox> outbox_;
+    std::atomic<std::size_t> waiting_{0};
+    bool answered_ = false;  ///< a request of the current job reached a host in working order
 
     std::mutex clientMutex_;
     std::mutex mutex_;
