@@ -106,7 +106,8 @@ void DesktopSignIn::Fallback(const RememberedSignIn* remembered) {
         }
     }
     const bool offer = connection_.embedded() && remembered && !remembered->password.empty();
-    events_.ask(offer, remembered ? remembered->name : std::string());
+    // After a refused try the name typed stays, so only the password is typed again.
+    events_.ask(offer, !name_.empty() ? name_ : remembered ? remembered->name : std::string());
 }
 
 void DesktopSignIn::MachineSignIn(const std::string& name, const std::string& password) {
@@ -159,6 +160,7 @@ void DesktopSignIn::CreateAccount(const std::string& name, const std::string& pa
     password_ = password;
     connection_.CreateAccount(name, password, name, Guarded([this](const ClientResult<api::AccountCreated>& r) {
         if (!r.ok()) {
+            WipeSecret(password_);
             events_.failed(ChainTexts::SignInTrouble(r.status, r.error, r.retryAfterSeconds));
             return;
         }
@@ -191,6 +193,8 @@ void DesktopSignIn::Code(const std::string& name, const std::string& password) {
             events_.code(r.value.code);
             return;
         }
+        // A refused password is not kept; a machine account's own is in the sealed file.
+        WipeSecret(password_);
         events_.failed(ChainTexts::SignInTrouble(r.status, r.error, r.retryAfterSeconds));
     }));
 }

@@ -2,6 +2,8 @@
 
 #include "core/PlayerLanguage.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentReader.h"
 #include "online/FirePlay.h"
@@ -27,6 +29,15 @@ void SignInPanel::Awake() {
         if (FirePlay* play = FirePlay::Instance()) play->UseMachineAccount();
     });
     if (auto* b = quitButton_.Get()) b->onClick.AddListener(*this, [] { engine::Application::Quit(); });
+    // From the keyboard: Enter in the name goes on to the password, Enter there signs in.
+    if (auto* f = nameField_.Get()) f->onEnter.AddListener(*this, [this](const std::string&) {
+        Focus(passwordField_.Get());
+    });
+    if (auto* f = passwordField_.Get()) f->onEnter.AddListener(*this, [this](const std::string&) { Submit(false); });
+}
+
+void SignInPanel::Focus(engine::ui::InputField* field) {
+    if (field && engine::Engine::HasCurrent()) engine::Engine::Current().events().SetFocus(field, true);
 }
 
 void SignInPanel::Open(bool machineAccount, const std::string& name) {
@@ -35,6 +46,8 @@ void SignInPanel::Open(bool machineAccount, const std::string& name) {
     if (auto* text = problem_.Get()) text->text.clear();
     if (auto* b = machineButton_.Get()) b->gameObject().SetActive(machineAccount);
     gameObject().SetActive(true);
+    // Typing starts at once where something is missing.
+    Focus(name.empty() ? nameField_.Get() : passwordField_.Get());
 }
 
 void SignInPanel::Close() {

@@ -3,7 +3,9 @@
 // no account on (or after the player signed out): a name and a password, and the choice to
 // sign in with them or to create that account, or on the game's own host to go on with this
 // computer's account. Names and passwords are checked against the host's rules before
-// anything is sent, with the problem said on the panel. The password field shows dots, and
+// anything is sent, with the problem said on the panel. It opens with the caret in the first
+// empty field; Enter moves from the name to the password and signs in from there, Tab, the
+// arrows and the gamepad move between the fields and buttons, and a touch or click picks one. The password field shows dots, and
 // what was typed into it is cleared whenever the panel closes.
 #include <string>
 
@@ -33,6 +35,8 @@ public:
 
 private:
     void Submit(bool create);
+    /// Moves the keyboard's and gamepad's focus to `field` (editing it).
+    void Focus(engine::ui::InputField* field);
 
     engine::Link<engine::ui::InputField> nameField_, passwordField_;
     engine::Link<engine::ui::Button> signInButton_, createButton_, machineButton_, quitButton_;

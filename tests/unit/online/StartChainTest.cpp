@@ -2,7 +2,8 @@
 // both of its backends: a new player's account made on the sign-in panel, the checks, and
 // "TOUCH TO START"; a later start that signs in without a prompt; a wrong password; a spent
 // or expired authorisation code; a forged session; the block marker and the block document;
-// the version rule; a save that belongs to another account.
+// the version rule; a save that belongs to another account; the sign-in panel from the
+// keyboard and the gamepad alone.
 #include "ChainFixture.h"
 
 #include "online/FireDatabase.h"
@@ -62,6 +63,47 @@ TEST_P(ChainTest, AWrongPasswordIsSaidAndTheNextTryCanSucceed) {
     ASSERT_TRUE(game.Click("loginPanel/Window/RetryButton"));
     ASSERT_TRUE(game.SignInThroughThePanel("Bram", kPassword, false));
     EXPECT_TRUE(game.ReachStart());
+}
+
+TEST_P(ChainTest, TheSignInPanelAnswersTheKeyboardAndTheGamepadAlone) {
+    MakeAccount("Dara");
+    Game& game = Start();
+    engine::Input& input = game.engine->input();
+    const auto key = [&](engine::Key k) {
+        input.InjectKey(k, true);
+        game.Frames(1);
+        input.InjectKey(k, false);
+        game.Frames(1);
+    };
+    const auto pad = [&](engine::GamepadButton b) {
+        input.InjectGamepadButton(b, true);
+        game.Frames(1);
+        input.InjectGamepadButton(b, false);
+        game.Frames(1);
+    };
+    const auto type = [&](const std::string& text) {
+        input.InjectText(text);
+        game.Frames(1);
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return game.Panel("signInPanel"); }));
+    game.Frames(1);
+    // The caret waits in the empty name; Enter goes on to the password and signs in there.
+    type("Dara");
+    key(engine::Key::Enter);
+    type("not the password");
+    key(engine::Key::Enter);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Panel("loginPanel"); })) << game.Chain().dump();
+    // The gamepad alone finds the way on: South takes the panel's first control, then presses it.
+    pad(engine::GamepadButton::South);
+    pad(engine::GamepadButton::South);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Panel("signInPanel"); }));
+    EXPECT_FALSE(game.Panel("loginPanel"));
+    game.Frames(1);
+    EXPECT_EQ(core::FindSceneObject("NameField")->GetComponent<engine::ui::InputField>()->text(), "Dara");
+    type(kPassword);  // the name is kept, so the caret waits in the password
+    key(engine::Key::Enter);
+    EXPECT_TRUE(game.ReachStart()) << game.Chain().dump();
+    EXPECT_EQ(game.Chain()["playerName"], "Dara");
 }
 
 TEST_P(ChainTest, NamesAndPasswordsThatBreakTheRulesAreRefusedBeforeAnythingIsSent) {
