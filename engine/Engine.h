@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,16 @@ enum class EngineMode {
     Offscreen,  ///< like headless, but frames are rendered to memory for screenshots
 };
 
+/// Where a window sits on the desktop and how large it is, in desktop coordinates.
+struct DisplayGeometry {
+    /// The top-left corner; unset to centre the window on the first display.
+    std::optional<int> x, y;
+    int width = 1280;
+    int height = 720;
+    bool maximized = false;
+    bool operator==(const DisplayGeometry&) const = default;
+};
+
 struct EngineOptions {
     EngineMode mode = EngineMode::Headless;
     std::string title = "Quorvale";
@@ -51,7 +62,17 @@ struct EngineOptions {
     /// Folder of the content files (scenes, prefabs, tables; SceneLoader::ContentPath);
     /// empty for the content/ folder of the source tree the engine was built from.
     std::filesystem::path contentDir;
+    /// The display (window mode): start in desktop fullscreen, or in a window of the
+    /// given size and place.
     bool fullscreen = false;
+    DisplayGeometry window;
+    /// Size in pixels of the frame offscreen (the 1280x720 reference scaled to fit it).
+    int offscreenWidth = 1280;
+    int offscreenHeight = 720;
+    /// Wait for the display's refresh before showing a frame (window mode).
+    bool vsync = true;
+    /// Most frames a second the window's loop runs (0: as many as it can).
+    int frameRateCap = 60;
 };
 
 class Engine {

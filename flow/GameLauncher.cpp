@@ -42,7 +42,22 @@ struct LaunchOptions {
     std::optional<std::string> timeServers;
     std::string contentDir;
     std::optional<std::string> services;
+    std::optional<std::string> size;
 };
+
+/// Reads "2560x1440" (each side 16 to 7680 pixels).
+std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    int w = 0, h = 0;
+    const std::string_view ws = text.substr(0, x), hs = text.substr(x + 1);
+    const auto [we, wErr] = std::from_chars(ws.data(), ws.data() + ws.size(), w);
+    const auto [he, hErr] = std::from_chars(hs.data(), hs.data() + hs.size(), h);
+    if (wErr != std::errc() || hErr != std::errc() || we != ws.data() + ws.size() || he != hs.data() + hs.size())
+        return std::nullopt;
+    if (w < 16 || h < 9 || w > 7680 || h > 4320) return std::nullopt;
+    return std::make_pair(w, h);
+}
 
 /// Where the game's files are: share/quorvale beside an installed executable
 /// (<prefix>/bin/quorvale reads <prefix>/share/quorvale/content), else the source tree the
@@ -93,6 +108,8 @@ int RunGame(int argc, char** argv) {
     cli.add_flag("--dev", o.dev, "development mode (script 'set', development switches)");
     cli.add_flag("--verbose", o.verbose, "diagnostic log on stderr");
     cli.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles)");
+    cli.add_option("--size", o.size, "size of the window, or of the frame with --offscreen, in pixels (WIDTHxHEIGHT)")
+        ->type_name("WxH");
     cli.add_option("--time-servers", o.timeServers,
                    "daytime servers of the clock, in order: host[:port],... ('local' is the game's own)")
         ->type_name("LIST");
@@ -113,6 +130,15 @@ int RunGame(int argc, char** argv) {
     if (o.dataDir && o.dataDir->empty()) {
         std::cerr << "quorvale: --data-dir needs a folder (it was given an empty name)\n";
         return 2;
+    }
+    std::optional<std::pair<int, int>> size;
+    if (o.size) {
+        size = ParseSize(*o.size);
+        if (!size) {
+            std::cerr << "quorvale: --size needs WIDTHxHEIGHT in pixels, such as 2560x1440 (16x9 to 7680x4320), not \""
+                      << engine::EscapeControls(*o.size) << "\"\n";
+            return 2;
+        }
     }
     std::optional<std::uint64_t> seed;
     if (o.seed) {
@@ -199,6 +225,10 @@ int RunGame(int argc, char** argv) {
     options.mode = mode;
     options.language = language.language;
     options.fullscreen = o.fullscreen;
+    if (size) {
+        options.window.width = options.offscreenWidth = size->first;
+        options.window.height = options.offscreenHeight = size->second;
+    }
     options.assetDir = files / "assets";
     options.contentDir = contentDir;
     std::unique_ptr<engine::Engine> started;

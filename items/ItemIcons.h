@@ -13,8 +13,8 @@ namespace items {
 /// Registers the icon generators with `assets`.
 void RegisterItemIcons(engine::AssetRegistry& assets);
 
-/// The icon of item type 1 to 13 and icon number, 64 x 64 pixels (the unknown-item
-/// picture for anything else).
-engine::Image PaintItemIcon(int type, int iconNum);
+/// The icon of item type 1 to 13 and icon number, 64 x 64 units painted at `detail` pixels
+/// a unit (the unknown-item picture for anything else).
+engine::Image PaintItemIcon(int type, int iconNum, float detail = 1.0f);
 
 }  // namespace items

@@ -14,7 +14,8 @@ public:
     /// The icon named `name` ("Sword", "Jump", "TeleportUp", "TeleportDown", "Change",
     /// "HpPotion", "MpPotion", "Coin", "Gem", "Dice", "Attack", "Armor", "BuffEnchant",
     /// "BuffGold", "BuffExp", "BuffDrop"); nullopt for others.
-    static std::optional<engine::Image> Draw(std::string_view name);
+    /// `detail`: picture pixels per unit of the 64x64 drawing (engine::Paint::Detailed).
+    static std::optional<engine::Image> Draw(std::string_view name, float detail = 1.0f);
 };
 
 }  // namespace art

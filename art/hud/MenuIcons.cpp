@@ -21,8 +21,8 @@ Image Finish(Paint& p) {
     return p.Outline(Paint::WithAlpha(kInk, 0.85f), 2.0f).Take();
 }
 
-Image Bag() {
-    Paint p(kSize, kSize);
+Image Bag(float detail) {
+    Paint p = Paint::Detailed(kSize, kSize, detail);
     p.RoundedRectOutline(22, 6, 20, 18, 8, 4, Paint::Rgb(0x6b4423));
     p.RoundedRect(10, 18, 44, 38, 10, Brush::Vertical(Paint::Rgb(0xc98a4b), Paint::Rgb(0x8a5527)));
     p.RoundedRect(10, 18, 44, 16, 8, Paint::Rgb(0xa8682f));
@@ -30,15 +30,15 @@ Image Bag() {
     return Finish(p);
 }
 
-Image Skills() {
-    Paint p(kSize, kSize);
+Image Skills(float detail) {
+    Paint p = Paint::Detailed(kSize, kSize, detail);
     p.Circle(32, 32, 26, Brush::Vertical(Paint::Rgb(0x5b6cf0), Paint::Rgb(0x2a2f8a)));
     p.Polygon({{36, 8}, {18, 36}, {30, 36}, {26, 56}, {46, 26}, {34, 26}}, Paint::Rgb(0xffe066));
     return Finish(p);
 }
 
-Image Quests() {
-    Paint p(kSize, kSize);
+Image Quests(float detail) {
+    Paint p = Paint::Detailed(kSize, kSize, detail);
     p.RoundedRect(12, 8, 40, 48, 6, Brush::Vertical(Paint::Rgb(0xf5e3b3), Paint::Rgb(0xd9bf82)));
     p.RoundedRect(8, 6, 48, 8, 4, Paint::Rgb(0xb48a4a));
     p.RoundedRect(8, 50, 48, 8, 4, Paint::Rgb(0xb48a4a));
@@ -48,8 +48,8 @@ Image Quests() {
     return Finish(p);
 }
 
-Image Achievements() {
-    Paint p(kSize, kSize);
+Image Achievements(float detail) {
+    Paint p = Paint::Detailed(kSize, kSize, detail);
     const Brush gold = Brush::Vertical(Paint::Rgb(0xffe27a), Paint::Rgb(0xc98b12));
     p.CircleOutline(14, 22, 9, 4, Paint::Rgb(0xd9a21e));
     p.CircleOutline(50, 22, 9, 4, Paint::Rgb(0xd9a21e));
@@ -61,8 +61,8 @@ Image Achievements() {
     return Finish(p);
 }
 
-Image DailyReward() {
-    Paint p(kSize, kSize);
+Image DailyReward(float detail) {
+    Paint p = Paint::Detailed(kSize, kSize, detail);
     p.RoundedRect(10, 26, 44, 30, 4, Brush::Vertical(Paint::Rgb(0xe8505b), Paint::Rgb(0xa82834)));
     p.RoundedRect(7, 18, 50, 12, 4, Paint::Rgb(0xf0626c));
     p.Rect(28, 18, 8, 38, Paint::Rgb(0xffd34d));
@@ -71,8 +71,8 @@ Image DailyReward() {
     return Finish(p);
 }
 
-Image Shop() {
-    Paint p(kSize, kSize);
+Image Shop(float detail) {
+    Paint p = Paint::Detailed(kSize, kSize, detail);
     p.Rect(12, 28, 40, 28, Brush::Vertical(Paint::Rgb(0xf1e4c8), Paint::Rgb(0xcbb68e)));
     for (int i = 0; i < 5; ++i)
         p.Polygon({{6.0f + i * 10.4f, 12}, {16.4f + i * 10.4f, 12}, {16.4f + i * 10.4f, 28}, {6.0f + i * 10.4f, 28}},
@@ -82,8 +82,8 @@ Image Shop() {
     return Finish(p);
 }
 
-Image Ranking() {
-    Paint p(kSize, kSize);
+Image Ranking(float detail) {
+    Paint p = Paint::Detailed(kSize, kSize, detail);
     p.Rect(6, 34, 16, 22, Brush::Vertical(Paint::Rgb(0xd9dde6), Paint::Rgb(0x9aa3b5)));
     p.Rect(24, 22, 16, 34, Brush::Vertical(Paint::Rgb(0xffe27a), Paint::Rgb(0xc98b12)));
     p.Rect(42, 40, 16, 16, Brush::Vertical(Paint::Rgb(0xe6a46a), Paint::Rgb(0xa8662c)));
@@ -92,8 +92,8 @@ Image Ranking() {
     return Finish(p);
 }
 
-Image Options() {
-    Paint p(kSize, kSize);
+Image Options(float detail) {
+    Paint p = Paint::Detailed(kSize, kSize, detail);
     std::vector<Vec2> gear;
     const int teeth = 8;
     for (int i = 0; i < teeth * 4; ++i) {
@@ -106,8 +106,8 @@ Image Options() {
     return Finish(p);
 }
 
-Image CloudSave() {
-    Paint p(kSize, kSize);
+Image CloudSave(float detail) {
+    Paint p = Paint::Detailed(kSize, kSize, detail);
     const Brush sky = Brush::Vertical(Paint::Rgb(0xf4f8ff), Paint::Rgb(0xb9cbe8), 10, 52);
     p.Circle(22, 34, 13, sky).Circle(36, 26, 16, sky).Circle(46, 36, 11, sky);
     p.RoundedRect(10, 34, 46, 18, 9, sky);
@@ -115,8 +115,8 @@ Image CloudSave() {
     return Finish(p);
 }
 
-Image Help() {
-    Paint p(kSize, kSize);
+Image Help(float detail) {
+    Paint p = Paint::Detailed(kSize, kSize, detail);
     p.Circle(32, 32, 27, Brush::Vertical(Paint::Rgb(0x5cc0f0), Paint::Rgb(0x1f78b8)));
     const engine::Color white = engine::Color::White();
     // The hook of the question mark: an arc from upper left round to below its centre, then the stem.
@@ -133,8 +133,8 @@ Image Help() {
     return Finish(p);
 }
 
-Image Close() {
-    Paint p(kSize, kSize);
+Image Close(float detail) {
+    Paint p = Paint::Detailed(kSize, kSize, detail);
     p.Line(16, 16, 48, 48, 9, engine::Color::White());
     p.Line(48, 16, 16, 48, 9, engine::Color::White());
     return Finish(p);
@@ -142,18 +142,18 @@ Image Close() {
 
 }  // namespace
 
-std::optional<engine::Image> MenuIcons::Draw(std::string_view name) {
-    if (name == "Bag") return Bag();
-    if (name == "Skills") return Skills();
-    if (name == "Quests") return Quests();
-    if (name == "Achievements") return Achievements();
-    if (name == "DailyReward") return DailyReward();
-    if (name == "Shop") return Shop();
-    if (name == "Ranking") return Ranking();
-    if (name == "Options") return Options();
-    if (name == "CloudSave") return CloudSave();
-    if (name == "Help") return Help();
-    if (name == "Close") return Close();
+std::optional<engine::Image> MenuIcons::Draw(std::string_view name, float detail) {
+    if (name == "Bag") return Bag(detail);
+    if (name == "Skills") return Skills(detail);
+    if (name == "Quests") return Quests(detail);
+    if (name == "Achievements") return Achievements(detail);
+    if (name == "DailyReward") return DailyReward(detail);
+    if (name == "Shop") return Shop(detail);
+    if (name == "Ranking") return Ranking(detail);
+    if (name == "Options") return Options(detail);
+    if (name == "CloudSave") return CloudSave(detail);
+    if (name == "Help") return Help(detail);
+    if (name == "Close") return Close(detail);
     return std::nullopt;
 }
 

@@ -12,7 +12,8 @@ class MenuIcons {
 public:
     /// The icon named `name` ("Bag", "Skills", "Quests", "Achievements", "DailyReward",
     /// "Shop", "Ranking", "Options", "CloudSave", "Help", "Close"); nullopt for others.
-    static std::optional<engine::Image> Draw(std::string_view name);
+    /// `detail`: picture pixels per unit of the 64x64 drawing (engine::Paint::Detailed).
+    static std::optional<engine::Image> Draw(std::string_view name, float detail = 1.0f);
 };
 
 }  // namespace art

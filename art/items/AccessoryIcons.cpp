@@ -31,9 +31,9 @@ void Drop(Paint& p, float cx, float top, float r, Color color) {
 
 }  // namespace
 
-engine::Image AccessoryIcons::Cloak(int tier) {
+engine::Image AccessoryIcons::Cloak(int tier, float detail) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = IconCanvas();
+    Paint p = IconCanvas(detail);
     const std::vector<Vec2> cape{{22, 10}, {42, 10}, {50, 30}, {56, 56}, {46, 52}, {38, 57},
                                  {32, 52}, {26, 57}, {18, 52}, {8, 56},  {14, 30}};
     p.Polygon(cape, Brush::Vertical(c.light, c.main));
@@ -46,9 +46,9 @@ engine::Image AccessoryIcons::Cloak(int tier) {
     return FinishIcon(p, c);
 }
 
-engine::Image AccessoryIcons::Earrings(int tier) {
+engine::Image AccessoryIcons::Earrings(int tier, float detail) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = IconCanvas();
+    Paint p = IconCanvas(detail);
     for (float x : {20.0f, 44.0f}) {
         p.CircleOutline(x, 14, 5, 2.5f, c.main);
         p.Line(x, 19, x, 28, 2, c.light);
@@ -77,9 +77,9 @@ engine::Image AccessoryIcons::Earrings(int tier) {
     return FinishIcon(p, c);
 }
 
-engine::Image AccessoryIcons::Pendant(int tier) {
+engine::Image AccessoryIcons::Pendant(int tier, float detail) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = IconCanvas();
+    Paint p = IconCanvas(detail);
     if (tier == 7) {
         // The dark knight's ribbon: two loops and two tails.
         p.Polygon({{32, 30}, {12, 18}, {12, 42}}, Brush::Vertical(c.light, c.main));
@@ -99,9 +99,9 @@ engine::Image AccessoryIcons::Pendant(int tier) {
     return FinishIcon(p, c);
 }
 
-engine::Image AccessoryIcons::Ring(int tier) {
+engine::Image AccessoryIcons::Ring(int tier, float detail) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = IconCanvas();
+    Paint p = IconCanvas(detail);
     p.EllipseOutline(32, 40, 18, 15, 6, Brush::Vertical(c.light, c.main, 24, 56));
     p.EllipseOutline(32, 40, 18, 15, 1, c.dark);
     p.Rect(26, 22, 12, 6, c.main);
@@ -109,9 +109,9 @@ engine::Image AccessoryIcons::Ring(int tier) {
     return FinishIcon(p, c);
 }
 
-engine::Image AccessoryIcons::Belt(int tier) {
+engine::Image AccessoryIcons::Belt(int tier, float detail) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = IconCanvas();
+    Paint p = IconCanvas(detail);
     p.RoundedRect(3, 23, 58, 18, 3, Brush::Vertical(c.light, c.main));
     p.Line(5, 27, 59, 27, 1, Paint::WithAlpha(c.dark, 0.5f)).Line(5, 37, 59, 37, 1, Paint::WithAlpha(c.dark, 0.5f));
     for (float x : {47.0f, 54.0f}) p.Circle(x, 32, 2.2f, c.dark);

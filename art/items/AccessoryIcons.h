@@ -8,11 +8,11 @@ namespace art {
 /// Paints the icons of item types 9 to 13.
 class AccessoryIcons {
 public:
-    static engine::Image Cloak(int tier);
-    static engine::Image Earrings(int tier);
-    static engine::Image Pendant(int tier);
-    static engine::Image Ring(int tier);
-    static engine::Image Belt(int tier);
+    static engine::Image Cloak(int tier, float detail = 1.0f);
+    static engine::Image Earrings(int tier, float detail = 1.0f);
+    static engine::Image Pendant(int tier, float detail = 1.0f);
+    static engine::Image Ring(int tier, float detail = 1.0f);
+    static engine::Image Belt(int tier, float detail = 1.0f);
 };
 
 }  // namespace art

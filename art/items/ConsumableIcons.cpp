@@ -55,8 +55,8 @@ void Star(Paint& p, float cx, float cy, float r, Color color) {
 
 }  // namespace
 
-engine::Image ConsumableIcons::Scroll(int icon) {
-    Paint p = IconCanvas();
+engine::Image ConsumableIcons::Scroll(int icon, float detail) {
+    Paint p = IconCanvas(detail);
     const bool dark = icon == 5;
     const Color paper = dark ? Paint::Rgb(0x5b4a6a) : Paint::Rgb(0xf3e4bb);
     const Color paperShade = dark ? Paint::Rgb(0x2e2238) : Paint::Rgb(0xd6bb84);
@@ -76,8 +76,8 @@ engine::Image ConsumableIcons::Scroll(int icon) {
     return p.Take();
 }
 
-engine::Image ConsumableIcons::Potion(int icon) {
-    Paint p = IconCanvas();
+engine::Image ConsumableIcons::Potion(int icon, float detail) {
+    Paint p = IconCanvas(detail);
     const bool hp = icon % 2 == 1;
     const int size = (icon + 1) / 2;  // 1 small ... 6 ultra
     const float r = 9.0f + size * 2.0f;
@@ -99,8 +99,8 @@ engine::Image ConsumableIcons::Potion(int icon) {
     return p.Take();
 }
 
-engine::Image ConsumableIcons::Unknown() {
-    Paint p = IconCanvas();
+engine::Image ConsumableIcons::Unknown(float detail) {
+    Paint p = IconCanvas(detail);
     p.RoundedRect(6, 6, 52, 52, 10, Brush::Vertical(Paint::Rgb(0x9aa0a6), Paint::Rgb(0x5f666d)));
     p.RoundedRectOutline(6, 6, 52, 52, 10, 2, Paint::Rgb(0x33393f));
     // The question mark: an open arc, its stem and the dot.

@@ -8,10 +8,10 @@ namespace art {
 /// Paints the icons of item types 1 and 2 and the unknown-item picture.
 class ConsumableIcons {
 public:
-    static engine::Image Scroll(int icon);
-    static engine::Image Potion(int icon);
+    static engine::Image Scroll(int icon, float detail = 1.0f);
+    static engine::Image Potion(int icon, float detail = 1.0f);
     /// A grey tile with a question mark, for catalogue numbers with no row.
-    static engine::Image Unknown();
+    static engine::Image Unknown(float detail = 1.0f);
 };
 
 }  // namespace art

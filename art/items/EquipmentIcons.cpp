@@ -102,9 +102,9 @@ void Drumstick(Paint& p, const ItemIconPalette& c) {
 
 }  // namespace
 
-engine::Image EquipmentIcons::Weapon(int icon) {
+engine::Image EquipmentIcons::Weapon(int icon, float detail) {
     const ItemIconPalette c = ItemIconPalette::Weapon(icon);
-    Paint p = IconCanvas();
+    Paint p = IconCanvas(detail);
     BladeShape b;
     switch (icon) {
         case 1:
@@ -158,9 +158,9 @@ engine::Image EquipmentIcons::Weapon(int icon) {
     return FinishIcon(p, c);
 }
 
-engine::Image EquipmentIcons::Shield(int tier) {
+engine::Image EquipmentIcons::Shield(int tier, float detail) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = IconCanvas();
+    Paint p = IconCanvas(detail);
     const std::vector<Vec2> shape{{10, 8},  {54, 8},  {54, 30}, {50, 42}, {42, 52},
                                   {32, 59}, {22, 52}, {14, 42}, {10, 30}};
     p.Polygon(shape, Brush::Vertical(c.light, c.main));
@@ -193,9 +193,9 @@ engine::Image EquipmentIcons::Shield(int tier) {
     return FinishIcon(p, c);
 }
 
-engine::Image EquipmentIcons::Armor(int tier) {
+engine::Image EquipmentIcons::Armor(int tier, float detail) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = IconCanvas();
+    Paint p = IconCanvas(detail);
     const std::vector<Vec2> body{{6, 18},  {20, 8},  {26, 8},  {32, 16}, {38, 8},  {44, 8}, {58, 18},
                                  {52, 30}, {48, 28}, {48, 56}, {16, 56}, {16, 28}, {12, 30}};
     p.Polygon(body, Brush::Vertical(c.light, c.main));
@@ -208,9 +208,9 @@ engine::Image EquipmentIcons::Armor(int tier) {
     return FinishIcon(p, c);
 }
 
-engine::Image EquipmentIcons::Helmet(int tier) {
+engine::Image EquipmentIcons::Helmet(int tier, float detail) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = IconCanvas();
+    Paint p = IconCanvas(detail);
     if (tier >= 5 && tier != 7) p.Ellipse(32, 10, 6, 8, c.accent);  // plume
     p.RoundedRect(12, 12, 40, 44, 18, Brush::Vertical(c.light, c.main));
     p.RoundedRectOutline(12, 12, 40, 44, 18, 2, c.dark);
@@ -224,9 +224,9 @@ engine::Image EquipmentIcons::Helmet(int tier) {
     return FinishIcon(p, c);
 }
 
-engine::Image EquipmentIcons::Gloves(int tier) {
+engine::Image EquipmentIcons::Gloves(int tier, float detail) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = IconCanvas();
+    Paint p = IconCanvas(detail);
     const Brush fill = Brush::Vertical(c.light, c.main, 8, 50);
     for (int i = 0; i < 4; ++i) p.RoundedRect(20 + i * 7.0f, 8 + (i == 0 || i == 3 ? 5 : 0), 7, 24, 3.5f, fill);
     p.RoundedRect(19, 22, 29, 26, 8, fill);
@@ -245,9 +245,9 @@ engine::Image EquipmentIcons::Gloves(int tier) {
     return FinishIcon(p, c);
 }
 
-engine::Image EquipmentIcons::Shoes(int tier) {
+engine::Image EquipmentIcons::Shoes(int tier, float detail) {
     const ItemIconPalette c = ItemIconPalette::Tier(tier);
-    Paint p = IconCanvas();
+    Paint p = IconCanvas(detail);
     const Brush fill = Brush::Vertical(c.light, c.main, 6, 54);
     p.RoundedRect(16, 8, 22, 40, 5, fill);
     p.RoundedRect(16, 34, 38, 18, 8, fill);

@@ -11,12 +11,12 @@ public:
     static constexpr int kSize = 64;
 
     /// A sword of icon 1 to 14 (4 is a halberd, 11 a drumstick on a bone).
-    static engine::Image Weapon(int icon);
-    static engine::Image Shield(int tier);
-    static engine::Image Armor(int tier);
-    static engine::Image Helmet(int tier);
-    static engine::Image Gloves(int tier);
-    static engine::Image Shoes(int tier);
+    static engine::Image Weapon(int icon, float detail = 1.0f);
+    static engine::Image Shield(int tier, float detail = 1.0f);
+    static engine::Image Armor(int tier, float detail = 1.0f);
+    static engine::Image Helmet(int tier, float detail = 1.0f);
+    static engine::Image Gloves(int tier, float detail = 1.0f);
+    static engine::Image Shoes(int tier, float detail = 1.0f);
 };
 
 }  // namespace art

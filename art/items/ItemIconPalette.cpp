@@ -52,7 +52,7 @@ ItemIconPalette ItemIconPalette::Weapon(int icon) {
     }
 }
 
-engine::Paint IconCanvas() { return engine::Paint(64, 64); }
+engine::Paint IconCanvas(float detail) { return engine::Paint::Detailed(64, 64, detail); }
 
 engine::Image FinishIcon(engine::Paint& p, const ItemIconPalette& c) {
     p.Outline(engine::Paint::WithAlpha(engine::Paint::Shade(c.dark, -0.5f), 0.9f), 1.5f);

@@ -23,8 +23,8 @@ struct ItemIconPalette {
     static ItemIconPalette Weapon(int icon);
 };
 
-/// A blank 64 x 64 icon to paint on.
-engine::Paint IconCanvas();
+/// A blank 64 x 64 icon to paint on, `detail` picture pixels a unit.
+engine::Paint IconCanvas(float detail = 1.0f);
 /// Draws the icon's dark outline around everything painted and hands the picture over.
 engine::Image FinishIcon(engine::Paint& p, const ItemIconPalette& c);
 

@@ -1,5 +1,7 @@
 #include "engine/assets/AssetRegistry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -77,6 +79,19 @@ struct AssetRegistry::Impl {
     fs::path assetDir;
     Table<Image> images;
     Table<Sound> sounds;
+    // The detailed generators by the key they are stored under in `images`, and the
+    // copies they made, by name and detail in hundredths.
+    std::map<std::string, DetailedImageGenerator> detailedExact, detailedPrefixes;
+    std::map<std::pair<std::string, int>, Image> detailed;
+
+    const DetailedImageGenerator* DetailedFor(const std::string& name) const {
+        if (!IsSafeName(name) || IsFile(FileOf(name, ".png"))) return nullptr;
+        std::optional<Choice> choice = images.GeneratorFor(name);
+        if (!choice) return nullptr;
+        const auto& table = choice->origin == Origin::Exact ? detailedExact : detailedPrefixes;
+        auto it = table.find(choice->key);
+        return it == table.end() ? nullptr : &it->second;
+    }
 
     fs::path FileOf(const std::string& name, const char* extension) const {
         if (assetDir.empty()) return {};
@@ -187,8 +202,39 @@ AssetRegistry::~AssetRegistry() = default;
 
 void AssetRegistry::RegisterImage(const std::string& nameOrPrefix, ImageGenerator generator) {
     Choice added = impl_->images.Add(nameOrPrefix, std::move(generator));
-    if (impl_->Refresh(impl_->images, added) > 0) ++generation_;
+    (added.origin == Origin::Exact ? impl_->detailedExact : impl_->detailedPrefixes).erase(added.key);
+    const bool hadCopies = !impl_->detailed.empty();
+    impl_->detailed.clear();
+    if (impl_->Refresh(impl_->images, added) > 0 || hadCopies) ++generation_;
 }
+
+void AssetRegistry::RegisterDetailedImage(const std::string& nameOrPrefix, DetailedImageGenerator generator) {
+    RegisterImage(nameOrPrefix, [generator](const std::string& name) { return generator(name, 1.0f); });
+    const bool prefix = !nameOrPrefix.empty() && nameOrPrefix.back() == '*';
+    const std::string key = prefix ? nameOrPrefix.substr(0, nameOrPrefix.size() - 1) : nameOrPrefix;
+    (prefix ? impl_->detailedPrefixes : impl_->detailedExact)[key] = std::move(generator);
+}
+
+const Image& AssetRegistry::GetImage(const std::string& name, float detail) {
+    const int hundredths = static_cast<int>(std::lround(std::clamp(detail, 1.0f, 8.0f) * 100.0f));
+    if (hundredths <= 100) return GetImage(name);
+    const DetailedImageGenerator* generator = impl_->DetailedFor(name);
+    if (!generator) return GetImage(name);
+    const auto key = std::make_pair(name, hundredths);
+    if (auto it = impl_->detailed.find(key); it != impl_->detailed.end()) return it->second;
+    Image image;
+    try {
+        image = (*generator)(name, hundredths / 100.0f);
+    } catch (const std::exception& e) {
+        Log::Warning("asset: the generator for '" + name + "' failed at detail " + std::to_string(hundredths) +
+                     "%: " + e.what());
+    }
+    // A copy that could not be made stands in as the plain picture, once.
+    if (image.empty()) image = GetImage(name);
+    return impl_->detailed.emplace(key, std::move(image)).first->second;
+}
+
+bool AssetRegistry::HasDetail(const std::string& name) const { return impl_->DetailedFor(name) != nullptr; }
 
 void AssetRegistry::RegisterSound(const std::string& nameOrPrefix, SoundGenerator generator) {
     Choice added = impl_->sounds.Add(nameOrPrefix, std::move(generator));

@@ -13,6 +13,11 @@
 // Registering a generator after a name was already looked up re-makes that cached entry
 // in place when the new generator is now the best match (references stay valid; the
 // generation counters rise). Use from the frame thread only.
+//
+// A detailed generator paints its picture at any detail (picture pixels per unit of its
+// drawing, engine::Paint::Detailed): the renderer asks for a sharper copy when the screen
+// shows the interface larger than its 1280x720 reference. Files and plain generators give
+// one picture at every detail.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,6 +33,7 @@ class AssetRegistry {
 public:
     using ImageGenerator = std::function<Image(const std::string& name)>;
     using SoundGenerator = std::function<Sound(const std::string& name)>;
+    using DetailedImageGenerator = std::function<Image(const std::string& name, float detail)>;
 
     explicit AssetRegistry(std::filesystem::path assetDir);
     ~AssetRegistry();
@@ -38,9 +44,16 @@ public:
     /// when the key ends in '*' ("Item/Weapon/*").
     void RegisterImage(const std::string& nameOrPrefix, ImageGenerator generator);
     void RegisterSound(const std::string& nameOrPrefix, SoundGenerator generator);
+    /// Registers a generator that paints at any detail (1 for the plain picture).
+    void RegisterDetailedImage(const std::string& nameOrPrefix, DetailedImageGenerator generator);
 
     /// The picture of `name`: file, generator, or the magenta/black 32x32 placeholder.
     const Image& GetImage(const std::string& name);
+    /// The picture of `name` painted at `detail` (above 1) when a detailed generator makes
+    /// it, else the plain picture. Copies are kept per name and detail.
+    const Image& GetImage(const std::string& name, float detail);
+    /// True when `name` comes from a detailed generator (a sharper copy can be made).
+    bool HasDetail(const std::string& name) const;
     /// The sound of `name`: file, generator, or silence (an empty Sound).
     const Sound& GetSound(const std::string& name);
     /// True when a file or generator can provide the name (no placeholder needed).

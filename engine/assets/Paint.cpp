@@ -91,6 +91,22 @@ Paint::Paint(int width, int height, Color background) {
 
 Paint::Paint(Image image) : image_(std::move(image)) {}
 
+Paint Paint::Detailed(int width, int height, float detail, Color background) {
+    detail = std::clamp(detail, 1.0f, 8.0f);
+    Paint p(static_cast<int>(std::ceil(std::max(width, 0) * detail - 0.01f)),
+            static_cast<int>(std::ceil(std::max(height, 0) * detail - 0.01f)), background);
+    p.scale_ = detail;
+    p.image_.pixelsPerUnit *= detail;
+    return p;
+}
+
+Brush Paint::Scaled(const Brush& brush) const {
+    Brush b = brush;
+    b.y0 *= scale_;
+    b.y1 *= scale_;
+    return b;
+}
+
 Paint& Paint::Fill(Color color) {
     std::fill(image_.pixels.begin(), image_.pixels.end(), Pack(color.r, color.g, color.b, color.a));
     return *this;
@@ -112,6 +128,8 @@ Paint& Paint::Blend(int x, int y, Color color) {
 }
 
 Paint& Paint::Draw(const Image& source, int x, int y, float alpha) {
+    x = static_cast<int>(std::lround(x * scale_));
+    y = static_cast<int>(std::lround(y * scale_));
     for (int sy = 0; sy < source.height; ++sy) {
         int dy = y + sy;
         if (dy < 0 || dy >= height()) continue;
@@ -127,6 +145,7 @@ Paint& Paint::Draw(const Image& source, int x, int y, float alpha) {
 }
 
 Paint& Paint::Outline(Color color, float thickness) {
+    thickness *= scale_;
     if (thickness <= 0.0f || image_.empty()) return *this;
     const int reach = static_cast<int>(std::ceil(thickness + 1.0f));
     const int side = 2 * reach + 1;
@@ -197,8 +216,10 @@ void Paint::Cover(const Box& box, float shapeTop, float shapeBottom, const Brush
     }
 }
 
-Paint& Paint::Rect(float x, float y, float w, float h, const Brush& brush) {
+Paint& Paint::Rect(float x, float y, float w, float h, const Brush& unscaled) {
     if (w <= 0.0f || h <= 0.0f) return *this;
+    x *= scale_, y *= scale_, w *= scale_, h *= scale_;
+    const Brush brush = Scaled(unscaled);
     const float right = x + w, bottom = y + h;
     const Box box = Bounds(x, y, right, bottom);
     float g0 = brush.y0, g1 = brush.y1;
@@ -231,8 +252,10 @@ Paint& Paint::RoundedRect(float x, float y, float w, float h, float radius, cons
 }
 
 Paint& Paint::RoundedRectOutline(float x, float y, float w, float h, float radius, float thickness,
-                                 const Brush& brush) {
+                                 const Brush& unscaled) {
     if (w <= 0.0f || h <= 0.0f) return *this;
+    x *= scale_, y *= scale_, w *= scale_, h *= scale_, radius *= scale_, thickness *= scale_;
+    const Brush brush = Scaled(unscaled);
     const float hx = w * 0.5f, hy = h * 0.5f, cx = x + hx, cy = y + hy;
     const float r = std::clamp(radius, 0.0f, std::min(hx, hy));
     Cover(Bounds(x - 1, y - 1, x + w + 1, y + h + 1), y, y + h, brush, thickness,
@@ -248,8 +271,10 @@ Paint& Paint::Circle(float cx, float cy, float radius, const Brush& brush) {
     return CircleOutline(cx, cy, radius, 0.0f, brush);
 }
 
-Paint& Paint::CircleOutline(float cx, float cy, float radius, float thickness, const Brush& brush) {
+Paint& Paint::CircleOutline(float cx, float cy, float radius, float thickness, const Brush& unscaled) {
     if (radius <= 0.0f) return *this;
+    cx *= scale_, cy *= scale_, radius *= scale_, thickness *= scale_;
+    const Brush brush = Scaled(unscaled);
     Cover(Bounds(cx - radius - 1, cy - radius - 1, cx + radius + 1, cy + radius + 1), cy - radius, cy + radius, brush,
           thickness, [=](float px, float py) { return std::hypot(px - cx, py - cy) - radius; });
     return *this;
@@ -259,16 +284,20 @@ Paint& Paint::Ellipse(float cx, float cy, float rx, float ry, const Brush& brush
     return EllipseOutline(cx, cy, rx, ry, 0.0f, brush);
 }
 
-Paint& Paint::EllipseOutline(float cx, float cy, float rx, float ry, float thickness, const Brush& brush) {
+Paint& Paint::EllipseOutline(float cx, float cy, float rx, float ry, float thickness, const Brush& unscaled) {
     if (rx <= 0.0f || ry <= 0.0f) return *this;
-    if (rx == ry) return CircleOutline(cx, cy, rx, thickness, brush);
+    if (rx == ry) return CircleOutline(cx, cy, rx, thickness, unscaled);
+    cx *= scale_, cy *= scale_, rx *= scale_, ry *= scale_, thickness *= scale_;
+    const Brush brush = Scaled(unscaled);
     Cover(Bounds(cx - rx - 1, cy - ry - 1, cx + rx + 1, cy + ry + 1), cy - ry, cy + ry, brush, thickness,
           [=](float px, float py) { return EllipseDistance(px, py, cx, cy, rx, ry); });
     return *this;
 }
 
-Paint& Paint::Line(float x0, float y0, float x1, float y1, float thickness, const Brush& brush) {
-    const float half = thickness * 0.5f;
+Paint& Paint::Line(float x0, float y0, float x1, float y1, float thickness, const Brush& unscaled) {
+    x0 *= scale_, y0 *= scale_, x1 *= scale_, y1 *= scale_;
+    const Brush brush = Scaled(unscaled);
+    const float half = thickness * scale_ * 0.5f;
     if (half <= 0.0f) return *this;
     const float ex = x1 - x0, ey = y1 - y0, len2 = ex * ex + ey * ey;
     Cover(Bounds(std::min(x0, x1) - half - 1, std::min(y0, y1) - half - 1, std::max(x0, x1) + half + 1,
@@ -285,8 +314,12 @@ Paint& Paint::Polygon(const std::vector<Vec2>& points, const Brush& brush) {
     return PolygonOutline(points, 0.0f, brush);
 }
 
-Paint& Paint::PolygonOutline(const std::vector<Vec2>& points, float thickness, const Brush& brush) {
-    if (points.size() < 3) return *this;
+Paint& Paint::PolygonOutline(const std::vector<Vec2>& unscaledPoints, float thickness, const Brush& unscaled) {
+    if (unscaledPoints.size() < 3) return *this;
+    std::vector<Vec2> points = unscaledPoints;
+    for (Vec2& point : points) point = {point.x * scale_, point.y * scale_};
+    thickness *= scale_;
+    const Brush brush = Scaled(unscaled);
     float left = points[0].x, right = left, top = points[0].y, bottom = top;
     for (Vec2 p : points) {
         left = std::min(left, p.x);

@@ -13,6 +13,10 @@
 // Coordinates are pixels of the picture, origin at the top-left corner, y downwards;
 // pixel (i, j) covers the square [i, i+1) x [j, j+1), so Rect(0, 0, w, h) covers w x h
 // pixels exactly. Outlines lie inside the shape's edge, so an outlined shape keeps its size.
+//
+// A detailed canvas (`Paint::Detailed(64, 64, 2)`) keeps those coordinates but paints
+// `detail` picture pixels for each of them: the same drawing calls make a sharper copy of
+// the picture for a screen that shows it larger (the interface of a 2560x1440 window).
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -46,9 +50,16 @@ public:
     Paint(int width, int height, Color background = Color::Clear());
     /// Draws onto an existing picture.
     explicit Paint(Image image);
+    /// A canvas of `width` x `height` drawing units painted with `detail` pixels a unit
+    /// (1 to 8; the picture is that much larger and its pixels-per-unit rise with it, so
+    /// it shows at the same size as a sprite).
+    static Paint Detailed(int width, int height, float detail, Color background = Color::Clear());
 
+    /// Size in pixels of the picture.
     int width() const { return image_.width; }
     int height() const { return image_.height; }
+    /// Picture pixels per drawing unit (1 unless made by Detailed).
+    float detail() const { return scale_; }
     Image& image() { return image_; }
     const Image& image() const { return image_; }
     /// Hands the picture over (the canvas is empty afterwards).
@@ -58,11 +69,12 @@ public:
 
     /// Sets every pixel to `color` (no blending).
     Paint& Fill(Color color);
-    /// Blends one pixel (whole-pixel coordinates; outside the picture does nothing).
+    /// Blends one pixel (whole picture pixels, whatever the detail; outside does nothing).
     Paint& Blend(int x, int y, Color color);
-    /// Draws `source` with its top-left corner at (x, y), blended, its alpha times `alpha`.
+    /// Draws `source` (pixels as they are) with its top-left corner at (x, y) in drawing
+    /// units, blended, its alpha times `alpha`.
     Paint& Draw(const Image& source, int x, int y, float alpha = 1.0f);
-    /// Draws `color` behind the picture wherever it lies within `thickness` pixels of a
+    /// Draws `color` behind the picture wherever it lies within `thickness` units of a
     /// visible pixel: an outline around the silhouette (characters, icons).
     Paint& Outline(Color color, float thickness = 1.0f);
 
@@ -116,8 +128,12 @@ private:
     void Cover(const Box& box, float shapeTop, float shapeBottom, const Brush& brush, float thickness,
                Distance distance);
     void BlendPixel(std::uint32_t& pixel, Color color, float coverage);
+    /// `brush` with an explicit gradient range moved into picture pixels.
+    Brush Scaled(const Brush& brush) const;
 
     Image image_;
+    // Picture pixels per drawing unit.
+    float scale_ = 1.0f;
 };
 
 }  // namespace engine

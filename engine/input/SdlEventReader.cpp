@@ -63,11 +63,17 @@ bool PadButtonOf(Uint8 button, GamepadButton& out) {
     }
 }
 
-// Touch positions come normalised to the whole window; the renderer letterboxes the
-// 1280x720 screen inside it and knows how to map them back.
+// Touch positions come normalised to the whole window and mouse positions in window
+// coordinates; the renderer letterboxes the 1280x720 screen inside it and knows how to
+// map them back.
 Vec2 FingerToReference(const SDL_TouchFingerEvent& f) {
     if (Engine::HasCurrent()) return Engine::Current().renderer().NormalizedToReference({f.x, f.y});
     return {f.x * Renderer::kReferenceWidth, f.y * Renderer::kReferenceHeight};
+}
+
+Vec2 MouseToReference(int x, int y) {
+    const Vec2 point{static_cast<float>(x), static_cast<float>(y)};
+    return Engine::HasCurrent() ? Engine::Current().renderer().WindowToReference(point) : point;
 }
 
 constexpr Uint32 kSubsystems = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
@@ -122,14 +128,12 @@ void SdlEventReader::Translate(const SDL_Event& e, std::vector<InputEvent>& out,
         case SDL_MOUSEBUTTONUP:
             // The interface answers the left button only.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            out.push_back(InputEvent::Pointer(
-                {e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, 0,
-                 {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}}));
+            out.push_back(InputEvent::Pointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                               0, MouseToReference(e.button.x, e.button.y)}));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            out.push_back(InputEvent::Pointer(
-                {PointerEvent::Kind::Move, 0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}}));
+            out.push_back(InputEvent::Pointer({PointerEvent::Kind::Move, 0, MouseToReference(e.motion.x, e.motion.y)}));
             break;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;

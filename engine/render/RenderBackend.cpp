@@ -1,5 +1,7 @@
 #include "engine/render/RenderBackend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <cstdlib>
 #include <string>
@@ -33,6 +35,26 @@ bool RenderBackend::DisplayAvailable() {
     return found;
 }
 
+namespace {
+
+// True when a window of width `w` with its corner at (x, y) would show enough of its title
+// bar on one of the displays to be moved.
+bool OnSomeDisplay(int x, int y, int w) {
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayUsableBounds(i, &bounds) != 0) continue;
+        // At least a strip of the title bar must be reachable to move it back.
+        constexpr int kGrip = 64;
+        if (x + w >= bounds.x + kGrip && x <= bounds.x + bounds.w - kGrip && y >= bounds.y - kGrip / 2 &&
+            y <= bounds.y + bounds.h - kGrip)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 RenderBackend::RenderBackend(const EngineOptions& options) {
     if (options.mode == EngineMode::Headless) return;
 
@@ -41,7 +63,8 @@ RenderBackend::RenderBackend(const EngineOptions& options) {
         // video driver is involved. The hint keeps SDL from putting a renderer between
         // any window surface and its pixels.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+        Fit(std::clamp(options.offscreenWidth, 16, 7680), std::clamp(options.offscreenHeight, 9, 4320));
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, frameW_, frameH_, 32, SDL_PIXELFORMAT_ARGB8888));
         if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
         if (!renderer_) {
             Log::Error(std::string("offscreen rendering is not available: ") + SDL_GetError());
@@ -51,7 +74,10 @@ RenderBackend::RenderBackend(const EngineOptions& options) {
         software_ = true;
         return;
     }
+    OpenWindow(options);
+}
 
+void RenderBackend::OpenWindow(const EngineOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display: cannot start video (") + SDL_GetError() + ")");
     videoStarted_ = true;
@@ -70,14 +96,27 @@ RenderBackend::RenderBackend(const EngineOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH, flags));
+    if (options.window.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+    // A remembered place is used only while a display still shows it (a second screen may
+    // be gone); a size never exceeds what a window may sensibly start at.
+    const DisplayGeometry& g = options.window;
+    windowW_ = std::clamp(g.width, 320, 7680);
+    windowH_ = std::clamp(g.height, 180, 4320);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (g.x && g.y && OnSomeDisplay(*g.x, *g.y, windowW_)) {
+        x = *g.x;
+        y = *g.y;
+    }
+    window_.reset(SDL_CreateWindow(options.title.c_str(), x, y, windowW_, windowH_, flags));
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         videoStarted_ = false;
         throw std::runtime_error(std::string("no display: cannot open a window (") + SDL_GetError() + ")");
     }
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    SDL_SetWindowMinimumSize(window_.get(), 320, 180);
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
     if (!renderer_) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -92,9 +131,8 @@ RenderBackend::RenderBackend(const EngineOptions& options) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    SDL_RenderSetLogicalSize(renderer_.get(), kW, kH);
-    if (info.flags & SDL_RENDERER_TARGETTEXTURE)
-        frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH));
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    RememberWindow();
     Log::Info(std::string("renderer: ") + (info.name ? info.name : "?") + (software_ ? " (software)" : ""));
 }
 
@@ -106,8 +144,49 @@ RenderBackend::~RenderBackend() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void RenderBackend::Fit(int outputW, int outputH) {
+    outputW = std::max(outputW, 1);
+    outputH = std::max(outputH, 1);
+    scale_ = std::min(static_cast<float>(outputW) / kW, static_cast<float>(outputH) / kH);
+    frameW_ = std::clamp(static_cast<int>(std::lround(kW * scale_)), 1, outputW);
+    frameH_ = std::clamp(static_cast<int>(std::lround(kH * scale_)), 1, outputH);
+    frameX_ = (outputW - frameW_) / 2;
+    frameY_ = (outputH - frameH_) / 2;
+}
+
+void RenderBackend::RememberWindow() {
+    if (!window_) return;
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(window_.get(), &windowX_, &windowY_);
+    SDL_GetWindowSize(window_.get(), &windowW_, &windowH_);
+    placeKnown_ = true;
+}
+
 void RenderBackend::BeginFrame() {
-    if (frame_) SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    if (!window_) return;
+    RememberWindow();
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0) SDL_GetWindowSize(window_.get(), &w, &h);
+    Fit(w, h);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    if (info.flags & SDL_RENDERER_TARGETTEXTURE) {
+        int fw = 0, fh = 0;
+        if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &fw, &fh);
+        if (!frame_ || fw != frameW_ || fh != frameH_)
+            frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW_, frameH_));
+    }
+    if (frame_) {
+        SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    } else {
+        // No texture to draw into: draw straight into the letterbox of the window.
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderSetViewport(renderer_.get(), nullptr);
+        SDL_RenderClear(renderer_.get());
+        const SDL_Rect area{frameX_, frameY_, frameW_, frameH_};
+        SDL_RenderSetViewport(renderer_.get(), &area);
+    }
 }
 
 void RenderBackend::EndFrame() {
@@ -117,7 +196,9 @@ void RenderBackend::EndFrame() {
             SDL_SetRenderTarget(renderer_.get(), nullptr);
             SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
             SDL_RenderClear(renderer_.get());
-            SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+            // Pixel for pixel: the frame was drawn at the size it is shown.
+            const SDL_Rect to{frameX_, frameY_, frameW_, frameH_};
+            SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, &to);
         }
         SDL_RenderPresent(renderer_.get());
     } else {
@@ -139,7 +220,7 @@ bool RenderBackend::SaveFrame(const std::filesystem::path& file) {
     if (!source) {
         // A window: read the frame back (from its texture when there is one, since the
         // window's own buffer is undefined after it was shown).
-        shot.reset(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+        shot.reset(SDL_CreateRGBSurfaceWithFormat(0, frameW_, frameH_, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!shot) return false;
         if (frame_) SDL_SetRenderTarget(renderer_.get(), frame_.get());
         const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
@@ -157,19 +238,52 @@ bool RenderBackend::SaveFrame(const std::filesystem::path& file) {
     return true;
 }
 
-void RenderBackend::ToggleFullscreen() {
-    if (!window_) return;
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void RenderBackend::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen()) return;
+    RememberWindow();
+    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool RenderBackend::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool RenderBackend::SetVsync(bool on) {
+    if (!window_ || !renderer_) return false;
+    if (SDL_RenderSetVSync(renderer_.get(), on ? 1 : 0) != 0) {
+        Log::Info(std::string("vsync cannot be changed here: ") + SDL_GetError());
+        return false;
+    }
+    vsync_ = on;
+    return true;
+}
+
+DisplayGeometry RenderBackend::windowGeometry() {
+    RememberWindow();
+    DisplayGeometry g;
+    g.width = windowW_;
+    g.height = windowH_;
+    if (placeKnown_) {
+        g.x = windowX_;
+        g.y = windowY_;
+    }
+    g.maximized = window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) != 0;
+    return g;
 }
 
 Vec2 RenderBackend::NormalizedToReference(Vec2 n) const {
     if (!window_) return {n.x * kW, n.y * kH};
     int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0) SDL_GetWindowSize(window_.get(), &w, &h);
+    return {(n.x * w - frameX_) / scale_, (n.y * h - frameY_) / scale_};
+}
+
+Vec2 RenderBackend::WindowToReference(Vec2 point) const {
+    if (!window_) return point;
+    int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
-    float lx = 0, ly = 0;
-    SDL_RenderWindowToLogical(renderer_.get(), static_cast<int>(n.x * w), static_cast<int>(n.y * h), &lx, &ly);
-    return {lx, ly};
+    if (w <= 0 || h <= 0) return point;
+    return NormalizedToReference({point.x / w, point.y / h});
 }
 
 }  // namespace engine

@@ -28,16 +28,17 @@ struct View {
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 
-// A rectangle snapped to whole pixels by its edges, so neighbouring rectangles never overlap
-// or leave gaps.
-SDL_Rect Snap(Rect r) {
-    const int x0 = Round(r.x), y0 = Round(r.y);
-    return {x0, y0, Round(r.x + r.w) - x0, Round(r.y + r.h) - y0};
+// A rectangle of reference pixels in output pixels (`scale` of them a reference pixel),
+// snapped to whole pixels by its edges, so neighbouring rectangles never overlap or leave gaps.
+SDL_Rect Snap(Rect r, float scale) {
+    const int x0 = Round(r.x * scale), y0 = Round(r.y * scale);
+    return {x0, y0, Round((r.x + r.w) * scale) - x0, Round((r.y + r.h) * scale) - y0};
 }
 
-bool OnScreen(const SDL_Rect& r) {
-    return r.x < Renderer::kReferenceWidth && r.y < Renderer::kReferenceHeight && r.x + r.w > 0 && r.y + r.h > 0;
-}
+// The detail at which interface pictures are painted for an output `scale` times the
+// reference: the next half step up, so a 1920x1080 window gets pictures at 1.5 and a
+// 2560x1440 one at 2, never softer than the screen.
+float DetailFor(float scale) { return scale <= 1.0f ? 1.0f : std::min(4.0f, std::ceil(scale * 2.0f - 0.01f) * 0.5f); }
 
 Vec2 ToScreen(const View& v, Vec2 world) {
     return {kHalfWidth + (world.x - v.center.x) * v.ppu, kHalfHeight - (world.y - v.center.y) * v.ppu};
@@ -98,8 +99,22 @@ struct Renderer::Impl {
     std::vector<SDL_Rect> clips;
     bool inFrame = false;
     View frameView;
+    // Output pixels per reference pixel in the frame being drawn.
+    float scale = 1.0f;
 
     SDL_Renderer* sdl() const { return backend.renderer(); }
+
+    SDL_Rect Out(Rect r) const { return Snap(r, scale); }
+    bool OnScreen(const SDL_Rect& r) const {
+        return r.x < backend.frameWidth() && r.y < backend.frameHeight() && r.x + r.w > 0 && r.y + r.h > 0;
+    }
+    TextStyle Scaled(const TextStyle& style) const {
+        if (scale == 1.0f) return style;
+        TextStyle s = style;
+        s.pixelSize = std::max(1, Round(style.pixelSize * scale));
+        s.outline = style.outline > 0 ? std::max(1, Round(style.outline * scale)) : 0;
+        return s;
+    }
 
     static AssetRegistry* Assets() { return Engine::HasCurrent() ? &Engine::Current().assets() : nullptr; }
 
@@ -114,9 +129,9 @@ struct Renderer::Impl {
         return v;
     }
 
-    const TextureCache::Picture* Picture(const std::string& name) {
+    const TextureCache::Picture* Picture(const std::string& name, float detail = 1.0f) {
         AssetRegistry* assets = Assets();
-        return assets && sdl() ? textures.Get(*assets, name) : nullptr;
+        return assets && sdl() ? textures.Get(*assets, name, detail) : nullptr;
     }
 
     void ApplyClip() {
@@ -127,7 +142,7 @@ struct Renderer::Impl {
     // Draws a laid-out text block with its top-left corner at (x, y).
     void Blit(const TextRenderer::Block& block, int x, int y, float alpha) {
         SDL_Rect dst{x, y, block.width, block.height};
-        if (!OnScreen(dst)) return;
+        if (!this->OnScreen(dst)) return;
         SDL_SetTextureAlphaMod(block.texture.get(), Color{1, 1, 1, alpha}.A8());
         SDL_RenderCopy(sdl(), block.texture.get(), nullptr, &dst);
     }
@@ -154,12 +169,14 @@ void Renderer::Render() {
     Impl& m = *impl_;
     SDL_Renderer* r = m.sdl();
     if (!r) return;
-    if (m.backend.windowed() && Engine::HasCurrent() && Engine::Current().input().GetKeyDown(Key::F11)) ToggleFullscreen();
+    if (m.backend.windowed() && fullscreenKey && Engine::HasCurrent() && Engine::Current().input().GetKeyDown(Key::F11))
+        ToggleFullscreen();
     if (AssetRegistry* assets = Impl::Assets()) m.textures.Sync(*assets);
 
     m.frameView = m.CurrentView();
     m.inFrame = true;
     m.backend.BeginFrame();
+    m.scale = m.backend.scale();
     const Color bg = m.cameras.empty() ? Camera::DefaultBackground() : m.cameras.front()->backgroundColor;
     SDL_SetRenderDrawColor(r, bg.R8(), bg.G8(), bg.B8(), 255);
     SDL_RenderClear(r);
@@ -217,7 +234,7 @@ void Renderer::RemoveOverlay(int id) {
 void Renderer::FillRect(Rect rect, Color color) {
     SDL_Renderer* r = impl_->sdl();
     if (!r || color.a <= 0.0f) return;
-    const SDL_Rect px = Snap(rect);
+    const SDL_Rect px = impl_->Out(rect);
     if (px.w <= 0 || px.h <= 0) return;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, color.R8(), color.G8(), color.B8(), color.A8());
@@ -240,10 +257,10 @@ void Renderer::DrawImage(const std::string& image, Rect rect, Color tint, float 
     Impl& m = *impl_;
     fill = std::clamp(fill, 0.0f, 1.0f);
     if (fill <= 0.0f || tint.a <= 0.0f) return;
-    const auto* p = m.Picture(image);
+    const auto* p = m.Picture(image, DetailFor(m.scale));
     if (!p) return;
-    const SDL_Rect dst = Snap(rect);
-    if (dst.w <= 0 || dst.h <= 0 || !OnScreen(dst)) return;
+    const SDL_Rect dst = m.Out(rect);
+    if (dst.w <= 0 || dst.h <= 0 || !m.OnScreen(dst)) return;
     // In software the picture is first resized once (cached), so the blit is 1:1 and the
     // fill cut is exact; an accelerated renderer stretches the picture itself.
     SDL_Texture* texture = m.backend.software() ? m.textures.Sized(*p, dst.w, dst.h, false, false) : nullptr;
@@ -283,13 +300,16 @@ void Renderer::DrawText(std::string_view utf8, Rect rect, const TextStyle& style
     if (!m.sdl() || utf8.empty() || style.color.a <= 0.0f) return;
     const auto h = Horizontal(align);
     const int wrap = rect.w > 0.0f ? Round(rect.w) : 0;
-    const TextRenderer::Block* block = m.text.Get(utf8, style, wrap, h);
+    // Laid out on the reference (lines break where they would at 1280x720), drawn with
+    // glyphs made for the output's pixels.
+    const TextRenderer::Block* block = m.text.Get(utf8, style, wrap, h, m.Scaled(style));
     if (!block) return;
-    const float x = h == TextRenderer::HAlign::Left     ? rect.x
-                    : h == TextRenderer::HAlign::Center ? rect.x + (rect.w - block->width) * 0.5f
-                                                        : rect.x + rect.w - block->width;
+    const Rect out{rect.x * m.scale, rect.y * m.scale, rect.w * m.scale, rect.h * m.scale};
+    const float x = h == TextRenderer::HAlign::Left     ? out.x
+                    : h == TextRenderer::HAlign::Center ? out.x + (out.w - block->width) * 0.5f
+                                                        : out.x + out.w - block->width;
     const int v = Vertical(align);
-    const float y = v == 0 ? rect.y : v == 1 ? rect.y + (rect.h - block->height) * 0.5f : rect.y + rect.h - block->height;
+    const float y = v == 0 ? out.y : v == 1 ? out.y + (out.h - block->height) * 0.5f : out.y + out.h - block->height;
     m.Blit(*block, static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), style.color.a);
 }
 
@@ -310,7 +330,7 @@ std::u32string Renderer::MissingGlyphs(std::string_view utf8, bool bold) { retur
 void Renderer::PushClip(Rect rect) {
     Impl& m = *impl_;
     if (!m.sdl()) return;
-    SDL_Rect clip = Snap(rect);
+    SDL_Rect clip = m.Out(rect);
     clip.w = std::max(clip.w, 0);
     clip.h = std::max(clip.h, 0);
     if (!m.clips.empty()) {
@@ -336,15 +356,15 @@ bool Renderer::DrawSprite(const std::string& image, Vec2 position, Vec2 scale, f
     const auto* p = m.Picture(image);
     if (!p) return false;
     const View view = m.CurrentView();
-    const float wf = p->width / p->pixelsPerUnit * std::fabs(scale.x) * view.ppu;
-    const float hf = p->height / p->pixelsPerUnit * std::fabs(scale.y) * view.ppu;
+    const float wf = p->width / p->pixelsPerUnit * std::fabs(scale.x) * view.ppu * m.scale;
+    const float hf = p->height / p->pixelsPerUnit * std::fabs(scale.y) * view.ppu * m.scale;
     const int w = Round(wf), h = Round(hf);
     if (w <= 0 || h <= 0) {
         ++m.stats.spritesCulled;
         return false;
     }
     const bool fx = flipX != (scale.x < 0.0f), fy = flipY != (scale.y < 0.0f);
-    const Vec2 at = ToScreen(view, position);
+    const Vec2 at = ToScreen(view, position) * m.scale;
     // Pivot measured from the top-left corner of the drawn (possibly mirrored) picture.
     const float pivotX = fx ? 1.0f - p->pivotX : p->pivotX;
     const float pivotY = fy ? p->pivotY : 1.0f - p->pivotY;
@@ -356,7 +376,7 @@ bool Renderer::DrawSprite(const std::string& image, Vec2 position, Vec2 scale, f
         const float reach = std::hypot(std::max(pivotX, 1.0f - pivotX) * w, std::max(pivotY, 1.0f - pivotY) * h);
         bounds = {Round(at.x - reach), Round(at.y - reach), Round(2 * reach) + 1, Round(2 * reach) + 1};
     }
-    if (!OnScreen(bounds)) {
+    if (!m.OnScreen(bounds)) {
         ++m.stats.spritesCulled;
         return false;
     }
@@ -396,12 +416,12 @@ void Renderer::DrawWorldShape(ParticleShape shape, Vec2 center, float size, Colo
     Impl& m = *impl_;
     if (!m.sdl() || color.a <= 0.0f) return;
     const View view = m.CurrentView();
-    const float pixels = size * view.ppu;
+    const float pixels = size * view.ppu * m.scale;
     if (pixels < 0.5f) return;
     const int d = std::max(1, Round(pixels));
-    const Vec2 at = ToScreen(view, center);
+    const Vec2 at = ToScreen(view, center) * m.scale;
     const SDL_Rect dst{Round(at.x - d * 0.5f), Round(at.y - d * 0.5f), d, d};
-    if (!OnScreen(dst)) return;
+    if (!m.OnScreen(dst)) return;
     if (shape == ParticleShape::Square) {
         SDL_SetRenderDrawBlendMode(m.sdl(), SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m.sdl(), color.R8(), color.G8(), color.B8(), color.A8());
@@ -415,9 +435,9 @@ void Renderer::DrawWorldShape(ParticleShape shape, Vec2 center, float size, Colo
 void Renderer::DrawWorldText(std::string_view utf8, Vec2 position, const TextStyle& style) {
     Impl& m = *impl_;
     if (!m.sdl() || utf8.empty() || style.color.a <= 0.0f) return;
-    const TextRenderer::Block* block = m.text.Get(utf8, style, 0, TextRenderer::HAlign::Center);
+    const TextRenderer::Block* block = m.text.Get(utf8, style, 0, TextRenderer::HAlign::Center, m.Scaled(style));
     if (!block) return;
-    const Vec2 at = ToScreen(m.CurrentView(), position);
+    const Vec2 at = ToScreen(m.CurrentView(), position) * m.scale;
     m.Blit(*block, Round(at.x - block->width * 0.5f), Round(at.y - block->height * 0.5f), style.color.a);
 }
 
@@ -440,9 +460,20 @@ float Renderer::pixelsPerWorldUnit() const { return impl_->CurrentView().ppu; }
 
 Camera* Renderer::mainCamera() const { return impl_->cameras.empty() ? nullptr : impl_->cameras.front(); }
 
-void Renderer::ToggleFullscreen() { impl_->backend.ToggleFullscreen(); }
+void Renderer::ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+void Renderer::SetFullscreen(bool on) { impl_->backend.SetFullscreen(on); }
+bool Renderer::fullscreen() const { return impl_->backend.fullscreen(); }
+bool Renderer::SetVsync(bool on) { return impl_->backend.SetVsync(on); }
+bool Renderer::vsync() const { return impl_->backend.vsync(); }
+DisplayGeometry Renderer::windowGeometry() const { return impl_->backend.windowGeometry(); }
+bool Renderer::windowed() const { return impl_->backend.windowed(); }
+float Renderer::pixelScale() const { return impl_->backend.scale(); }
+Vec2 Renderer::outputSize() const {
+    return {static_cast<float>(impl_->backend.frameWidth()), static_cast<float>(impl_->backend.frameHeight())};
+}
 
 Vec2 Renderer::NormalizedToReference(Vec2 normalized) const { return impl_->backend.NormalizedToReference(normalized); }
+Vec2 Renderer::WindowToReference(Vec2 point) const { return impl_->backend.WindowToReference(point); }
 
 void Renderer::AddDrawable(WorldDrawable& drawable) {
     if (drawable.renderer_) return;

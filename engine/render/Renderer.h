@@ -18,6 +18,7 @@
 namespace engine {
 
 struct EngineOptions;
+struct DisplayGeometry;
 class SpriteRenderer;
 class Camera;
 class WorldDrawable;
@@ -136,11 +137,31 @@ public:
     /// view is centred on the origin, 3.6 units half-height).
     Camera* mainCamera() const;
 
-    /// Switches window mode between a resizable window and desktop fullscreen. F11 does it too.
+    // --- the display (window mode; elsewhere these do nothing) -------------------------
+    /// Switches window mode between a resizable window and desktop fullscreen. F11 does it
+    /// too while `fullscreenKey` is set.
     void ToggleFullscreen();
+    void SetFullscreen(bool fullscreen);
+    bool fullscreen() const;
+    /// F11 toggles fullscreen (the game may take the key over and clear this).
+    bool fullscreenKey = true;
+    /// Waits for the display's refresh before showing a frame; false when it cannot change.
+    bool SetVsync(bool on);
+    bool vsync() const;
+    /// The window's place and size while not fullscreen, and whether it is maximized.
+    DisplayGeometry windowGeometry() const;
+    /// True when frames go to a window.
+    bool windowed() const;
+    /// Output pixels per reference pixel: 2 in a 2560x1440 window or offscreen frame, 1 at
+    /// 1280x720 and headless. Texts and interface pictures are drawn for it.
+    float pixelScale() const;
+    /// Size of the frame in output pixels.
+    Vec2 outputSize() const;
     /// Maps a point given as fractions of the window (touch events) to reference pixels,
     /// through the letterbox; without a window the fractions apply to 1280x720.
     Vec2 NormalizedToReference(Vec2 normalized) const;
+    /// Maps a point in window coordinates (the mouse) to reference pixels.
+    Vec2 WindowToReference(Vec2 point) const;
 
     const RenderStats& stats() const;
     void ResetStats();

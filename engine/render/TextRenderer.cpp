@@ -89,6 +89,7 @@ SurfacePtr NewSurface(int w, int h) {
 std::size_t TextRenderer::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::string>{}(k.text);
     for (std::uint64_t v : {std::uint64_t(k.size), std::uint64_t(k.outline), std::uint64_t(k.wrap),
+                            std::uint64_t(k.drawnSize) << 32 | std::uint64_t(k.drawnOutline),
                             std::uint64_t(k.align), std::uint64_t(k.rgb), std::uint64_t(k.outlineRgba),
                             std::uint64_t(k.bold)})
         h ^= std::hash<std::uint64_t>{}(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -305,6 +306,11 @@ SurfacePtr TextRenderer::RenderStyledLine(std::string_view utf8, const TextStyle
 
 const TextRenderer::Block* TextRenderer::Get(std::string_view utf8, const TextStyle& style, int wrapWidth,
                                              HAlign align) {
+    return Get(utf8, style, wrapWidth, align, style);
+}
+
+const TextRenderer::Block* TextRenderer::Get(std::string_view utf8, const TextStyle& style, int wrapWidth,
+                                             HAlign align, const TextStyle& drawn) {
     if (!renderer_ || utf8.empty()) return nullptr;
     const std::uint32_t rgb = (style.color.R8() << 16) | (style.color.G8() << 8) | style.color.B8();
     const std::uint32_t outlineRgba = style.outline > 0 ? (static_cast<std::uint32_t>(style.outlineColor.R8()) << 24) |
@@ -312,19 +318,25 @@ const TextRenderer::Block* TextRenderer::Get(std::string_view utf8, const TextSt
                                                               (style.outlineColor.B8() << 8) | style.outlineColor.A8()
                                                         : 0u;
     Key key{std::string(utf8), style.pixelSize, std::max(style.outline, 0), std::max(wrapWidth, 0),
-            static_cast<int>(align), rgb, outlineRgba, style.bold};
+            static_cast<int>(align), drawn.pixelSize, std::max(drawn.outline, 0), rgb, outlineRgba, style.bold};
     if (Block* found = blocks_.Find(key)) {
         ++stats_.textHits;
         return found->texture ? found : nullptr;
     }
-    Fonts* fonts = FontsFor(style.pixelSize, style.bold, 0);
-    if (!fonts) return nullptr;
-    const int pad = 2 * key.outline;
-    std::vector<std::string> lines = Wrap(*fonts, utf8, wrapWidth > 0 ? std::max(wrapWidth - pad, 1) : 0);
+    Fonts* layout = FontsFor(style.pixelSize, style.bold, 0);
+    Fonts* fonts = FontsFor(drawn.pixelSize, drawn.bold, 0);
+    if (!layout || !fonts) return nullptr;
+    const int layoutPad = 2 * key.outline;
+    std::vector<std::string> lines = Wrap(*layout, utf8, wrapWidth > 0 ? std::max(wrapWidth - layoutPad, 1) : 0);
+    const int pad = 2 * key.drawnOutline;
+    TextStyle lineStyle = drawn;
+    lineStyle.color = style.color;
+    lineStyle.outlineColor = style.outlineColor;
+    lineStyle.bold = style.bold;
     std::vector<SurfacePtr> surfaces;
     int width = 0;
     for (const std::string& line : lines) {
-        surfaces.push_back(RenderStyledLine(line, style));
+        surfaces.push_back(RenderStyledLine(line, lineStyle));
         if (surfaces.back()) width = std::max(width, surfaces.back()->w);
     }
     const int skip = TTF_FontLineSkip(fonts->primary.get()) + pad;

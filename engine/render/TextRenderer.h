@@ -56,6 +56,9 @@ public:
     /// The text laid out in lines no wider than `wrapWidth` (0: no wrapping), each line
     /// aligned within the block; null when it cannot be drawn.
     const Block* Get(std::string_view utf8, const TextStyle& style, int wrapWidth, HAlign align);
+    /// The same lines (broken as `style` at `wrapWidth` breaks them) drawn in `drawn`, the
+    /// style at the output's size: a larger screen gets the same layout with finer glyphs.
+    const Block* Get(std::string_view utf8, const TextStyle& style, int wrapWidth, HAlign align, const TextStyle& drawn);
 
 private:
     // Faces: the game font and the fallback, each regular and bold.
@@ -70,7 +73,7 @@ private:
     };
     struct Key {
         std::string text;
-        int size, outline, wrap, align;
+        int size, outline, wrap, align, drawnSize, drawnOutline;
         std::uint32_t rgb, outlineRgba;
         bool bold;
         bool operator==(const Key&) const = default;

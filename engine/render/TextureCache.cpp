@@ -59,11 +59,7 @@ TexturePtr TextureCache::MakeTexture(const Image& image) {
     return texture;
 }
 
-const TextureCache::Picture* TextureCache::Get(AssetRegistry& assets, const std::string& name) {
-    auto it = pictures_.find(name);
-    if (it != pictures_.end()) return it->second.texture ? &it->second : nullptr;
-    const Image& image = assets.GetImage(name);
-    Picture picture;
+bool TextureCache::Make(Picture& picture, const Image& image) {
     picture.texture = MakeTexture(image);
     picture.image = &image;
     picture.id = nextId_++;
@@ -73,9 +69,26 @@ const TextureCache::Picture* TextureCache::Get(AssetRegistry& assets, const std:
     picture.pivotX = image.pivotX;
     picture.pivotY = image.pivotY;
     if (picture.texture) ++stats_.textureBuilds;
-    // A picture that failed stays in the table (without a texture) so it is not retried every frame.
-    auto& stored = pictures_.emplace(name, std::move(picture)).first->second;
-    return stored.texture ? &stored : nullptr;
+    return picture.texture != nullptr;
+}
+
+const TextureCache::Picture* TextureCache::Get(AssetRegistry& assets, const std::string& name, float detail) {
+    Entry& entry = pictures_[name];
+    if (detail > 1.0f) {
+        if (entry.detailed < 0) entry.detailed = assets.HasDetail(name) ? 1 : 0;
+        if (entry.detailed == 1) {
+            const int hundredths = static_cast<int>(std::lround(detail * 100.0f));
+            auto [it, added] = entry.copies.try_emplace(hundredths);
+            // A picture that failed stays in the table (without a texture) so it is not retried every frame.
+            if (added) Make(it->second, assets.GetImage(name, hundredths / 100.0f));
+            return it->second.texture ? &it->second : nullptr;
+        }
+    }
+    if (!entry.made) {
+        entry.made = true;
+        Make(entry.plain, assets.GetImage(name));
+    }
+    return entry.plain.texture ? &entry.plain : nullptr;
 }
 
 SDL_Texture* TextureCache::Sized(const Picture& picture, int width, int height, bool flipX, bool flipY) {

@@ -43,7 +43,8 @@ public:
     /// Drops every texture when the registry's pictures changed since the last call.
     void Sync(const AssetRegistry& assets);
     /// The picture of `name` (made on first use); null when it cannot become a texture.
-    const Picture* Get(AssetRegistry& assets, const std::string& name);
+    /// With `detail` above 1, its sharper copy when the registry paints one.
+    const Picture* Get(AssetRegistry& assets, const std::string& name, float detail = 1.0f);
     /// A texture showing `picture` at exactly width x height pixels, mirrored as asked:
     /// the picture's own texture when nothing changes, else a cached copy. Null when the
     /// copy would be too large to keep.
@@ -68,7 +69,18 @@ private:
         }
     };
 
+    // A name's plain picture and its sharper copies by detail in hundredths; whether the
+    // registry paints copies is asked once.
+    struct Entry {
+        Picture plain;
+        bool made = false;
+        int detailed = -1;  // -1 not asked yet, else 0 or 1
+        std::unordered_map<int, Picture> copies;
+    };
+
     TexturePtr MakeTexture(const Image& image);
+    /// Fills `picture` from `image`; false when it cannot become a texture.
+    bool Make(Picture& picture, const Image& image);
     void Clear();
 
     SDL_Renderer* renderer_;
@@ -76,7 +88,7 @@ private:
     RenderStats& stats_;
     std::uint64_t generation_ = 0;
     int nextId_ = 1;
-    std::unordered_map<std::string, Picture> pictures_;
+    std::unordered_map<std::string, Entry> pictures_;
     LruCache<CopyKey, TexturePtr, CopyKeyHash> copies_;
 };
 

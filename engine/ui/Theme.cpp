@@ -26,17 +26,27 @@ struct RowShape {
     bool operator==(const RowShape&) const = default;
 };
 
-void EmitRows(Renderer& out, const Rect& rect, float y, float h, const RowShape& s, Color fill, Color border) {
+// The shapes are worked out row by row in output pixels (a 2560x1440 frame has two of them
+// to a reference pixel), so corners stay as round as the screen can show them.
+struct Pixels {
+    Renderer& out;
+    float scale;
+    explicit Pixels(Renderer& renderer) : out(renderer), scale(std::max(renderer.pixelScale(), 0.01f)) {}
+    Rect ToOutput(const Rect& r) const { return {r.x * scale, r.y * scale, r.w * scale, r.h * scale}; }
+    void Fill(const Rect& r, Color c) const { out.FillRect({r.x / scale, r.y / scale, r.w / scale, r.h / scale}, c); }
+};
+
+void EmitRows(const Pixels& out, const Rect& rect, float y, float h, const RowShape& s, Color fill, Color border) {
     if (!s.hasInner) {
-        out.FillRect({rect.x + s.outer, y, rect.w - 2 * s.outer, h}, border);
+        out.Fill({rect.x + s.outer, y, rect.w - 2 * s.outer, h}, border);
         return;
     }
     float side = s.inner - s.outer;
     if (side > 0) {
-        out.FillRect({rect.x + s.outer, y, side, h}, border);
-        out.FillRect({rect.x + rect.w - s.inner, y, side, h}, border);
+        out.Fill({rect.x + s.outer, y, side, h}, border);
+        out.Fill({rect.x + rect.w - s.inner, y, side, h}, border);
     }
-    if (fill.a > 0) out.FillRect({rect.x + s.inner, y, rect.w - 2 * s.inner, h}, fill);
+    if (fill.a > 0) out.Fill({rect.x + s.inner, y, rect.w - 2 * s.inner, h}, fill);
 }
 
 }  // namespace
@@ -49,12 +59,15 @@ Color Theme::Shade(Color c, float factor) {
     return {Clamp01(c.r * factor), Clamp01(c.g * factor), Clamp01(c.b * factor), c.a};
 }
 
-void Theme::FillRounded(Renderer& out, Rect rect, float radius, Color fill) {
-    if (fill.a <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) return;
+void Theme::FillRounded(Renderer& renderer, Rect reference, float radius, Color fill) {
+    if (fill.a <= 0.0f || reference.w <= 0.0f || reference.h <= 0.0f) return;
+    const Pixels out(renderer);
+    const Rect rect = out.ToOutput(reference);
+    radius *= out.scale;
     float r = std::min({radius, rect.w * 0.5f, rect.h * 0.5f});
     int rows = static_cast<int>(std::floor(r));
     if (rows <= 0) {
-        out.FillRect(rect, fill);
+        out.Fill(rect, fill);
         return;
     }
     for (int i = 0; i < rows;) {
@@ -62,21 +75,28 @@ void Theme::FillRounded(Renderer& out, Rect rect, float radius, Color fill) {
         int j = i + 1;
         while (j < rows && Inset(r, j) == inset) ++j;
         float h = static_cast<float>(j - i);
-        out.FillRect({rect.x + inset, rect.y + i, rect.w - 2 * inset, h}, fill);
-        out.FillRect({rect.x + inset, rect.y + rect.h - j, rect.w - 2 * inset, h}, fill);
+        out.Fill({rect.x + inset, rect.y + i, rect.w - 2 * inset, h}, fill);
+        out.Fill({rect.x + inset, rect.y + rect.h - j, rect.w - 2 * inset, h}, fill);
         i = j;
     }
     float middle = rect.h - 2.0f * rows;
-    if (middle > 0) out.FillRect({rect.x, rect.y + rows, rect.w, middle}, fill);
+    if (middle > 0) out.Fill({rect.x, rect.y + rows, rect.w, middle}, fill);
 }
 
-void Theme::FrameRounded(Renderer& out, Rect rect, float radius, Color fill, Color border, float borderWidth) {
-    if (rect.w <= 0.0f || rect.h <= 0.0f) return;
-    float bw = std::round(std::max(0.0f, borderWidth));
-    if (bw <= 0.0f || border.a <= 0.0f) {
-        FillRounded(out, {rect.x + bw, rect.y + bw, rect.w - 2 * bw, rect.h - 2 * bw}, std::max(0.0f, radius - bw), fill);
+void Theme::FrameRounded(Renderer& renderer, Rect reference, float radius, Color fill, Color border, float borderWidth) {
+    if (reference.w <= 0.0f || reference.h <= 0.0f) return;
+    float bwReference = std::round(std::max(0.0f, borderWidth));
+    if (bwReference <= 0.0f || border.a <= 0.0f) {
+        FillRounded(renderer,
+                    {reference.x + bwReference, reference.y + bwReference, reference.w - 2 * bwReference,
+                     reference.h - 2 * bwReference},
+                    std::max(0.0f, radius - bwReference), fill);
         return;
     }
+    const Pixels out(renderer);
+    const Rect rect = out.ToOutput(reference);
+    radius *= out.scale;
+    float bw = std::max(1.0f, std::round(bwReference * out.scale));
     float r = std::min({radius, rect.w * 0.5f, rect.h * 0.5f});
     float ri = std::max(0.0f, r - bw);
     int outerRows = static_cast<int>(std::floor(r));
