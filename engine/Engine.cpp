@@ -52,6 +52,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         throw;
     }
     lastFrameSeconds_ = NowSeconds();
+    SetFrameRateCap(options_.frameRateCap);
 }
 
 std::size_t Engine::NextServiceSlot() {
@@ -246,12 +247,11 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::Run() {
-    constexpr double kTargetFrame = 1.0 / 60.0;
     while (!quit_) {
         double start = NowSeconds();
         Step();
-        if (options_.mode == EngineMode::Window) {
-            double spare = kTargetFrame - (NowSeconds() - start);
+        if (options_.mode == EngineMode::Window && frameRateCap_ > 0) {
+            double spare = 1.0 / frameRateCap_ - (NowSeconds() - start);
             if (spare > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(spare - 0.0005));
         }
     }

@@ -122,8 +122,12 @@ public:
     void Step();
     /// Runs one frame that lasted `seconds` (tests drive the clock this way).
     void StepFor(double seconds);
-    /// Runs frames until quit is requested, paced to 60 per second in window mode.
+    /// Runs frames until quit is requested, in window mode no more than the frame-rate cap
+    /// a second.
     void Run();
+    /// Most frames a second Run lets the window show (0: no cap; vsync may still pace them).
+    void SetFrameRateCap(int framesPerSecond) { frameRateCap_ = framesPerSecond < 0 ? 0 : framesPerSecond; }
+    int frameRateCap() const { return frameRateCap_; }
     void RequestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
@@ -181,6 +185,7 @@ private:
     std::uint64_t runningAt_ = 0;  // SceneManager::changes() when running_ was made
     bool startsPending_ = true;    // some component on running_ has not had its Start
     double lastFrameSeconds_ = 0.0;
+    int frameRateCap_ = 60;
     bool quit_ = false;
     Engine* previous_ = nullptr;
 };

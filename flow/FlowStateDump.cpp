@@ -217,9 +217,11 @@ void AddFlowSections(engine::StateDump& dump) {
     // which follows the machine's load), the network clock, the save's health (its folder,
     // the times of its copies, the state of the disk), and the account with the start chain
     // (user ids and accounts are the services host's, different on every machine). A run that
-    // is hashed holds the trusted clock, so the calendar's other values follow the run.
+    // is hashed holds the trusted clock, so the calendar's other values follow the run. The
+    // player's settings are the machine's too (the window's place, the keys of its keyboard).
     engine::StateHash::Install(dump, {"record.loginTime", "record.adTime", "record.cloudTime", "record.log",
-                                      "daily.loginTime", "clock", "storeProblem", "saveWarning", "account", "chain"});
+                                      "daily.loginTime", "clock", "storeProblem", "saveWarning", "account", "chain",
+                                      "settings"});
     dump.AddSetter("store.", SetStore);
     dump.AddSetter("active.", SetActive);
     dump.AddSetter("eventMap", SetEventMap);

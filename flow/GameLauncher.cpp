@@ -21,8 +21,11 @@
 #include "flow/StoreProblem.h"
 #include "online/ServicesUrl.h"
 #include "online/TimeServerList.h"
+#include "persistence/Settings.h"
 #include "platform/DataDirLock.h"
 #include "platform/PreferenceStore.h"
+#include "ui/DisplaySettings.h"
+#include "ui/DeviceWatch.h"
 
 namespace flow {
 namespace {
@@ -221,10 +224,13 @@ int RunGame(int argc, char** argv) {
         return 1;
     }
 
+    // The window opens as the player left it; the command line has the last word.
+    persistence::Settings playerSettings = persistence::Settings::Load(dataDir);
     engine::EngineOptions options;
+    ui::DisplaySettings::FromJson(playerSettings.Section("display")).ApplyTo(options);
     options.mode = mode;
     options.language = language.language;
-    options.fullscreen = o.fullscreen;
+    if (o.fullscreen) options.fullscreen = true;
     if (size) {
         options.window.width = options.offscreenWidth = size->first;
         options.window.height = options.offscreenHeight = size->second;
@@ -247,6 +253,7 @@ int RunGame(int argc, char** argv) {
     settings.firstScene = o.scene;
     settings.timeServers = std::move(timeServers);
     settings.services = services;
+    settings.playerSettings = std::move(playerSettings);
     if (int failure = InstallGame(engine, settings); failure != 0) return failure;
 
     std::unique_ptr<engine::ScriptRunner> runner;
@@ -255,6 +262,7 @@ int RunGame(int argc, char** argv) {
         runner->Attach();
     }
     engine.Run();
+    ui::DeviceWatch::Close(engine);
     const bool saved = CloseSave(engine);
     if (runner && runner->exitCode() != 0) return runner->exitCode();
     // The player left without a usable save: say so to whoever started the game.

@@ -26,6 +26,7 @@
 #include "player/PlayerSetup.h"
 #include "run/RunSetup.h"
 #include "sandbox/SandboxSetup.h"
+#include "ui/DeviceWatch.h"
 #include "ui/SaveTexts.h"
 #include "ui/UiSetup.h"
 #include "world/WorldSetup.h"
@@ -106,8 +107,10 @@ int InstallGame(engine::Engine& e, const GameSettings& settings) {
     persistence::DevelopmentMode::Set(settings.development);
     const std::filesystem::path dir =
         settings.dataDir.empty() ? platform::PreferenceStore::DefaultDataDir() : settings.dataDir;
+    persistence::Settings::Install(e, settings.playerSettings ? *settings.playerSettings : persistence::Settings::Load(dir));
     platform::PreferenceStore::OpenResult opened = OpenStore(dir);
     RegisterGame(e);
+    ui::DeviceWatch::Install(e, dir);
     online::InstallServices(e, dir, settings.services);
     online::ClockService::Install(e, dir, settings.timeServers);
     const std::string first = settings.firstScene.empty() ? kFirstScene : settings.firstScene;

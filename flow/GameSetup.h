@@ -11,6 +11,7 @@
 
 #include "online/ServicesUrl.h"
 #include "online/TimeServerList.h"
+#include "persistence/Settings.h"
 #include "platform/PreferenceStore.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ struct GameSettings {
     std::optional<online::TimeServerList> timeServers;
     /// The services host given on the command line; the embedded one by default.
     online::ServicesUrl services = online::ServicesUrl::Embedded();
+    /// The settings file, read already (the launcher needs the window's size before the
+    /// engine starts); nothing to read it from the data folder here.
+    std::optional<persistence::Settings> playerSettings;
 };
 
 /// The scene the game starts in.

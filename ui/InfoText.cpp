@@ -39,6 +39,8 @@ void InfoText::Info(const std::string& key) {
     Append("\n" + Message(key));
 }
 
+void InfoText::Custom(const std::string& text) { Append("\n" + text); }
+
 void InfoText::Info(int itemLevel, const std::string& key) {
     Append("\n" + items::ItemGrade::Name(itemLevel).Get() + " " + Message(key));
 }

@@ -37,6 +37,9 @@ public:
     /// Adds the line for `key` after `amount` with thousands separators (0 is written as
     /// nothing) and one space.
     void Info(const std::string& key, std::int64_t amount);
+    /// Adds a line the table does not hold, already in the player's language (the game's
+    /// own notices about settings and devices).
+    void Custom(const std::string& text);
     /// The text for `key` in the player's language; "" for a key not in the table.
     std::string Message(const std::string& key) const;
     /// Rebuilds the displayed block from the queue, and fits the backdrop to it.

@@ -30,7 +30,29 @@ constexpr KeyName kKeyNames[] = {
     {"Return", Key::Enter}, {"Esc", Key::Escape}, {"Del", Key::Delete},
     {"Shift", Key::LeftShift}, {"Ctrl", Key::LeftCtrl}, {"Alt", Key::LeftAlt},
     {"LeftControl", Key::LeftCtrl}, {"RightControl", Key::RightCtrl},
+    {"Minus", Key::Minus}, {"Equals", Key::Equals}, {"LeftBracket", Key::LeftBracket},
+    {"RightBracket", Key::RightBracket}, {"Backslash", Key::Backslash}, {"Semicolon", Key::Semicolon},
+    {"Apostrophe", Key::Apostrophe}, {"Grave", Key::Grave}, {"Comma", Key::Comma}, {"Period", Key::Period},
+    {"Slash", Key::Slash}, {"Insert", Key::Insert}, {"Home", Key::Home}, {"End", Key::End},
+    {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown}, {"KeypadPlus", Key::KeypadPlus},
+    {"KeypadMinus", Key::KeypadMinus}, {"KeypadMultiply", Key::KeypadMultiply},
+    {"KeypadDivide", Key::KeypadDivide}, {"KeypadPeriod", Key::KeypadPeriod},
+    {"Return", Key::Enter}, {"Esc", Key::Escape}, {"Del", Key::Delete},
+    {"Shift", Key::LeftShift}, {"Ctrl", Key::LeftCtrl}, {"Alt", Key::LeftAlt},
+    {"LeftControl", Key::LeftCtrl}, {"RightControl", Key::RightCtrl},
     {"LeftArrow", Key::Left}, {"RightArrow", Key::Right}, {"UpArrow", Key::Up}, {"DownArrow", Key::Down},
+};
+
+// How keys read on the keys themselves, where that differs from their name.
+constexpr KeyName kKeyLabels[] = {
+    {"←", Key::Left}, {"→", Key::Right}, {"↑", Key::Up}, {"↓", Key::Down}, {"Esc", Key::Escape},
+    {"Del", Key::Delete}, {"Shift", Key::LeftShift}, {"R Shift", Key::RightShift}, {"Ctrl", Key::LeftCtrl},
+    {"R Ctrl", Key::RightCtrl}, {"Alt", Key::LeftAlt}, {"R Alt", Key::RightAlt}, {"-", Key::Minus},
+    {"=", Key::Equals}, {"[", Key::LeftBracket}, {"]", Key::RightBracket}, {"\\", Key::Backslash},
+    {";", Key::Semicolon}, {"'", Key::Apostrophe}, {"`", Key::Grave}, {",", Key::Comma}, {".", Key::Period},
+    {"/", Key::Slash}, {"Ins", Key::Insert}, {"PgUp", Key::PageUp}, {"PgDn", Key::PageDown},
+    {"Num +", Key::KeypadPlus}, {"Num -", Key::KeypadMinus}, {"Num *", Key::KeypadMultiply},
+    {"Num /", Key::KeypadDivide}, {"Num .", Key::KeypadPeriod},
 };
 
 struct PadName {
@@ -43,9 +65,19 @@ constexpr PadName kPadNames[] = {
     {"North", GamepadButton::North}, {"LeftShoulder", GamepadButton::LeftShoulder},
     {"RightShoulder", GamepadButton::RightShoulder}, {"Back", GamepadButton::Back}, {"Start", GamepadButton::Start},
     {"DpadUp", GamepadButton::DpadUp}, {"DpadDown", GamepadButton::DpadDown}, {"DpadLeft", GamepadButton::DpadLeft},
-    {"DpadRight", GamepadButton::DpadRight},
+    {"DpadRight", GamepadButton::DpadRight}, {"LeftStick", GamepadButton::LeftStick},
+    {"RightStick", GamepadButton::RightStick}, {"LeftTrigger", GamepadButton::LeftTrigger},
+    {"RightTrigger", GamepadButton::RightTrigger},
     {"A", GamepadButton::South}, {"B", GamepadButton::East}, {"X", GamepadButton::West}, {"Y", GamepadButton::North},
 };
+
+// The labels of each layout, in the order of GamepadButton.
+constexpr std::string_view kPadLabels[3][16] = {
+    {"A", "B", "X", "Y", "LB", "RB", "View", "Menu", "D↑", "D↓", "D←", "D→", "LS", "RS", "LT", "RT"},
+    {"✕", "○", "□", "△", "L1", "R1", "Share", "Options", "D↑", "D↓", "D←", "D→", "L3", "R3", "L2", "R2"},
+    {"B", "A", "Y", "X", "L", "R", "−", "+", "D↑", "D↓", "D←", "D→", "LS", "RS", "ZL", "ZR"},
+};
+static_assert(static_cast<int>(GamepadButton::Count) == 16, "every button has a label in every layout");
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -61,6 +93,7 @@ const std::array<std::string, kKeys>& GeneratedNames() {
         for (int i = 0; i < 26; ++i) n[static_cast<int>(Key::A) + i] = std::string(1, static_cast<char>('A' + i));
         for (int i = 0; i < 10; ++i) n[static_cast<int>(Key::Num0) + i] = std::string(1, static_cast<char>('0' + i));
         for (int i = 0; i < 12; ++i) n[static_cast<int>(Key::F1) + i] = "F" + std::to_string(i + 1);
+        for (int i = 0; i < 10; ++i) n[static_cast<int>(Key::Keypad0) + i] = "Keypad" + std::to_string(i);
         return n;
     }();
     return names;
@@ -102,6 +135,22 @@ struct Input::Impl {
     float wheel = 0.0f;
     bool quit = false;
     std::optional<StickDrag> virtualStick;
+    bool focused = true;
+    InputDevice device = InputDevice::Keyboard;
+    struct Pad {
+        std::string name;
+        GamepadLayout layout = GamepadLayout::Letters;
+    };
+    std::map<int, Pad> pads;  // by pad source (-1: injected)
+    int lastPad = 0;
+    bool anyPadUsed = false;
+    std::vector<std::string> noUnmapped;
+
+    void UsePad(int source) {
+        device = InputDevice::Gamepad;
+        lastPad = source;
+        anyPadUsed = true;
+    }
 
     void Apply(const InputEvent& event);
     bool PadHeld(int button) const {
@@ -128,6 +177,7 @@ void Input::Impl::Apply(const InputEvent& e) {
                 if (!held[i]) {
                     held[i] = true;
                     down[i] = true;
+                    device = InputDevice::Keyboard;
                 }
                 repeated[i] = true;
             } else if (held[i]) {
@@ -138,6 +188,17 @@ void Input::Impl::Apply(const InputEvent& e) {
         }
         case Type::Pad:
             SetPad(e.source, Index(e.button), e.down);
+            if (e.down) UsePad(e.source);
+            return;
+        case Type::PadAdded:
+            pads[e.source] = {e.text, e.layout};
+            if (!anyPadUsed) lastPad = e.source;
+            return;
+        case Type::PadMoved:
+            UsePad(e.source);
+            return;
+        case Type::FocusGained:
+            focused = true;
             return;
         case Type::PadRemoved: {
             auto it = padHeld.find(e.source);
@@ -145,11 +206,15 @@ void Input::Impl::Apply(const InputEvent& e) {
             for (int b = 0; b < kPadButtons; ++b)
                 if (it->second[b]) SetPad(e.source, b, false);
             padHeld.erase(e.source);
+            pads.erase(e.source);
             return;
         }
         case Type::Pointer:
             if (e.pointer.id == 0) mouse = e.pointer.position;
-            if (e.pointer.kind == PointerEvent::Kind::Down) pointerHeld[e.pointer.id] = true;
+            if (e.pointer.kind == PointerEvent::Kind::Down) {
+                pointerHeld[e.pointer.id] = true;
+                device = e.pointer.id == 0 ? InputDevice::Mouse : InputDevice::Touch;
+            }
             if (e.pointer.kind == PointerEvent::Kind::Up) pointerHeld.erase(e.pointer.id);
             pointers.push_back(e.pointer);
             return;
@@ -164,6 +229,7 @@ void Input::Impl::Apply(const InputEvent& e) {
             wheel += e.notches;
             return;
         case Type::FocusLost:
+            focused = false;
             for (int i = 0; i < kKeys; ++i)
                 if (held[i]) {
                     held[i] = false;
@@ -207,6 +273,7 @@ void Input::BeginFrame() {
     if (s.stickPending) {
         s.injectedStick = s.pendingStick;
         s.stickPending = false;
+        if (s.injectedStick.Length() > 0.5f) s.UsePad(-1);
     }
     Vec2 raw = s.injectedStick;
     if (s.sdl) {
@@ -297,6 +364,46 @@ bool Input::gamepadConnected() const { return impl_->sdl && impl_->sdl->anyPad()
 
 Vec2 Input::GamepadStick() const { return impl_->stick; }
 
+const std::string& Input::gamepadName() const {
+    static const std::string none;
+    auto it = impl_->pads.find(impl_->lastPad);
+    return it == impl_->pads.end() ? none : it->second.name;
+}
+
+GamepadLayout Input::gamepadLayout() const {
+    auto it = impl_->pads.find(impl_->lastPad);
+    return it == impl_->pads.end() ? GamepadLayout::Letters : it->second.layout;
+}
+
+std::string_view Input::GamepadLabel(GamepadButton button, GamepadLayout layout) {
+    const int i = Index(button);
+    if (i < 0 || i >= kPadButtons) return "?";
+    return kPadLabels[static_cast<int>(layout)][i];
+}
+
+int Input::AddGamepadMappings(const std::string& file, std::string& error) {
+    if (!impl_->sdl) {
+        error = "no gamepads without a window";
+        return -1;
+    }
+    return impl_->sdl->AddMappings(file, error);
+}
+
+const std::vector<std::string>& Input::unmappedJoysticks() const {
+    return impl_->sdl ? impl_->sdl->unmapped() : impl_->noUnmapped;
+}
+
+InputDevice Input::lastDevice() const { return impl_->device; }
+bool Input::windowFocused() const { return impl_->focused; }
+
+std::string Input::KeyLabel(Key key) {
+    for (const KeyName& k : kKeyLabels)
+        if (k.key == key) return std::string(k.name);
+    const int i = Index(key);
+    if (i >= Index(Key::Keypad0) && i <= Index(Key::Keypad9)) return "Num " + std::to_string(i - Index(Key::Keypad0));
+    return std::string(NameOf(key));
+}
+
 Vec2 Input::MoveAxis() const {
     auto pressed = [this](Key a, Key b) { return GetKey(a) || GetKey(b); };
     Vec2 keys{(pressed(Key::Right, Key::D) ? 1.0f : 0.0f) - (pressed(Key::Left, Key::A) ? 1.0f : 0.0f),
@@ -314,13 +421,23 @@ void Input::InjectText(std::string utf8) { impl_->injected.push_back(InputEvent:
 void Input::InjectGamepadButton(GamepadButton button, bool down) {
     impl_->injected.push_back(InputEvent::PadChange(button, down, -1));
 }
+void Input::InjectGamepadConnected(GamepadLayout layout, std::string name) {
+    impl_->injected.push_back(InputEvent::PadArrived(-1, std::move(name), layout));
+}
+void Input::InjectFocus(bool focused) {
+    impl_->injected.push_back(InputEvent::Of(focused ? InputEvent::Type::FocusGained : InputEvent::Type::FocusLost));
+}
 void Input::InjectGamepadStick(Vec2 axes) {
     impl_->pendingStick = {Clamp1(axes.x), Clamp1(axes.y)};
     impl_->stickPending = true;
 }
 void Input::InjectScroll(float notches) { impl_->injected.push_back(InputEvent::Wheel(notches)); }
 
-void Input::SetVirtualStick(std::optional<StickDrag> drag) { impl_->virtualStick = drag; }
+void Input::SetVirtualStick(std::optional<StickDrag> drag) {
+    // The automation's stick stands for a finger on the on-screen stick.
+    if (drag) impl_->device = InputDevice::Touch;
+    impl_->virtualStick = drag;
+}
 std::optional<StickDrag> Input::virtualStick() const { return impl_->virtualStick; }
 
 }  // namespace engine

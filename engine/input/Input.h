@@ -20,10 +20,30 @@ enum class Key {
     Left, Right, Up, Down, Space, Enter, Escape, Tab, Backspace, Delete,
     LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Minus, Equals, LeftBracket, RightBracket, Backslash, Semicolon, Apostrophe, Grave, Comma, Period, Slash,
+    Insert, Home, End, PageUp, PageDown,
+    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+    KeypadPlus, KeypadMinus, KeypadMultiply, KeypadDivide, KeypadPeriod,
     Count
 };
 
-enum class GamepadButton { South, East, West, North, LeftShoulder, RightShoulder, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+/// Gamepad buttons by where they sit (South is the bottom face button whatever it is
+/// labelled); the triggers count as buttons once pressed halfway.
+enum class GamepadButton {
+    South, East, West, North, LeftShoulder, RightShoulder, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight,
+    LeftStick, RightStick, LeftTrigger, RightTrigger,
+    Count
+};
+
+/// How a pad family labels its buttons (see GamepadLabel).
+enum class GamepadLayout {
+    Letters,         ///< A south, B east, X west, Y north
+    Shapes,          ///< cross south, circle east, square west, triangle north
+    SwappedLetters,  ///< B south, A east, Y west, X north
+};
+
+/// The kind of device that gave the last input a player made.
+enum class InputDevice { Keyboard, Mouse, Gamepad, Touch };
 
 /// One pointer happening: the mouse (id 0) or a finger (id 1 and up), in reference pixels
 /// of the 1280x720 screen, origin top-left.
@@ -95,6 +115,25 @@ public:
     bool gamepadConnected() const;
     /// Left stick in [-1, 1] each axis, y up, with a dead zone.
     Vec2 GamepadStick() const;
+    /// The name of the pad used last (or connected last), "" without one.
+    const std::string& gamepadName() const;
+    /// How the pad used last labels its buttons.
+    GamepadLayout gamepadLayout() const;
+    /// The label on `button` of a pad of `layout`: "A", "✕", "LB", "L1", "ZL", ...
+    static std::string_view GamepadLabel(GamepadButton button, GamepadLayout layout);
+    /// Reads SDL game-controller mapping lines from `file` (one pad each), so pads SDL
+    /// does not know work as well; the number of mappings added, or -1 with `error`.
+    int AddGamepadMappings(const std::string& file, std::string& error);
+    /// Joysticks plugged in that no mapping covers, by name and GUID, for the player's
+    /// mapping file.
+    const std::vector<std::string>& unmappedJoysticks() const;
+
+    /// The device of the last key, button, stick, click or touch (a keyboard before any).
+    InputDevice lastDevice() const;
+    /// The window has the keyboard's focus (always without a window, unless injected).
+    bool windowFocused() const;
+    /// A short label for `key` as players read it on a keyboard: "Z", "Space", "←", "Num 5".
+    static std::string KeyLabel(Key key);
     /// Movement from the arrows and WASD, else the gamepad's left stick and d-pad, in [-1, 1], y up.
     Vec2 MoveAxis() const;
 
@@ -103,6 +142,11 @@ public:
     void InjectPointer(PointerEvent event);
     void InjectText(std::string utf8);
     void InjectGamepadButton(GamepadButton button, bool down);
+    /// An injected pad is plugged in (`layout`, `name`) and used as the pads of the injected
+    /// buttons.
+    void InjectGamepadConnected(GamepadLayout layout, std::string name);
+    /// The window gains or loses focus.
+    void InjectFocus(bool focused);
     /// Holds the left stick at `axes` (each in [-1, 1], y up) until changed; {0, 0} releases it.
     void InjectGamepadStick(Vec2 axes);
     /// Mouse wheel notches (positive up).

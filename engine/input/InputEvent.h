@@ -17,6 +17,9 @@ struct InputEvent {
         Composing,    ///< the input method's `text` under composition (empty ends it)
         Wheel,        ///< mouse wheel `notches`, positive up
         FocusLost,    ///< the window lost focus: held keys and pointers are released
+        FocusGained,  ///< the window has the focus again
+        PadAdded,     ///< pad `source` was plugged in: its `text` name and `layout`
+        PadMoved,     ///< the left stick of pad `source` was pushed past half way
     };
     Type type = Type::Key;
     Key key = Key::Unknown;
@@ -27,6 +30,7 @@ struct InputEvent {
     PointerEvent pointer;
     std::string text;
     float notches = 0.0f;
+    GamepadLayout layout = GamepadLayout::Letters;
 
     static InputEvent KeyChange(Key k, bool isDown, bool isRepeat) {
         InputEvent e;
@@ -42,6 +46,14 @@ struct InputEvent {
         e.button = b;
         e.down = isDown;
         e.source = pad;
+        return e;
+    }
+    static InputEvent PadArrived(int pad, std::string name, GamepadLayout l) {
+        InputEvent e;
+        e.type = Type::PadAdded;
+        e.source = pad;
+        e.text = std::move(name);
+        e.layout = l;
         return e;
     }
     static InputEvent PadGone(int pad) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -41,7 +42,34 @@ Key KeyOfScancode(SDL_Scancode code) {
         case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
         case SDL_SCANCODE_LALT: return Key::LeftAlt;
         case SDL_SCANCODE_RALT: return Key::RightAlt;
-        default: return Key::Unknown;
+        case SDL_SCANCODE_MINUS: return Key::Minus;
+        case SDL_SCANCODE_EQUALS: return Key::Equals;
+        case SDL_SCANCODE_LEFTBRACKET: return Key::LeftBracket;
+        case SDL_SCANCODE_RIGHTBRACKET: return Key::RightBracket;
+        case SDL_SCANCODE_BACKSLASH:
+        case SDL_SCANCODE_NONUSBACKSLASH: return Key::Backslash;
+        case SDL_SCANCODE_SEMICOLON: return Key::Semicolon;
+        case SDL_SCANCODE_APOSTROPHE: return Key::Apostrophe;
+        case SDL_SCANCODE_GRAVE: return Key::Grave;
+        case SDL_SCANCODE_COMMA: return Key::Comma;
+        case SDL_SCANCODE_PERIOD: return Key::Period;
+        case SDL_SCANCODE_SLASH: return Key::Slash;
+        case SDL_SCANCODE_INSERT: return Key::Insert;
+        case SDL_SCANCODE_HOME: return Key::Home;
+        case SDL_SCANCODE_END: return Key::End;
+        case SDL_SCANCODE_PAGEUP: return Key::PageUp;
+        case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
+        case SDL_SCANCODE_KP_0: return Key::Keypad0;
+        case SDL_SCANCODE_KP_PLUS: return Key::KeypadPlus;
+        case SDL_SCANCODE_KP_MINUS: return Key::KeypadMinus;
+        case SDL_SCANCODE_KP_MULTIPLY: return Key::KeypadMultiply;
+        case SDL_SCANCODE_KP_DIVIDE: return Key::KeypadDivide;
+        case SDL_SCANCODE_KP_PERIOD: return Key::KeypadPeriod;
+        default:
+            // SDL orders the keypad's digits 1..9 then 0, like the digit row.
+            if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9)
+                return static_cast<Key>(static_cast<int>(Key::Keypad1) + (code - SDL_SCANCODE_KP_1));
+            return Key::Unknown;
     }
 }
 
@@ -59,9 +87,33 @@ bool PadButtonOf(Uint8 button, GamepadButton& out) {
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = GamepadButton::DpadDown; return true;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = GamepadButton::DpadLeft; return true;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = GamepadButton::DpadRight; return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: out = GamepadButton::LeftStick; return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: out = GamepadButton::RightStick; return true;
         default: return false;
     }
 }
+
+// The labels printed on a pad of this kind.
+GamepadLayout LayoutOf(SDL_GameController* pad) {
+    switch (SDL_GameControllerGetType(pad)) {
+        case SDL_CONTROLLER_TYPE_PS3:
+        case SDL_CONTROLLER_TYPE_PS4:
+        case SDL_CONTROLLER_TYPE_PS5:
+            return GamepadLayout::Shapes;
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
+            return GamepadLayout::SwappedLetters;
+        default:
+            return GamepadLayout::Letters;
+    }
+}
+
+// How far a trigger or the stick must go to count (of full travel), and how far back it
+// must come to count as let go, so a finger resting at the edge does not flicker.
+constexpr float kPressAt = 0.5f;
+constexpr float kReleaseAt = 0.35f;
 
 // Touch positions come normalised to the whole window and mouse positions in window
 // coordinates; the renderer letterboxes the 1280x720 screen inside it and knows how to
@@ -85,6 +137,9 @@ SdlEventReader::SdlEventReader() {
     // mouse must not pose as a finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Buttons by where they sit, whatever their label: jump stays on the bottom button of
+    // every pad, and the prompts name the label (GamepadLayout) of the pad in hand.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     if (SDL_InitSubSystem(kSubsystems) == 0) {
         controllersStarted_ = true;
     } else {
@@ -94,7 +149,7 @@ SdlEventReader::SdlEventReader() {
 }
 
 SdlEventReader::~SdlEventReader() {
-    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
     pads_.clear();
     SDL_QuitSubSystem(controllersStarted_ ? kSubsystems : SDL_INIT_EVENTS);
 }
@@ -155,7 +210,13 @@ void SdlEventReader::Translate(const SDL_Event& e, std::vector<InputEvent>& out,
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
-            OpenPad(e.cdevice.which);
+            OpenPad(e.cdevice.which, out);
+            break;
+        case SDL_JOYDEVICEADDED:
+            NoteJoystick(e.jdevice.which);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            Axis(e.caxis.which, out);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             ClosePad(e.cdevice.which);
@@ -172,6 +233,8 @@ void SdlEventReader::Translate(const SDL_Event& e, std::vector<InputEvent>& out,
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 out.push_back(InputEvent::Of(InputEvent::Type::FocusLost));
                 fingers_.clear();
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                out.push_back(InputEvent::Of(InputEvent::Type::FocusGained));
             }
             break;
         default:
@@ -179,32 +242,90 @@ void SdlEventReader::Translate(const SDL_Event& e, std::vector<InputEvent>& out,
     }
 }
 
-void SdlEventReader::OpenPad(int deviceIndex) {
+void SdlEventReader::OpenPad(int deviceIndex, std::vector<InputEvent>& out) {
     if (!controllersStarted_ || !SDL_IsGameController(deviceIndex)) return;
     int instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (pads_.count(instance)) return;  // already open (start-up also reports connected pads)
     if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) {
-        pads_[instance] = pad;
-        Log::Info(std::string("gamepad connected: ") + (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?"));
+        pads_[instance].controller = pad;
+        const std::string name = SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "gamepad";
+        // A pad that was listed as unknown is known now (its mapping arrived).
+        unmapped_.erase(std::remove_if(unmapped_.begin(), unmapped_.end(),
+                                       [&](const std::string& u) { return u.rfind(name + " (", 0) == 0; }),
+                        unmapped_.end());
+        out.push_back(InputEvent::PadArrived(instance, name, LayoutOf(pad)));
+        Log::Info("gamepad connected: " + name);
     } else {
         Log::Warning(std::string("cannot open gamepad: ") + SDL_GetError());
     }
 }
 
+void SdlEventReader::NoteJoystick(int deviceIndex) {
+    if (!controllersStarted_ || SDL_IsGameController(deviceIndex)) return;
+    char guid[64] = {};
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex), guid, sizeof guid);
+    const char* name = SDL_JoystickNameForIndex(deviceIndex);
+    const std::string entry = std::string(name ? name : "joystick") + " (" + guid + ")";
+    if (std::find(unmapped_.begin(), unmapped_.end(), entry) != unmapped_.end()) return;
+    unmapped_.push_back(entry);
+    Log::Info("a joystick with no known button layout is plugged in: " + entry +
+              "; a mapping line for it in the data folder's gamepad mapping file makes it a gamepad");
+}
+
 void SdlEventReader::ClosePad(int instanceId) {
     auto it = pads_.find(instanceId);
     if (it == pads_.end()) return;
-    SDL_GameControllerClose(it->second);
+    SDL_GameControllerClose(it->second.controller);
     pads_.erase(it);
     Log::Info("gamepad disconnected");
+}
+
+void SdlEventReader::Axis(int instanceId, std::vector<InputEvent>& out) {
+    auto it = pads_.find(instanceId);
+    if (it == pads_.end()) return;
+    Pad& pad = it->second;
+    // A trigger is a button once pressed half way.
+    auto trigger = [&](SDL_GameControllerAxis axis, bool& held, GamepadButton button) {
+        const float v = SDL_GameControllerGetAxis(pad.controller, axis) / 32767.0f;
+        if (!held && v >= kPressAt) {
+            held = true;
+            out.push_back(InputEvent::PadChange(button, true, instanceId));
+        } else if (held && v < kReleaseAt) {
+            held = false;
+            out.push_back(InputEvent::PadChange(button, false, instanceId));
+        }
+    };
+    trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, pad.leftTrigger, GamepadButton::LeftTrigger);
+    trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, pad.rightTrigger, GamepadButton::RightTrigger);
+    const Vec2 stick{SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f,
+                     SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f};
+    const float length = stick.Length();
+    if (!pad.stickOut && length >= kPressAt) {
+        pad.stickOut = true;
+        InputEvent moved = InputEvent::Of(InputEvent::Type::PadMoved);
+        moved.source = instanceId;
+        out.push_back(std::move(moved));
+    } else if (pad.stickOut && length < kReleaseAt) {
+        pad.stickOut = false;
+    }
+}
+
+int SdlEventReader::AddMappings(const std::string& file, std::string& error) {
+    if (!controllersStarted_) {
+        error = "gamepads are unavailable";
+        return -1;
+    }
+    const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    if (added < 0) error = SDL_GetError();
+    return added;
 }
 
 Vec2 SdlEventReader::ReadStick() const {
     Vec2 best;
     for (const auto& [id, pad] : pads_) {
         // SDL's y axis points down; ours points up.
-        Vec2 v{SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f,
-               -SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f};
+        Vec2 v{SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f,
+               -SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f};
         if (v.Length() > best.Length()) best = v;
     }
     return best;

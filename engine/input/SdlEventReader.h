@@ -5,6 +5,7 @@
 // the engine's input that talks to SDL.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,11 +33,22 @@ public:
     bool anyPad() const { return !pads_.empty(); }
     /// Starts or stops SDL text input (and the input method's window).
     void SetTextInput(bool active);
+    /// Adds the game-controller mapping lines of `file`; how many, or -1 with `error`.
+    int AddMappings(const std::string& file, std::string& error);
+    /// Plugged-in joysticks without a mapping, as "name (GUID)".
+    const std::vector<std::string>& unmapped() const { return unmapped_; }
 
 private:
+    struct Pad {
+        _SDL_GameController* controller = nullptr;
+        // Whether each trigger, and the stick, is past half way (buttons and a use of the pad).
+        bool leftTrigger = false, rightTrigger = false, stickOut = false;
+    };
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out, bool& quit);
-    void OpenPad(int deviceIndex);
+    void OpenPad(int deviceIndex, std::vector<InputEvent>& out);
     void ClosePad(int instanceId);
+    void Axis(int instanceId, std::vector<InputEvent>& out);
+    void NoteJoystick(int deviceIndex);
     /// Finger id 1 and up for an SDL finger; a new finger gets the lowest free id.
     int FingerId(std::int64_t touch, std::int64_t finger, bool allocate);
     void ReleaseFinger(std::int64_t touch, std::int64_t finger);
@@ -44,7 +56,8 @@ private:
     bool controllersStarted_ = false;
     bool textInputWanted_ = false;
     bool textInputApplied_ = false;
-    std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
+    std::map<int, Pad> pads_;  // by joystick instance id
+    std::vector<std::string> unmapped_;
     std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;
 };
 

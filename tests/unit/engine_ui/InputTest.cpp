@@ -2,8 +2,12 @@
 // the stick's dead zone and the movement axis.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 
 using engine::GamepadButton;
 using engine::Input;
@@ -129,4 +133,81 @@ TEST(InputEngine, TheEngineAppliesInjectedInputAtTheStartOfTheNextFrame) {
     EXPECT_TRUE(e.input().GetKeyDown(Key::F1));
     e.Step();
     EXPECT_FALSE(e.input().GetKeyDown(Key::F1));
+}
+
+TEST(InputDevices, TheDeviceUsedLastFollowsEveryKindOfInput) {
+    Input in(false);
+    EXPECT_EQ(in.lastDevice(), engine::InputDevice::Keyboard) << "a desktop starts on the keyboard";
+    struct Step {
+        std::function<void()> inject;
+        engine::InputDevice device;
+    };
+    const Step steps[] = {
+        {[&] { in.InjectGamepadButton(GamepadButton::South, true); }, engine::InputDevice::Gamepad},
+        {[&] { in.InjectGamepadButton(GamepadButton::South, false); }, engine::InputDevice::Gamepad},  // a release is no new use
+        {[&] { in.InjectPointer({PointerEvent::Kind::Down, 1, {10, 10}}); }, engine::InputDevice::Touch},
+        {[&] { in.InjectPointer({PointerEvent::Kind::Up, 1, {10, 10}}); }, engine::InputDevice::Touch},
+        {[&] { in.InjectKey(Key::Z, true); }, engine::InputDevice::Keyboard},
+        {[&] { in.InjectPointer({PointerEvent::Kind::Move, 0, {30, 30}}); }, engine::InputDevice::Keyboard},  // a passing mouse
+        {[&] { in.InjectPointer({PointerEvent::Kind::Down, 0, {30, 30}}); }, engine::InputDevice::Mouse},
+        {[&] { in.InjectGamepadStick({0.9f, 0.0f}); }, engine::InputDevice::Gamepad},
+        {[&] { in.SetVirtualStick(engine::StickDrag{90, 80}); }, engine::InputDevice::Touch},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].inject();
+        in.BeginFrame();
+        EXPECT_EQ(in.lastDevice(), steps[i].device) << "step " << i;
+    }
+}
+
+TEST(InputDevices, APadsLayoutNamesItsButtonsAndKeysHaveShortLabels) {
+    Input in(false);
+    EXPECT_EQ(Input::GamepadLabel(GamepadButton::South, in.gamepadLayout()), "A");
+    in.InjectGamepadConnected(engine::GamepadLayout::Shapes, "Test pad");
+    in.BeginFrame();
+    EXPECT_EQ(in.gamepadName(), "Test pad");
+    EXPECT_EQ(in.gamepadLayout(), engine::GamepadLayout::Shapes);
+    const std::tuple<GamepadButton, engine::GamepadLayout, const char*> labels[] = {
+        {GamepadButton::South, engine::GamepadLayout::Letters, "A"},
+        {GamepadButton::South, engine::GamepadLayout::Shapes, "✕"},
+        {GamepadButton::South, engine::GamepadLayout::SwappedLetters, "B"},
+        {GamepadButton::East, engine::GamepadLayout::SwappedLetters, "A"},
+        {GamepadButton::North, engine::GamepadLayout::Shapes, "△"},
+        {GamepadButton::RightTrigger, engine::GamepadLayout::Letters, "RT"},
+        {GamepadButton::LeftShoulder, engine::GamepadLayout::Shapes, "L1"},
+        {GamepadButton::LeftTrigger, engine::GamepadLayout::SwappedLetters, "ZL"},
+    };
+    for (const auto& [button, layout, label] : labels) EXPECT_EQ(Input::GamepadLabel(button, layout), label);
+    EXPECT_EQ(Input::KeyLabel(Key::Left), "←");
+    EXPECT_EQ(Input::KeyLabel(Key::Keypad5), "Num 5");
+    EXPECT_EQ(Input::KeyLabel(Key::Comma), ",");
+    EXPECT_EQ(Input::KeyLabel(Key::Z), "Z");
+    EXPECT_EQ(Input::KeyLabel(Key::Space), "Space");
+    EXPECT_EQ(Input::GamepadButtonFromName("RightTrigger"), GamepadButton::RightTrigger);
+}
+
+TEST(InputDevices, LosingTheWindowsFocusLetsGoOfEverythingHeld) {
+    Input in(false);
+    EXPECT_TRUE(in.windowFocused());
+    in.InjectKey(Key::D, true);
+    in.BeginFrame();
+    in.InjectFocus(false);
+    in.BeginFrame();
+    EXPECT_FALSE(in.windowFocused());
+    EXPECT_FALSE(in.GetKey(Key::D));
+    EXPECT_TRUE(in.GetKeyUp(Key::D));
+    in.InjectFocus(true);
+    in.BeginFrame();
+    EXPECT_TRUE(in.windowFocused());
+}
+
+TEST(InputDevices, EveryLabelCanBeDrawnWithTheGamesFonts) {
+    engine::Engine e{engine::EngineOptions{}};
+    std::string all;
+    for (engine::GamepadLayout layout :
+         {engine::GamepadLayout::Letters, engine::GamepadLayout::Shapes, engine::GamepadLayout::SwappedLetters})
+        for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b)
+            all += std::string(Input::GamepadLabel(static_cast<GamepadButton>(b), layout)) + " ";
+    for (int k = 1; k < static_cast<int>(Key::Count); ++k) all += Input::KeyLabel(static_cast<Key>(k)) + " ";
+    EXPECT_TRUE(e.renderer().MissingGlyphs(all).empty());
 }
