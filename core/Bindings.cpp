@@ -184,6 +184,10 @@ std::string Bindings::ButtonName(engine::GamepadButton button) {
         case GamepadButton::DpadDown: return ko ? "방향 패드 아래" : "D-pad down";
         case GamepadButton::DpadLeft: return ko ? "방향 패드 왼쪽" : "D-pad left";
         case GamepadButton::DpadRight: return ko ? "방향 패드 오른쪽" : "D-pad right";
+        case GamepadButton::LeftStick: return ko ? "왼쪽 스틱 누르기" : "Left stick press";
+        case GamepadButton::RightStick: return ko ? "오른쪽 스틱 누르기" : "Right stick press";
+        case GamepadButton::LeftTrigger: return ko ? "왼쪽 트리거" : "Left trigger";
+        case GamepadButton::RightTrigger: return ko ? "오른쪽 트리거" : "Right trigger";
         case GamepadButton::Count: break;
     }
     return {};

@@ -19,6 +19,7 @@
 #include "ui/TextPage.h"
 #include "ui/Timer.h"
 #include "ui/Tip.h"
+#include "ui/TouchControls.h"
 
 namespace ui {
 namespace {
@@ -37,6 +38,8 @@ void RegisterNoticeComponents(engine::ComponentRegistry& registry) {
     registry.Register<ClipRect>("ClipRect");
     registry.Register<EnchantEffect>("EnchantEffect");
     registry.Register<Timer>("Timer");
+    // The game screen's on-screen controls, as the player laid them out.
+    registry.Register<TouchControls>("TouchControls");
 }
 
 void AddNoticeSections(engine::StateDump& dump) {

@@ -5,6 +5,7 @@ namespace ui {
 void RegisterUi(engine::Engine& e) {
     RegisterNotices(e);
     RegisterSound(e);
+    RegisterSettings(e);
 }
 
 }  // namespace ui

@@ -22,5 +22,8 @@ void RegisterNotices(engine::Engine& engine);
 /// one-shot effects sounding now, oldest first, heard or muted) and `options` (whether the
 /// options panel is shown).
 void RegisterSound(engine::Engine& engine);
+/// The player's settings part: the on-screen controls' layout and its editor, the options
+/// panel's pages for the display and the controls. Dump section "touchControls".
+void RegisterSettings(engine::Engine& engine);
 
 }  // namespace ui

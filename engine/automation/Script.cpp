@@ -187,6 +187,24 @@ void ParseInto(const std::string& text, const std::string& file, bool allowSet, 
             c.kind = ScriptCommand::Kind::Key;
             c.target = rest;
             if (Input::KeyFromName(rest) == Key::Unknown) { fail("unknown key \"" + rest + "\""); continue; }
+        } else if (word == "pad") {
+            c.kind = ScriptCommand::Kind::Pad;
+            c.target = rest;
+            if (!Input::GamepadButtonFromName(rest)) { fail("unknown gamepad button \"" + rest + "\""); continue; }
+        } else if (word == "drag") {
+            // The name comes first and may hold no spaces; the last two words are the move.
+            std::istringstream words(rest);
+            std::string name, x, y, extra;
+            words >> name >> x >> y >> extra;
+            double dx = 0, dy = 0;
+            if (name.empty() || !ParseDouble(x, dx) || !ParseDouble(y, dy) || !extra.empty()) {
+                fail("drag needs NAME_OR_PATH DX DY");
+                continue;
+            }
+            c.kind = ScriptCommand::Kind::Drag;
+            c.target = name;
+            c.dx = static_cast<float>(dx);
+            c.dy = static_cast<float>(dy);
         } else if (word == "hold" || word == "release") {
             c.kind = word == "hold" ? ScriptCommand::Kind::Hold : ScriptCommand::Kind::Release;
             c.target = rest;

@@ -10,6 +10,9 @@
 //   include FILE          (the commands of another script, relative to this one's folder)
 //   repeat N ... end      (the commands between, N times)
 //   hover NAME_OR_PATH    (the mouse rests on it)
+//   pad BUTTON            (a gamepad button pressed for one frame: South, East, ..., RightTrigger)
+//   drag NAME_OR_PATH DX DY (pressed at its centre, moved DX, DY reference pixels over 6
+//                         frames, let go)
 //
 // VALUE is a JSON literal (12, true, "Map"); a bare word reads as a text.
 #include <optional>
@@ -22,7 +25,9 @@
 namespace engine {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Tap, Hover, Stick, StickOff, Key, Hold, Release, Type, Set, Expect, Dump, Screenshot };
+    enum class Kind {
+        Wait, Frames, Tap, Hover, Stick, StickOff, Key, Hold, Release, Type, Set, Expect, Dump, Screenshot, Pad, Drag
+    };
     Kind kind = Kind::Wait;
     std::string file;        // the script it was read from (an included one, perhaps)
     int line = 0;
@@ -31,6 +36,7 @@ struct ScriptCommand {
     int frames = 0;          // frames
     float degrees = 0.0f;    // stick
     float pixels = 60.0f;    // stick
+    float dx = 0.0f, dy = 0.0f;  // drag
     std::string target;      // tap target, key name, typed text, path, file
     std::string op;          // expect operator
     nlohmann::json value;    // set / expect value

@@ -36,9 +36,15 @@ void ScriptRunner::OnFrameStart() {
     if (releases_ > 0) {
         if (release_.pointer)
             input.InjectPointer({PointerEvent::Kind::Up, 0, {release_.x, release_.y}});
+        else if (release_.pad)
+            input.InjectGamepadButton(static_cast<GamepadButton>(release_.key), false);
         else
             input.InjectKey(static_cast<Key>(release_.key), false);
         releases_ = 0;
+        return;
+    }
+    if (drag_) {
+        StepDrag();
         return;
     }
     CheckTap();
@@ -54,7 +60,7 @@ void ScriptRunner::OnFrameStart() {
         const ScriptCommand& c = script_.commands[next_++];
         if (!Execute(c)) return;
     }
-    if (next_ >= script_.commands.size() && releases_ == 0 && !tap_) engine_.RequestQuit();
+    if (next_ >= script_.commands.size() && releases_ == 0 && !tap_ && !drag_) engine_.RequestQuit();
 }
 
 void ScriptRunner::CheckTap() {
@@ -77,6 +83,19 @@ Vec2 ScriptRunner::TapPoint(const GameObject& target) {
         if (box.w > 0.0f || box.h > 0.0f) return engine_.renderer().WorldToScreen(box.Center());
     }
     return engine_.renderer().WorldToScreen(target.transform().position());
+}
+
+void ScriptRunner::StepDrag() {
+    constexpr int kSteps = 6;
+    Drag& d = *drag_;
+    ++d.step;
+    const Vec2 at = d.from + d.by * (static_cast<float>(std::min(d.step, kSteps)) / kSteps);
+    if (d.step <= kSteps) {
+        engine_.input().InjectPointer({PointerEvent::Kind::Move, 0, at});
+        return;
+    }
+    engine_.input().InjectPointer({PointerEvent::Kind::Up, 0, at});
+    drag_.reset();
 }
 
 bool ScriptRunner::Tap(const ScriptCommand& c) {
@@ -130,6 +149,24 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             input.InjectKey(key, true);
             release_ = {false, static_cast<int>(key), 0, 0};
             releases_ = 1;
+            return false;
+        }
+        case Kind::Pad: {
+            const GamepadButton button = *Input::GamepadButtonFromName(c.target);
+            input.InjectGamepadButton(button, true);
+            release_ = {false, static_cast<int>(button), 0, 0, true};
+            releases_ = 1;
+            return false;
+        }
+        case Kind::Drag: {
+            GameObject* target = GameObject::Find(c.target);
+            if (!target) {
+                Fail(c, "drag: no active object named \"" + c.target + "\"");
+                return true;
+            }
+            const Vec2 from = TapPoint(*target);
+            input.InjectPointer({PointerEvent::Kind::Down, 0, from});
+            drag_ = Drag{from, {c.dx, c.dy}, 0};
             return false;
         }
         case Kind::Hold:

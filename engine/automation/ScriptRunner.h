@@ -2,6 +2,7 @@
 // Plays a script against the running engine, one step at the start of each frame, and
 // remembers whether every expectation held. When the script ends it asks the engine to
 // quit; `exitCode()` is then 0 when every `expect` held and 1 otherwise.
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -20,7 +21,7 @@ public:
 
     /// Installs the runner as a frame-start hook of its engine.
     void Attach();
-    bool finished() const { return next_ >= script_.commands.size() && releases_ == 0 && !tap_; }
+    bool finished() const { return next_ >= script_.commands.size() && releases_ == 0 && !tap_ && !drag_; }
     int failures() const { return failures_; }
     int exitCode() const { return failures_ == 0 ? 0 : 1; }
 
@@ -50,8 +51,17 @@ private:
         bool pointer = false;
         int key = 0;
         float x = 0, y = 0;
+        bool pad = false;
     };
     Release release_{};
+    // A drag under way: where it started, the whole move, and the steps still to go.
+    struct Drag {
+        Vec2 from{}, by{};
+        int step = 0;
+    };
+    std::optional<Drag> drag_;
+    /// Moves the drag one step on (or lets go after the last).
+    void StepDrag();
     // The tap waiting for its check: its command, and the presses taken before it.
     const ScriptCommand* tap_ = nullptr;
     std::uint64_t takesBeforeTap_ = 0;

@@ -136,6 +136,7 @@ struct Input::Impl {
     bool quit = false;
     std::optional<StickDrag> virtualStick;
     bool focused = true;
+    bool hadVirtualStick = false;
     InputDevice device = InputDevice::Keyboard;
     struct Pad {
         std::string name;
@@ -146,8 +147,14 @@ struct Input::Impl {
     bool anyPadUsed = false;
     std::vector<std::string> noUnmapped;
 
+    // Devices used this frame, one bit each (InputDevice's order).
+    unsigned used = 0;
+    void Use(InputDevice d) {
+        device = d;
+        used |= 1u << static_cast<unsigned>(d);
+    }
     void UsePad(int source) {
-        device = InputDevice::Gamepad;
+        Use(InputDevice::Gamepad);
         lastPad = source;
         anyPadUsed = true;
     }
@@ -177,7 +184,7 @@ void Input::Impl::Apply(const InputEvent& e) {
                 if (!held[i]) {
                     held[i] = true;
                     down[i] = true;
-                    device = InputDevice::Keyboard;
+                    Use(InputDevice::Keyboard);
                 }
                 repeated[i] = true;
             } else if (held[i]) {
@@ -213,7 +220,7 @@ void Input::Impl::Apply(const InputEvent& e) {
             if (e.pointer.id == 0) mouse = e.pointer.position;
             if (e.pointer.kind == PointerEvent::Kind::Down) {
                 pointerHeld[e.pointer.id] = true;
-                device = e.pointer.id == 0 ? InputDevice::Mouse : InputDevice::Touch;
+                Use(e.pointer.id == 0 ? InputDevice::Mouse : InputDevice::Touch);
             }
             if (e.pointer.kind == PointerEvent::Kind::Up) pointerHeld.erase(e.pointer.id);
             pointers.push_back(e.pointer);
@@ -260,6 +267,10 @@ void Input::BeginFrame() {
     s.padDown.reset();
     s.padUp.reset();
     s.pointers.clear();
+    s.used = 0;
+    // The automation's stick taking hold is a finger going down on the stick.
+    if (s.virtualStick && !s.hadVirtualStick) s.Use(InputDevice::Touch);
+    s.hadVirtualStick = s.virtualStick.has_value();
     s.text.clear();
     s.wheel = 0.0f;
 
@@ -394,6 +405,7 @@ const std::vector<std::string>& Input::unmappedJoysticks() const {
 }
 
 InputDevice Input::lastDevice() const { return impl_->device; }
+bool Input::usedThisFrame(InputDevice device) const { return (impl_->used >> static_cast<unsigned>(device)) & 1u; }
 bool Input::windowFocused() const { return impl_->focused; }
 
 std::string Input::KeyLabel(Key key) {

@@ -130,6 +130,9 @@ public:
 
     /// The device of the last key, button, stick, click or touch (a keyboard before any).
     InputDevice lastDevice() const;
+    /// True when `device` was used this frame: a key or button went down, the stick was
+    /// pushed out, the mouse or a finger went down.
+    bool usedThisFrame(InputDevice device) const;
     /// The window has the keyboard's focus (always without a window, unless injected).
     bool windowFocused() const;
     /// A short label for `key` as players read it on a keyboard: "Z", "Space", "←", "Num 5".
