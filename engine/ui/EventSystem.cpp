@@ -60,6 +60,10 @@ bool EventSystem::GamepadButtonUsed(GamepadButton button) const { return impl_->
 bool EventSystem::inputBlocked() const { return impl_->focus.blocked(); }
 bool EventSystem::textEditing() const { return impl_->focus.editing(); }
 bool EventSystem::directionsCaptured() const { return impl_->focus.directionsCaptured(); }
+void EventSystem::SetMenuKeys(ui::MenuKeys keys) { impl_->focus.SetMenuKeys(std::move(keys)); }
+const ui::MenuKeys& EventSystem::menuKeys() const { return impl_->focus.menuKeys(); }
+void EventSystem::SuspendKeys(bool suspended) { impl_->focus.SuspendKeys(suspended); }
+bool EventSystem::keysSuspended() const { return impl_->focus.keysSuspended(); }
 
 void EventSystem::AddCanvas(ui::Canvas& canvas) {
     impl_->layout.AddCanvas(canvas);

@@ -20,6 +20,7 @@ enum class GamepadButton;
 namespace ui {
 class Canvas;
 class Selectable;
+struct MenuKeys;
 }  // namespace ui
 
 class EventSystem {
@@ -68,6 +69,14 @@ public:
     /// A focus-keeping panel is open or a control shows focus: arrows, d-pad and stick
     /// move the focus, so gameplay should not also move with them.
     bool directionsCaptured() const;
+    /// The keys and buttons that choose and close in menus, besides Enter and Escape (the
+    /// player's bindings).
+    void SetMenuKeys(ui::MenuKeys keys);
+    const ui::MenuKeys& menuKeys() const;
+    /// While set, no key or button works the interface and gameplay is told every one was
+    /// used: a control waiting for a key to bind reads the input itself. Pointers still work.
+    void SuspendKeys(bool suspended);
+    bool keysSuspended() const;
 
     // --- canvases (Canvas registers itself) ---------------------------------------------
     void AddCanvas(ui::Canvas& canvas);

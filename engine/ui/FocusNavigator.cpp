@@ -1,5 +1,6 @@
 #include "engine/ui/FocusNavigator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -120,40 +121,80 @@ void FocusNavigator::Validate() {
         SetFocus(nullptr, false);
 }
 
+bool FocusNavigator::Submitted(const Input& input) const {
+    for (Key k : menu_.submitKeys)
+        if (input.GetKeyDown(k) && !Taken(k)) return true;
+    for (GamepadButton b : menu_.submitButtons)
+        if (input.GetGamepadButtonDown(b) && !TakenButton(b)) return true;
+    return false;
+}
+
+bool FocusNavigator::Cancelled(const Input& input) const {
+    for (Key k : menu_.cancelKeys)
+        if (input.GetKeyDown(k)) return true;
+    for (GamepadButton b : menu_.cancelButtons)
+        if (input.GetGamepadButtonDown(b)) return true;
+    return false;
+}
+
+void FocusNavigator::MarkSubmit() {
+    for (Key k : menu_.submitKeys) MarkKey(k);
+    for (GamepadButton b : menu_.submitButtons) MarkButton(b);
+}
+
+void FocusNavigator::MarkCancel() {
+    for (Key k : menu_.cancelKeys) MarkKey(k);
+    for (GamepadButton b : menu_.cancelButtons) MarkButton(b);
+}
+
+bool FocusNavigator::ShortcutDown(const Input& input, Key key) const {
+    const std::vector<Key>* set = key == Key::Enter ? &menu_.submitKeys : key == Key::Escape ? &menu_.cancelKeys : nullptr;
+    if (!set) return input.GetKeyDown(key) && !Taken(key);
+    for (Key k : *set)
+        if (input.GetKeyDown(k) && !Taken(k)) return true;
+    return false;
+}
+
+void FocusNavigator::SetMenuKeys(MenuKeys keys) {
+    // Enter and Escape stay: a player can always choose and get out.
+    auto keep = [](std::vector<Key>& set, Key k) {
+        if (std::find(set.begin(), set.end(), k) == set.end()) set.insert(set.begin(), k);
+    };
+    keep(keys.submitKeys, Key::Enter);
+    keep(keys.cancelKeys, Key::Escape);
+    menu_ = std::move(keys);
+}
+
 void FocusNavigator::Process(Input& input) {
     used_.reset();
     buttonsUsed_.reset();
+    if (suspended_) {
+        used_.set();
+        buttonsUsed_.set();
+        captured_ = true;
+        return;
+    }
     Validate();
     editing_ = false;
     if (EditKeys(input)) return;
 
     // The gamepad's Back is the desktop's back key: it closes the panel on top as Escape does
     // (and asks whether to quit only when none is open).
-    if (input.GetKeyDown(Key::Escape) || input.GetGamepadButtonDown(GamepadButton::East) ||
-        input.GetGamepadButtonDown(GamepadButton::Back)) {
-        if (Cancel()) {
-            MarkKey(Key::Escape);
-            MarkButton(GamepadButton::East);
-            MarkButton(GamepadButton::Back);
-        }
+    if (Cancelled(input)) {
+        if (Cancel()) MarkCancel();
     }
-    if (input.GetKeyDown(Key::Enter) || input.GetGamepadButtonDown(GamepadButton::South)) {
+    if (Submitted(input)) {
         if (Selectable* f = focused_.Get()) {
             f->OnSubmit();
             layout_.Invalidate();
-            MarkKey(Key::Enter);
-            MarkButton(GamepadButton::South);
+            MarkSubmit();
         }
     }
     // Shortcuts come after Escape and Enter, so a focused control or an open panel has
     // those first; Enter with nothing focused may still press a button bound to it.
     Shortcuts(input);
-    if ((input.GetKeyDown(Key::Enter) && !Taken(Key::Enter)) ||
-        (input.GetGamepadButtonDown(GamepadButton::South) && !TakenButton(GamepadButton::South))) {
-        if (FocusFirst()) {
-            MarkKey(Key::Enter);
-            MarkButton(GamepadButton::South);
-        }
+    if (Submitted(input)) {
+        if (FocusFirst()) MarkSubmit();
     }
     if (input.GetKeyDown(Key::Tab)) {
         Step(input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift) ? -1 : 1);
@@ -235,10 +276,14 @@ void FocusNavigator::Shortcuts(const Input& input) {
     for (const Ref<Button>& ref : buttons) {
         Button* b = ref.Get();
         if (!b || !b->IsInteractable()) continue;
-        bool byKey = b->shortcut != Key::Unknown && input.GetKeyDown(b->shortcut) && !Taken(b->shortcut);
+        bool byKey = b->shortcut != Key::Unknown && ShortcutDown(input, b->shortcut);
         bool byPad = b->gamepadButton && input.GetGamepadButtonDown(*b->gamepadButton) && !TakenButton(*b->gamepadButton);
         if (!byKey && !byPad) continue;
-        if (byKey) MarkKey(b->shortcut);
+        if (byKey) {
+            if (b->shortcut == Key::Enter) MarkSubmit();
+            else if (b->shortcut == Key::Escape) MarkCancel();
+            else MarkKey(b->shortcut);
+        }
         if (byPad) MarkButton(*b->gamepadButton);
         b->FlashPressed();
         b->Click();

@@ -25,6 +25,16 @@ namespace engine::ui {
 class Selectable;
 class UiLayout;
 
+/// The keys and gamepad buttons that choose and close in menus. Enter and Escape always
+/// do; the game adds the player's own. A button whose shortcut is Enter or Escape answers
+/// every key of its kind.
+struct MenuKeys {
+    std::vector<Key> submitKeys{Key::Enter};
+    std::vector<GamepadButton> submitButtons{GamepadButton::South};
+    std::vector<Key> cancelKeys{Key::Escape};
+    std::vector<GamepadButton> cancelButtons{GamepadButton::East, GamepadButton::Back};
+};
+
 class FocusNavigator {
 public:
     /// Stick deflection that counts as a direction, in [0, 1].
@@ -62,6 +72,14 @@ public:
     /// The controls Tab and arrows reach inside `scope` (all canvases when null), in order.
     std::vector<Selectable*> Candidates(GameObject* scope);
 
+    /// Replaces the menu's keys (Enter and Escape are kept whatever `keys` says).
+    void SetMenuKeys(MenuKeys keys);
+    const MenuKeys& menuKeys() const { return menu_; }
+    /// While set, no key or button works the interface and every one counts as used: a
+    /// control waiting for the key to bind reads them itself.
+    void SuspendKeys(bool suspended) { suspended_ = suspended; }
+    bool keysSuspended() const { return suspended_; }
+
 private:
     void Validate();
     bool EditKeys(Input& input);
@@ -73,6 +91,13 @@ private:
     std::optional<MoveDirection> Direction(const Input& input);
     void MarkKey(Key key) { used_.set(static_cast<std::size_t>(key)); }
     void MarkButton(GamepadButton b) { buttonsUsed_.set(static_cast<std::size_t>(b)); }
+    /// A key or button of the menu's submit (or cancel) set went down this frame.
+    bool Submitted(const Input& input) const;
+    bool Cancelled(const Input& input) const;
+    void MarkSubmit();
+    void MarkCancel();
+    /// The shortcut `key` of a button went down (Enter and Escape stand for their sets).
+    bool ShortcutDown(const Input& input, Key key) const;
     /// Used by a control this frame (not counting an overlay's hold on every key).
     bool Taken(Key key) const;
     bool TakenButton(GamepadButton button) const;
@@ -96,6 +121,8 @@ private:
     std::bitset<static_cast<std::size_t>(GamepadButton::Count)> buttonsUsed_;
     std::optional<MoveDirection> stickDirection_;
     double stickNextRepeat_ = 0.0;
+    MenuKeys menu_;
+    bool suspended_ = false;
 };
 
 }  // namespace engine::ui
