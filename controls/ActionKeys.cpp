@@ -14,6 +14,7 @@ namespace controls {
 
 void ActionKeys::Awake() {
     const core::Bindings& table = core::Bindings::Current();
+    generation_ = table.generation();
     buttons_.clear();
     // Hidden buttons too: the page not shown takes its keys when it comes up.
     for (const ui::ActionBinding* binding : gameObject().GetComponentsInChildren<ui::ActionBinding>(true)) {
@@ -30,6 +31,7 @@ void ActionKeys::Awake() {
 void ActionKeys::Update() {
     engine::Engine& e = engine::Engine::Current();
     const engine::Input& input = e.input();
+    if (core::Bindings::Current().generation() != generation_) Awake();
     // A panel that holds the d-pad, or an overlay that holds every button, takes it first.
     if (e.events().directionsCaptured() || e.events().inputBlocked()) return;
     const core::Bindings& table = core::Bindings::Current();

@@ -4,7 +4,9 @@
 // ui::ActionBinding on it (which also writes its key hint). Each button gets its first key
 // as its keyboard shortcut (pressed through the interface, so an open panel takes the key
 // first), and the gamepad layer presses the shown buttons on the d-pad and North, or the
-// page switch and the potions with East held, while no panel holds the d-pad.
+// page switch and the potions with East held, while no panel holds the d-pad. A rebinding
+// takes effect at the next frame.
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -28,11 +30,12 @@ public:
 
     /// Sets the shortcuts.
     void Awake() override;
-    /// The gamepad layer.
+    /// The gamepad layer (and the shortcuts again after a rebinding).
     void Update() override;
 
 private:
     std::vector<std::pair<core::Action, engine::Ref<engine::ui::Button>>> buttons_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace controls

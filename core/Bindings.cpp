@@ -114,11 +114,112 @@ std::optional<Action> Bindings::Named(std::string_view name) const {
 }
 
 void Bindings::Rebind(Action action, std::vector<engine::Key> keys, std::vector<engine::GamepadButton> buttons) {
+    Binding& b = Mutable(action);
+    b.keys = std::move(keys);
+    b.buttons = std::move(buttons);
+    ++generation_;
+}
+
+Binding& Bindings::Mutable(Action action) {
     for (Binding& b : table_)
-        if (b.action == action) {
-            b.keys = std::move(keys);
-            b.buttons = std::move(buttons);
+        if (b.action == action) return b;
+    return table_.front();  // every action is in the table (tested)
+}
+
+bool Bindings::Rebindable(Action action) { return action != Action::Fullscreen; }
+
+bool Bindings::Clash(Action a, Action b) {
+    const auto menu = [](Action x) { return x == Action::Confirm || x == Action::Back; };
+    return a != b && menu(a) == menu(b) && Rebindable(a) && Rebindable(b);
+}
+
+Bindings::Change Bindings::BindKey(Action action, std::size_t slot, Key key) {
+    Change change;
+    // Escape always closes (Back keeps it whatever its slots say) and F11 always switches
+    // fullscreen.
+    if (!Rebindable(action) || slot >= kKeySlots || key == Key::Unknown || key == Key::F11 || key == Key::Escape) {
+        change.refused = true;
+        return change;
+    }
+    Binding& a = Mutable(action);
+    const std::optional<Key> old = slot < a.keys.size() ? std::optional(a.keys[slot]) : std::nullopt;
+    if (old == key) return change;
+    // The key already in the other slot: the two slots change places.
+    if (auto self = std::find(a.keys.begin(), a.keys.end(), key); self != a.keys.end()) {
+        if (old) *self = *old;
+        else a.keys.erase(self);
+    } else {
+        for (Binding& b : table_) {
+            if (!Clash(action, b.action)) continue;
+            auto it = std::find(b.keys.begin(), b.keys.end(), key);
+            if (it == b.keys.end()) continue;
+            change.other = b.action;
+            if (old && std::find(b.keys.begin(), b.keys.end(), *old) == b.keys.end()) {
+                *it = *old;
+                change.key = old;
+            } else {
+                b.keys.erase(it);
+            }
         }
+    }
+    if (slot < a.keys.size()) a.keys[slot] = key;
+    else a.keys.push_back(key);
+    ++generation_;
+    return change;
+}
+
+Bindings::Change Bindings::BindButton(Action action, GamepadButton button) {
+    Change change;
+    if (!Rebindable(action)) {
+        change.refused = true;
+        return change;
+    }
+    Binding& a = Mutable(action);
+    // A button that opens a layer of other buttons is that layer's (the menus' own layer
+    // aside: East both closes a panel and holds the potions).
+    for (const Binding& b : table_)
+        if (b.hold == button && Clash(action, b.action)) {
+            change.refused = true;
+            return change;
+        }
+    const std::optional<GamepadButton> old = a.buttons.empty() ? std::nullopt : std::optional(a.buttons.front());
+    if (old == button) return change;
+    if (auto self = std::find(a.buttons.begin(), a.buttons.end(), button); self != a.buttons.end()) a.buttons.erase(self);
+    for (Binding& b : table_) {
+        if (!Clash(action, b.action) || b.hold != a.hold) continue;
+        auto it = std::find(b.buttons.begin(), b.buttons.end(), button);
+        if (it == b.buttons.end()) continue;
+        change.other = b.action;
+        if (old && std::find(b.buttons.begin(), b.buttons.end(), *old) == b.buttons.end()) {
+            *it = *old;
+            change.button = old;
+        } else {
+            b.buttons.erase(it);
+        }
+    }
+    if (a.buttons.empty()) a.buttons.push_back(button);
+    else a.buttons.front() = button;
+    ++generation_;
+    return change;
+}
+
+void Bindings::ClearKey(Action action, std::size_t slot) {
+    Binding& a = Mutable(action);
+    if (!Rebindable(action) || slot >= a.keys.size()) return;
+    a.keys.erase(a.keys.begin() + static_cast<std::ptrdiff_t>(slot));
+    ++generation_;
+}
+
+void Bindings::ClearButton(Action action) {
+    Binding& a = Mutable(action);
+    if (!Rebindable(action) || a.buttons.empty()) return;
+    a.buttons.erase(a.buttons.begin());
+    ++generation_;
+}
+
+void Bindings::RestoreDefaults() {
+    table_ = Defaults();
+    ++generation_;
 }
 
 bool Bindings::InLayer(const Binding& b, GamepadButton button, const engine::Input& input) const {

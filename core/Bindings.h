@@ -7,6 +7,8 @@
 // Escape, the gamepad's South, East and Back, F11) are listed here as they work. The live
 // table is an engine service that starts as the defaults; changing it (rebinding) changes
 // what every reader sees.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +64,41 @@ public:
     /// Replaces the keys and buttons of `action`.
     void Rebind(Action action, std::vector<engine::Key> keys, std::vector<engine::GamepadButton> buttons);
 
+    // --- the player's rebinding (the options panel's Controls page) ---------------------
+    /// Keys a player binds per action (a main and a second one).
+    static constexpr std::size_t kKeySlots = 2;
+    /// False for what stays as it is: F11 always switches fullscreen.
+    static bool Rebindable(Action action);
+    /// True when `a` and `b` may not share a key or button: both choose or close in menus,
+    /// or both act in play. (A menu key may also be a play key: Enter chooses in a menu and
+    /// may jump on the field.)
+    static bool Clash(Action a, Action b);
+    /// What one rebinding did.
+    struct Change {
+        /// The key or button cannot be bound (F11 and Escape stay the game's own, and the
+        /// button that opens a second layer of buttons is held for it).
+        bool refused = false;
+        /// The action that held the key or button before, which now has `key` or `button`
+        /// in its place (the one the rebound action gave up), or nothing when there was none.
+        std::optional<Action> other;
+        std::optional<engine::Key> key;
+        std::optional<engine::GamepadButton> button;
+    };
+    /// Puts `key` in slot `slot` (below kKeySlots) of `action`'s keys; an action that held it
+    /// swaps: it gets the key that slot had.
+    Change BindKey(Action action, std::size_t slot, engine::Key key);
+    /// Makes `button` the action's gamepad button (in the action's layer), swapping with an
+    /// action of the same layer that held it.
+    Change BindButton(Action action, engine::GamepadButton button);
+    /// Empties one key slot, or the gamepad button.
+    void ClearKey(Action action, std::size_t slot);
+    void ClearButton(Action action);
+    /// Back to the table the game ships with.
+    void RestoreDefaults();
+    /// Moves with every change of the table: readers that keep what they read (button
+    /// shortcuts, key hints) read again when it has moved.
+    std::uint64_t generation() const { return generation_; }
+
     /// True in the frame one of the action's keys or buttons went down (a button within its
     /// layer: see Binding::hold).
     bool Pressed(Action action, const engine::Input& input) const;
@@ -86,7 +123,10 @@ private:
     /// True while the layer `b`'s buttons belong to is the one held.
     bool InLayer(const Binding& b, engine::GamepadButton button, const engine::Input& input) const;
 
+    Binding& Mutable(Action action);
+
     std::vector<Binding> table_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace core

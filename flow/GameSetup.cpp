@@ -26,6 +26,7 @@
 #include "player/PlayerSetup.h"
 #include "run/RunSetup.h"
 #include "sandbox/SandboxSetup.h"
+#include "ui/BindingSettings.h"
 #include "ui/DeviceWatch.h"
 #include "ui/SaveTexts.h"
 #include "ui/UiSetup.h"
@@ -111,6 +112,7 @@ int InstallGame(engine::Engine& e, const GameSettings& settings) {
     platform::PreferenceStore::OpenResult opened = OpenStore(dir);
     RegisterGame(e);
     ui::DeviceWatch::Install(e, dir);
+    ui::BindingSettings::Load();
     online::InstallServices(e, dir, settings.services);
     online::ClockService::Install(e, dir, settings.timeServers);
     const std::string first = settings.firstScene.empty() ? kFirstScene : settings.firstScene;

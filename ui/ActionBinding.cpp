@@ -29,7 +29,21 @@ void ActionBinding::Apply() {
             button->shortcut = b.keys.empty() ? engine::Key::Unknown : b.keys.front();
             button->gamepadButton = b.buttons.empty() ? std::nullopt : std::optional(b.buttons.front());
         }
-    if (hint_) hint_->text = b.keys.empty() ? std::string() : std::string(engine::Input::NameOf(b.keys.front()));
+    generation_ = table.generation();
+    device_ = Prompts::Now();
+    layout_ = Prompts::PadLayout();
+    if (!hint_) return;
+    hint_->text = Prompts::Label(b, device_, layout_);
+    // The hint's box (its parent, when it has one of its own) goes with it.
+    engine::GameObject* box = &hint_->gameObject();
+    if (box->parent() && box->parent() != &gameObject()) box = box->parent();
+    box->SetActive(!hint_->text.empty());
+}
+
+void ActionBinding::Update() {
+    if (core::Bindings::Current().generation() != generation_ || Prompts::Now() != device_ ||
+        (device_ == Prompts::Device::Gamepad && Prompts::PadLayout() != layout_))
+        Apply();
 }
 
 }  // namespace ui

@@ -1,9 +1,14 @@
 #pragma once
 // Ties an on-screen control to an action of the controls table (core::Bindings): the key
-// hint on it (the link "hint", a text) shows the action's first key, and with "shortcut" the
-// button itself answers that key and the action's first gamepad button (the menu bar). The
-// joystick's own buttons leave the keys to the joystick, which reads the table directly.
+// hint on it (the link "hint", a text) names the action's first key or gamepad button,
+// whichever device was used last (ui::Prompts), and hides with its box after a touch; with
+// "shortcut" the button itself answers that key and the action's first gamepad button (the
+// menu bar). The joystick's own buttons leave the keys to the joystick, which reads the
+// table directly. A rebinding or a change of device shows at the next frame.
+#include <cstdint>
 #include <string>
+
+#include "ui/Prompts.h"
 
 #include "engine/Component.h"
 #include "engine/content/Link.h"
@@ -23,9 +28,14 @@ public:
     /// Applies the table's keys (again after a rebinding).
     void Apply();
     void Awake() override { Apply(); }
+    /// Applies the table again when it or the device in use changed.
+    void Update() override;
 
 private:
     engine::Link<engine::ui::Text> hint_;
+    std::uint64_t generation_ = 0;
+    Prompts::Device device_ = Prompts::Device::Keyboard;
+    engine::GamepadLayout layout_ = engine::GamepadLayout::Letters;
 };
 
 }  // namespace ui

@@ -4,7 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
+#include "ui/ControlsPage.h"
+#include "ui/DisplayPage.h"
 #include "ui/TouchControls.h"
+#include "ui/TouchPage.h"
 #include "ui/UiSetup.h"
 
 namespace ui {
@@ -34,6 +37,9 @@ nlohmann::json TouchControlsSection() {
 }  // namespace
 
 void RegisterSettings(engine::Engine& e) {
+    e.components().Register<ControlsPage>("ControlsPage");
+    e.components().Register<DisplayPage>("DisplayPage");
+    e.components().Register<TouchPage>("TouchPage");
     e.Service<engine::StateDump>().AddSection("touchControls", TouchControlsSection);
 }
 
