@@ -221,7 +221,7 @@ void AddFlowSections(engine::StateDump& dump) {
     // player's settings are the machine's too (the window's place, the keys of its keyboard).
     engine::StateHash::Install(dump, {"record.loginTime", "record.adTime", "record.cloudTime", "record.log",
                                       "daily.loginTime", "clock", "storeProblem", "saveWarning", "account", "chain",
-                                      "settings", "touchControls"});
+                                      "settings", "touchControls", "controls"});
     dump.AddSetter("store.", SetStore);
     dump.AddSetter("active.", SetActive);
     dump.AddSetter("eventMap", SetEventMap);

@@ -47,3 +47,11 @@ void ActionBinding::Update() {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+std::string ActionBinding::hintText() const {
+    return hint_ && hint_->gameObject().activeInHierarchy() ? hint_->text : std::string();
+}
+
+}  // namespace ui

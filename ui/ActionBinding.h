@@ -30,6 +30,8 @@ public:
     void Awake() override { Apply(); }
     /// Applies the table again when it or the device in use changed.
     void Update() override;
+    /// What the key hint shows now ("" when hidden or when there is none).
+    std::string hintText() const;
 
 private:
     engine::Link<engine::ui::Text> hint_;

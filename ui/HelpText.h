@@ -2,7 +2,8 @@
 // The help page: sets its object's text to the Korean or the English help each time it is
 // shown, and makes its rectangle as tall as the page, so a scrolling list around it reaches
 // the last line. The page opens with the controls for the keyboard, the gamepad and touch,
-// written from the live controls table (core::Bindings), so a rebinding shows there too.
+// written from the live controls table (core::Bindings), so a rebinding shows there too;
+// the device used last comes first, and a pad's buttons carry its own labels (ui::Prompts).
 #include <string>
 
 #include "engine/Component.h"

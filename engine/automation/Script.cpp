@@ -191,6 +191,14 @@ void ParseInto(const std::string& text, const std::string& file, bool allowSet, 
             c.kind = ScriptCommand::Kind::Pad;
             c.target = rest;
             if (!Input::GamepadButtonFromName(rest)) { fail("unknown gamepad button \"" + rest + "\""); continue; }
+        } else if (word == "gamepad") {
+            // A pad plugged in: its family's button labels ("letters", "shapes", "swapped").
+            c.kind = ScriptCommand::Kind::Gamepad;
+            c.target = rest;
+            if (rest != "letters" && rest != "shapes" && rest != "swapped") {
+                fail("gamepad needs letters, shapes or swapped");
+                continue;
+            }
         } else if (word == "drag") {
             // The name comes first and may hold no spaces; the last two words are the move.
             std::istringstream words(rest);

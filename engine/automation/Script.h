@@ -26,7 +26,7 @@ namespace engine {
 
 struct ScriptCommand {
     enum class Kind {
-        Wait, Frames, Tap, Hover, Stick, StickOff, Key, Hold, Release, Type, Set, Expect, Dump, Screenshot, Pad, Drag
+        Wait, Frames, Tap, Hover, Stick, StickOff, Key, Hold, Release, Type, Set, Expect, Dump, Screenshot, Pad, Drag, Gamepad
     };
     Kind kind = Kind::Wait;
     std::string file;        // the script it was read from (an included one, perhaps)

@@ -158,6 +158,13 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             releases_ = 1;
             return false;
         }
+        case Kind::Gamepad: {
+            const GamepadLayout layout = c.target == "shapes"    ? GamepadLayout::Shapes
+                                         : c.target == "swapped" ? GamepadLayout::SwappedLetters
+                                                                 : GamepadLayout::Letters;
+            input.InjectGamepadConnected(layout, "Script pad (" + c.target + ")");
+            return true;
+        }
         case Kind::Drag: {
             GameObject* target = GameObject::Find(c.target);
             if (!target) {

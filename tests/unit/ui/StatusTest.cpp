@@ -146,7 +146,7 @@ TEST_P(FixedTexts, TheHelpPagesControlsAreTheLiveTable) {
     core::Bindings::Current().Rebind(core::Action::Attack, {engine::Key::K}, {engine::GamepadButton::North});
     const std::string rebound = ui::HelpText::Controls(korean());
     EXPECT_NE(rebound.find(sword + "K\n"), std::string::npos);
-    EXPECT_NE(rebound.find(sword + core::Bindings::ButtonName(engine::GamepadButton::North) + "\n"), std::string::npos);
+    EXPECT_NE(rebound.find(sword + "Y\n"), std::string::npos) << "a pad's buttons by their labels";
 }
 
 TEST_P(FixedTexts, TheTipIsOneOfEightAndTheHelpTipComesUpThreeTimesInEight) {
