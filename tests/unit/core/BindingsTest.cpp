@@ -85,3 +85,57 @@ TEST_F(BindingsTest, HoldingEastTurnsTheDpadFromTheSkillButtonsToThePageSwitchAn
     EXPECT_EQ(live.ButtonsText(core::Action::HpPotion), "East + D-pad left");
     EXPECT_EQ(live.ButtonsText(core::Action::Skill5), "North");
 }
+
+// Rebinding as the Controls page does it: a key or button another action holds swaps with
+// the one given up; the menus' keys and the play keys do not swap with each other.
+TEST_F(BindingsTest, ABoundKeyOrButtonThatAnotherActionHeldIsSwapped) {
+    using engine::GamepadButton;
+    using engine::Key;
+    using A = core::Action;
+    struct Case {
+        const char* what;
+        A action;
+        std::size_t slot;
+        Key key;
+        std::vector<Key> after, otherAfter;
+        std::optional<A> other;
+        bool refused = false;
+    };
+    const Case cases[] = {
+        {"a free key replaces the slot's", A::Attack, 0, Key::M, {Key::M, Key::J}, {}, std::nullopt},
+        {"a held key swaps", A::Attack, 0, Key::K, {Key::K, Key::J}, {Key::Z}, A::Skills},
+        {"the second slot swaps too", A::Jump, 1, Key::E, {Key::Space, Key::E}, {Key::X}, A::TeleportUp},
+        {"into an empty slot the other loses it", A::TeleportUp, 1, Key::F, {Key::E, Key::F}, {}, A::TeleportDown},
+        {"the action's own other key trades places", A::Attack, 0, Key::J, {Key::J, Key::Z}, {}, std::nullopt},
+        {"a menu key is no play key's rival", A::Jump, 0, Key::Enter, {Key::Enter, Key::X}, {}, std::nullopt},
+        {"F11 stays fullscreen", A::Jump, 0, Key::F11, {Key::Space, Key::X}, {}, std::nullopt, true},
+        {"Escape stays the way out", A::Attack, 0, Key::Escape, {Key::Z, Key::J}, {}, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        core::Bindings table;
+        const core::Bindings::Change change = table.BindKey(c.action, c.slot, c.key);
+        EXPECT_EQ(change.refused, c.refused) << c.what;
+        EXPECT_EQ(table.Of(c.action).keys, c.after) << c.what;
+        EXPECT_EQ(change.other, c.other) << c.what;
+        if (c.other) EXPECT_EQ(table.Of(*c.other).keys, c.otherAfter) << c.what;
+    }
+
+    core::Bindings table;
+    const std::uint64_t before = table.generation();
+    // North was the middle skill button's; it takes the sword's West.
+    core::Bindings::Change change = table.BindButton(A::Attack, GamepadButton::North);
+    EXPECT_EQ(change.other, A::Skill5);
+    EXPECT_EQ(change.button, GamepadButton::West);
+    EXPECT_EQ(table.Of(A::Skill5).buttons, std::vector{GamepadButton::West});
+    EXPECT_GT(table.generation(), before) << "readers see the change";
+    // The d-pad's up is the second skill button's without East and the page switch's with
+    // it: a layer swaps only within itself.
+    change = table.BindButton(A::HpPotion, GamepadButton::DpadUp);
+    EXPECT_EQ(change.other, A::SkillPage);
+    EXPECT_EQ(table.Of(A::Skill2).buttons, std::vector{GamepadButton::DpadUp});
+    EXPECT_TRUE(table.BindButton(A::Jump, GamepadButton::East).refused) << "East opens the second layer";
+    table.ClearKey(A::Attack, 0);
+    EXPECT_EQ(table.Of(A::Attack).keys, std::vector{Key::J});
+    table.RestoreDefaults();
+    EXPECT_EQ(table.Of(A::Attack).buttons, std::vector{GamepadButton::West});
+}
