@@ -1,10 +1,16 @@
 #include "ui/ActionBinding.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Bindings.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/Log.h"
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace ui {
@@ -38,6 +44,13 @@ void ActionBinding::Apply() {
     engine::GameObject* box = &hint_->gameObject();
     if (box->parent() && box->parent() != &gameObject()) box = box->parent();
     box->SetActive(!hint_->text.empty());
+    // A pad's labels ("B+D↑") are wider than a key's: the box grows to hold them.
+    if (box == &hint_->gameObject() || hint_->text.empty()) return;
+    if (auto* rect = box->GetComponent<engine::ui::RectTransform>()) {
+        if (boxWidth_ <= 0.0f) boxWidth_ = rect->sizeDelta.x;
+        const float text = engine::Engine::Current().renderer().MeasureText(hint_->text, hint_->fontSize).x;
+        rect->sizeDelta.x = std::max(boxWidth_, std::ceil(text) + 8.0f);
+    }
 }
 
 void ActionBinding::Update() {

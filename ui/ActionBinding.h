@@ -38,6 +38,8 @@ private:
     std::uint64_t generation_ = 0;
     Prompts::Device device_ = Prompts::Device::Keyboard;
     engine::GamepadLayout layout_ = engine::GamepadLayout::Letters;
+    // The hint box's width in the content, reference pixels (0 until first applied).
+    float boxWidth_ = 0.0f;
 };
 
 }  // namespace ui
