@@ -6,4 +6,5 @@ cd "$(dirname "$0")"
 build=$(scripts/setup.sh "$@")
 scripts/check_layout.sh
 cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+# A test that hangs fails after 15 minutes instead of holding the run for ctest's default 25.
+ctest --output-on-failure --timeout 900 -j "$(nproc)"
