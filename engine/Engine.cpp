@@ -173,9 +173,19 @@ void Engine::RunStarts() {
 }
 
 void Engine::Step() {
-    double now = NowSeconds();
-    double frame = headless() ? kHeadlessFrame : now - lastFrameSeconds_;
-    lastFrameSeconds_ = now;
+    const double now = NowSeconds();
+    if (headless()) {
+        lastFrameSeconds_ = now;
+        StepFor(kHeadlessFrame);
+        return;
+    }
+    // The frame simulates whole ticks of its real length; the rest is carried into the next
+    // frame, so game time keeps up with the real time. What a frame longer than the longest
+    // one simulated leaves over is dropped.
+    const double real = now - lastFrameSeconds_;
+    const long long ticks = Clock::Ticks(real);
+    const double frame = static_cast<double>(ticks) / Clock::kTicksPerSecond;
+    lastFrameSeconds_ = real > Clock::kMaximumFrame ? now : lastFrameSeconds_ + frame;
     StepFor(frame);
 }
 
@@ -183,6 +193,7 @@ void Engine::StepFor(double seconds) {
     // Timed stops (the pause when a blow lands) end before the frame takes its time scale.
     timeStops_.BeginFrame();
     int fixedSteps = clock_.BeginFrame(seconds);
+    for (auto& hook : frameBeginHooks_) hook();
     for (auto& hook : frameStartHooks_) hook();
     scenes_->Update();
     input_->BeginFrame();
@@ -208,6 +219,7 @@ void Engine::StepFor(double seconds) {
     audio_->Update();
     scheduler_->RunEndOfFrame();
     ProcessDestroys();
+    for (auto& hook : frameEndHooks_) hook();
 }
 
 void Engine::ProcessDestroys() {

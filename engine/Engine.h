@@ -3,10 +3,11 @@
 // interface events, rendering, audio, assets) and the service registry, and runs the
 // frame in a fixed order:
 //
-//   frame-start hooks (automation) -> scene activation -> input and interface events
-//   -> Start -> fixed steps of 0.02 s (FixedUpdate, animation, physics, contacts,
-//   fixed-step waits) -> Start -> Update -> timed sequences -> LateUpdate -> render
-//   -> end-of-frame waits -> destruction of what was destroyed.
+//   frame-begin hooks (recording) -> frame-start hooks (automation) -> scene activation
+//   -> input and interface events -> Start -> fixed steps of 0.02 s (FixedUpdate,
+//   animation, physics, contacts, fixed-step waits) -> Start -> Update -> timed sequences
+//   -> LateUpdate -> render -> end-of-frame waits -> destruction of what was destroyed
+//   -> frame-end hooks (recording).
 //
 // The running engine is the one global of the program (`Engine::Current()`).
 #include <cstdint>
@@ -117,8 +118,9 @@ public:
         return static_cast<Holder<T>&>(*held).value;
     }
 
-    /// Runs one frame. In window mode the frame lasts the real time since the last one;
-    /// headless and offscreen frames last exactly 1/60 s.
+    /// Runs one frame. In window mode the frame lasts the real time since the last one, in
+    /// whole clock ticks (Clock::kTicksPerSecond); headless and offscreen frames last
+    /// exactly 1/60 s.
     void Step();
     /// Runs one frame that lasted `seconds` (tests drive the clock this way).
     void StepFor(double seconds);
@@ -133,6 +135,12 @@ public:
 
     /// Called at the start of every frame, before input is processed (automation).
     void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+    /// Called first in every frame, once the clock has begun it and before the frame-start
+    /// hooks (a recorder notes the frame's length here).
+    void AddFrameBeginHook(std::function<void()> hook) { frameBeginHooks_.push_back(std::move(hook)); }
+    /// Called last in every frame, after the destruction of what was destroyed, when the
+    /// state is settled (a recorder's checkpoints).
+    void AddFrameEndHook(std::function<void()> hook) { frameEndHooks_.push_back(std::move(hook)); }
 
     /// Destroys `target` (object or component) at the end of the frame.
     void ScheduleDestroy(Object& target);
@@ -179,7 +187,9 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<HolderBase>> services_;  // by slot
     std::vector<std::size_t> serviceOrder_;              // slots, in order of creation
+    std::vector<std::function<void()>> frameBeginHooks_;
     std::vector<std::function<void()>> frameStartHooks_;
+    std::vector<std::function<void()>> frameEndHooks_;
     std::vector<std::shared_ptr<Object*>> pendingDestroy_;
     std::shared_ptr<RunningList> running_;
     std::uint64_t runningAt_ = 0;  // SceneManager::changes() when running_ was made

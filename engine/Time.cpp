@@ -1,10 +1,16 @@
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 
 namespace engine {
+
+long long Clock::Ticks(double seconds) {
+    const double clamped = std::clamp(seconds, 0.0, kMaximumFrame);
+    return std::llround(clamped * kTicksPerSecond);
+}
 
 int Clock::BeginFrame(double unscaledSeconds) {
     unscaledSeconds = std::clamp(unscaledSeconds, 0.0, kMaximumFrame);

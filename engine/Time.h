@@ -19,6 +19,12 @@ public:
     /// fraction of any frame (0.6 % of 1/60 s) and still above the rounding of a float time
     /// of half an hour, so a wait ends on the first frame at or after its time.
     static constexpr double kTimeSlack = 1e-4;
+    /// Window frames last a whole number of these (1/60000 s, about 17 us), so that a
+    /// record holds each frame's length in a byte or two and a replay repeats it exactly;
+    /// a frame of exactly 1/60 s (every headless frame) is 1000 of them.
+    static constexpr int kTicksPerSecond = 60000;
+    /// `seconds` rounded to whole ticks, within 0 and kMaximumFrame.
+    static long long Ticks(double seconds);
 
     /// Starts a frame that lasted `unscaledSeconds` of real time; returns how many fixed steps
     /// are due in it.

@@ -12,6 +12,7 @@
 #include "flow/Back.h"
 #include "flow/CharacterSelect.h"
 #include "flow/CharacterSlot.h"
+#include "flow/DevFaults.h"
 #include "flow/Exit.h"
 #include "flow/FadeInOut.h"
 #include "flow/FlowStateDump.h"
@@ -70,6 +71,7 @@ void RegisterFlow(engine::Engine& e) {
     RegisterFlowAssets(e.assets());
     AddFlowSections(e.Service<engine::StateDump>());
     StoreProblem::AddSection(e.Service<engine::StateDump>());
+    AddDevFaults(e.Service<engine::StateDump>());
 }
 
 }  // namespace flow

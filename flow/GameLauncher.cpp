@@ -16,8 +16,11 @@
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/render/Renderer.h"
+#include "engine/replay/Recorder.h"
 #include "flow/ContentCheck.h"
 #include "flow/GameSetup.h"
+#include "flow/PlayRecording.h"
+#include "flow/ReplayRun.h"
 #include "flow/StoreProblem.h"
 #include "online/ServicesUrl.h"
 #include "online/TimeServerList.h"
@@ -46,6 +49,8 @@ struct LaunchOptions {
     std::string contentDir;
     std::optional<std::string> services;
     std::optional<std::string> size;
+    std::string replay;
+    std::optional<double> replayTo;
 };
 
 /// Reads "2560x1440" (each side 16 to 7680 pixels).
@@ -119,6 +124,15 @@ int RunGame(int argc, char** argv) {
     cli.add_option("--services", o.services,
                    "the services host to sign in to, http://HOST:PORT or https://HOST[:PORT] (default: the game's own)")
         ->type_name("URL");
+    cli.add_option("--replay", o.replay,
+                   "play a record of a play (replays/*.qvr beside the save, or a bug report's record.qvr) "
+                   "back and check it against its checkpoints; exit 0 when it is faithful")
+        ->type_name("FILE");
+    cli.add_option("--replay-to", o.replayTo,
+                   "with --replay: stop at this second of the play and keep the window open on it "
+                   "(or write the state dump there, headless)")
+        ->type_name("SECONDS")
+        ->check(CLI::NonNegativeNumber);
     cli.add_flag("--check-content", o.checkContent,
                  "build every scene, map and table without running them, print every problem, exit 1 on any");
     try {
@@ -161,6 +175,18 @@ int RunGame(int argc, char** argv) {
     }
     engine::Log::Info("content from " + contentDir.string());
     if (o.checkContent) return RunContentCheck(std::cout, contentDir);
+    if (o.replayTo && o.replay.empty()) {
+        std::cerr << "quorvale: --replay-to needs --replay FILE\n";
+        return 2;
+    }
+    if (!o.replay.empty()) {
+        if (!o.script.empty() || o.dataDir || o.seed || o.lang || !o.scene.empty()) {
+            std::cerr << "quorvale: a replay takes its save, seed, language and scene from the record; "
+                         "--replay goes with --headless, --offscreen, --replay-to and --content-dir only\n";
+            return 2;
+        }
+        return RunReplay({o.replay, ModeOf(o), o.replayTo, files / "assets", contentDir});
+    }
 
     core::LanguageChoice language = core::ChooseLanguage(o.lang, [](const char* n) { return std::getenv(n); });
     if (!language.ok()) {
@@ -254,6 +280,7 @@ int RunGame(int argc, char** argv) {
     settings.timeServers = std::move(timeServers);
     settings.services = services;
     settings.playerSettings = std::move(playerSettings);
+    settings.record = true;
     if (int failure = InstallGame(engine, settings); failure != 0) return failure;
 
     std::unique_ptr<engine::ScriptRunner> runner;
@@ -261,8 +288,19 @@ int RunGame(int argc, char** argv) {
         runner = std::make_unique<engine::ScriptRunner>(engine, std::move(*script), std::cerr);
         runner->Attach();
     }
-    engine.Run();
+    try {
+        engine.Run();
+    } catch (const std::exception& e) {
+        // The frame cannot finish and the state may be half changed: nothing more is saved
+        // (the last commit stands), the record ends here and a report keeps what happened.
+        const std::string what = std::string("an exception ended a frame: ") + e.what();
+        const auto report = engine.Service<engine::Recorder>().KeepCrashReport(what);
+        std::cerr << "quorvale: the game stopped on an error it did not expect (" << e.what() << ")"
+                  << (report ? "; a bug report was kept in " + report->string() : std::string()) << "\n";
+        return 6;
+    }
     ui::DeviceWatch::Close(engine);
+    PlayRecording::End(engine, runner ? "the script ended" : "quit");
     const bool saved = CloseSave(engine);
     if (runner && runner->exitCode() != 0) return runner->exitCode();
     // The player left without a usable save: say so to whoever started the game.

@@ -11,6 +11,7 @@
 #include "engine/automation/StateDump.h"
 #include "engine/content/ContentNames.h"
 #include "flow/FlowSetup.h"
+#include "flow/PlayRecording.h"
 #include "flow/StoreProblem.h"
 #include "items/ItemIcons.h"
 #include "items/panel/PanelSetup.h"
@@ -110,6 +111,12 @@ int InstallGame(engine::Engine& e, const GameSettings& settings) {
         settings.dataDir.empty() ? platform::PreferenceStore::DefaultDataDir() : settings.dataDir;
     persistence::Settings::Install(e, settings.playerSettings ? *settings.playerSettings : persistence::Settings::Load(dir));
     platform::PreferenceStore::OpenResult opened = OpenStore(dir);
+    // A save that cannot be used is not recorded: nothing is written into a folder that is
+    // at fault, and there would be no starting save to replay from.
+    if (settings.record && opened.status == platform::StoreOpenStatus::Ok) {
+        PlayRecording::Announce(e, dir);
+        PlayRecording::Begin(e, settings, dir, *opened.store);
+    }
     RegisterGame(e);
     ui::DeviceWatch::Install(e, dir);
     ui::BindingSettings::Load();

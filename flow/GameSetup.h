@@ -34,6 +34,9 @@ struct GameSettings {
     /// The settings file, read already (the launcher needs the window's size before the
     /// engine starts); nothing to read it from the data folder here.
     std::optional<persistence::Settings> playerSettings;
+    /// Record the play beside the save (PlayRecording) and name the bug reports of earlier
+    /// plays. The game does; tests that install the game mostly do not.
+    bool record = false;
 };
 
 /// The scene the game starts in.

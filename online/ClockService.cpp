@@ -1,7 +1,10 @@
 #include "online/ClockService.h"
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/replay/ReplayChannels.h"
+#include "online/TimeServer.h"
 #include "server/DaytimeListener.h"
 
 namespace online {
@@ -28,6 +31,35 @@ void ClockService::Install(engine::Engine& engine, const std::filesystem::path& 
             continue;
         }
         clock.servers_.push_back(clock.localAddress());
+    }
+    if (!clock.hooked_) {
+        clock.hooked_ = true;
+        engine.AddFrameStartHook([&engine] { engine.Service<ClockService>().Frame(engine); });
+    }
+}
+
+void ClockService::Attach(TimeServer& clock) {
+    TimeServer* live = live_.Get();
+    if (!live || live->gameObject().destroyPending()) live_ = &clock;
+}
+
+void ClockService::Frame(engine::Engine& engine) {
+    TimeServer* clock = live_.Get();
+    if (!clock) return;
+    engine::ReplayChannels& channels = engine.Service<engine::ReplayChannels>();
+    if (channels.replaying()) {
+        if (std::optional<nlohmann::json> held = channels.Take("clock")) reading_ = std::move(*held);
+        // Every frame: a development hook of the replayed script may have asked a server.
+        if (reading_.is_array() && reading_.size() == 3 && reading_[0].is_number_integer() &&
+            reading_[1].is_number_integer() && reading_[2].is_number_integer())
+            clock->HoldReadings(reading_[0].get<std::int64_t>(), reading_[1].get<int>(), reading_[2].get<int>());
+        return;
+    }
+    if (!channels.recording()) return;
+    nlohmann::json now = nlohmann::json::array({clock->ServerTime().Ticks(), clock->networkCount(), clock->networklistCount()});
+    if (now != reading_) {
+        channels.Note("clock", now);
+        reading_ = std::move(now);
     }
 }
 

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/Object.h"
 #include "online/TimeServerAddress.h"
 #include "online/TimeServerList.h"
 
@@ -22,6 +25,8 @@ class DaytimeListener;
 }
 
 namespace online {
+
+class TimeServer;
 
 class ClockService {
 public:
@@ -55,11 +60,21 @@ public:
     /// Where the game's own listener answers (port 0 before it first started).
     TimeServerAddress localAddress() const { return {kLoopback, localPort_}; }
 
+    /// The clock of the running scenes announces itself when it wakes (a copy that a new
+    /// scene brings along does not replace it).
+    void Attach(TimeServer& clock);
+    /// Once per frame: the readings the frame sees go into a recorded play's record when they
+    /// change, and a replay holds the clock at the recorded ones instead.
+    void Frame(engine::Engine& engine);
+
 private:
     bool installed_ = false;
     std::vector<TimeServerAddress> servers_;
     std::unique_ptr<server::DaytimeListener> local_;
     std::uint16_t localPort_ = 0;
+    bool hooked_ = false;
+    engine::Ref<TimeServer> live_;
+    nlohmann::json reading_;  // the last noted or held readings
 };
 
 }  // namespace online

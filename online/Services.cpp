@@ -1,19 +1,25 @@
 #include "online/Services.h"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/replay/ReplayChannels.h"
 #include "online/Account.h"
 #include "online/HostAnalytics.h"
 #include "online/HostConnection.h"
 
 namespace online {
 namespace {
+
+constexpr const char* kDocumentsChannel = "documents";
+constexpr std::chrono::milliseconds kReplayWait{10'000};
 
 /// Lines of the worker threads, held until the frame thread logs them (the engine log
 /// belongs to the frame thread).
@@ -53,6 +59,25 @@ struct Installed {
     }
 };
 
+// When the worker finishes a request follows the machine, so a record notes how many
+// completions each frame ran and a replay runs as many in the same frame, waiting for its
+// own worker when it is slower.
+void RunDocumentCompletions(engine::Engine& e, platform::DocumentDatabase& documents) {
+    engine::ReplayChannels& channels = e.Service<engine::ReplayChannels>();
+    if (!channels.replaying()) {
+        // Headless runs wait for the worker, so a script sees every answer in the frame after
+        // its request, whatever the machine.
+        if (e.headless()) documents.WaitIdle();
+        if (const int ran = documents.RunCompletions(); ran > 0) channels.Note(kDocumentsChannel, ran);
+        return;
+    }
+    const std::optional<nlohmann::json> count = channels.Take(kDocumentsChannel);
+    if (!count || !count->is_number_integer()) return;
+    const int wanted = count->get<int>();
+    if (documents.RunCompletions(wanted, kReplayWait) < wanted)
+        engine::Log::Warning("replay: the document store did not finish a request in time");
+}
+
 Installed* Current() {
     if (!engine::Engine::HasCurrent()) return nullptr;
     return &engine::Engine::Current().Service<Installed>();
@@ -79,10 +104,7 @@ void Services::Install(engine::Engine& e, const std::filesystem::path& dataDir, 
         installed.hooked = true;
         e.AddFrameStartHook([&e] {
             Installed& current = e.Service<Installed>();
-            if (current.connection) {
-                if (e.headless()) current.connection->WaitIdle();
-                current.connection->RunCompletions();
-            }
+            if (current.connection) RunDocumentCompletions(e, *current.connection);
             for (const auto& line : current.failures->Take()) engine::Log::Warning(line);
             for (const auto& line : current.hostLines->Take()) engine::Log::Info("services host: " + line);
         });

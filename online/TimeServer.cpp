@@ -42,8 +42,10 @@ void TimeServer::SetOnTimeUpdated(TimeListener listener) {
 }
 
 void TimeServer::Awake() {
-    if (serverUrl.empty())
-        if (const ClockService* clock = ClockService::Current()) serverUrl = clock->servers();
+    ClockService* clock = ClockService::Current();
+    if (!clock) return;
+    if (serverUrl.empty()) serverUrl = clock->servers();
+    clock->Attach(*this);
 }
 
 void TimeServer::OnEnable() {
@@ -139,6 +141,14 @@ void TimeServer::Finished() {
         attempts_.fetch_add(1);
     }
     attempted_.notify_all();
+}
+
+void TimeServer::HoldReadings(std::int64_t ticks, int count, int listIndex) {
+    StopWorker();
+    fixed_ = true;
+    serverTicks_.store(ticks);
+    networkCount_.store(count);
+    networklistCount_.store(listIndex);
 }
 
 bool TimeServer::WaitForAttempts(std::uint64_t count, std::chrono::milliseconds timeout) const {

@@ -101,6 +101,9 @@ public:
     /// with nothing, which asks the servers again at once (as RunAttempts(1)).
     void SetFixedTime(std::optional<core::DateTime> time);
     bool fixed() const { return fixed_; }
+    /// A replay: holds the readings at what the play saw, with no worker, for good.
+    void HoldReadings(std::int64_t ticks, int count, int listIndex);
+
     /// Waits until `attempts()` reaches `count` or `timeout` passes; true when reached.
     bool WaitForAttempts(std::uint64_t count, std::chrono::milliseconds timeout) const;
 

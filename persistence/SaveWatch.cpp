@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/replay/Recorder.h"
 #include "persistence/Prefs.h"
 
 namespace persistence {
@@ -27,6 +28,12 @@ void SaveWatch::Frame(double now) {
     if (nextTry_ < 0) {
         // The failure was just seen: the first retry waits one pause.
         nextTry_ = now + pause_;
+        if (!reported_ && engine::Engine::HasCurrent()) {
+            reported_ = true;
+            const auto& failure = store->saveFailure();
+            engine::Engine::Current().Service<engine::Recorder>().RequestReport(
+                "save", "a save failed: " + (failure ? failure->message : std::string("no reason given")));
+        }
         return;
     }
     if (now < nextTry_) return;

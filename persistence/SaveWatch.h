@@ -4,6 +4,7 @@
 // is tried again after a pause that doubles from 1 s to at most 30 s, counted on the
 // engine's unscaled clock so a game paused at time scale 0 keeps trying; and the first time
 // the save holds a character, a backup of it is taken at once instead of at the next start.
+// The first failure of a play also asks for a bug report of it.
 namespace engine {
 class Engine;
 }
@@ -27,6 +28,7 @@ public:
 
 private:
     bool hooked_ = false;
+    bool reported_ = false;
     double nextTry_ = -1.0;
     double pause_ = kFirstPause;
 };

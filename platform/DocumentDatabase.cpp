@@ -106,9 +106,28 @@ int DocumentDatabase::RunCompletions() {
     return static_cast<int>(batch.size());
 }
 
+int DocumentDatabase::RunCompletions(int count, std::chrono::milliseconds wait) {
+    int ran = 0;
+    while (ran < count) {
+        std::function<void()> completion;
+        {
+            std::unique_lock lock(mutex_);
+            if (!queued_.wait_for(lock, wait, [this] { return !ready_.empty(); })) break;
+            completion = std::move(ready_.front());
+            ready_.erase(ready_.begin());
+        }
+        if (completion) completion();
+        ++ran;
+    }
+    return ran;
+}
+
 void DocumentDatabase::Complete(std::function<void()> completion) {
-    std::lock_guard lock(mutex_);
-    ready_.push_back(std::move(completion));
+    {
+        std::lock_guard lock(mutex_);
+        ready_.push_back(std::move(completion));
+    }
+    queued_.notify_all();
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 // each completion is queued and runs on the frame thread when RunCompletions is called
 // (once per frame), so a completion may touch game state freely. A failed request comes
 // back as an outcome with `ok` false, never as an exception.
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -114,6 +116,9 @@ public:
 
     /// Runs the queued completions on the calling (frame) thread; returns how many ran.
     int RunCompletions();
+    /// Runs exactly `count` completions, in order, waiting up to `wait` for each one not yet
+    /// queued (a replay hands them over in the frame the play had them); returns how many ran.
+    int RunCompletions(int count, std::chrono::milliseconds wait);
 
 protected:
     /// Queues a completion; safe from any thread.
@@ -121,6 +126,7 @@ protected:
 
 private:
     std::mutex mutex_;
+    std::condition_variable queued_;
     std::vector<std::function<void()>> ready_;
 };
 

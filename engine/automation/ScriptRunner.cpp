@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/replay/ReplayChannels.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -185,6 +186,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             input.InjectText(c.target);
             return false;
         case Kind::Set: {
+            // Noted first: a replay runs it at the same moment, even when it ends the game.
+            engine_.Service<ReplayChannels>().Note("set", {{"path", c.target}, {"value", c.value}});
             std::string error;
             if (!engine_.Service<StateDump>().Set(c.target, c.value, error)) Fail(c, "set " + c.target + ": " + error);
             return true;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,9 +31,15 @@ public:
     nlohmann::json BuildWithout(const std::set<std::string>& skip) const;
     bool Set(const std::string& path, const nlohmann::json& value, std::string& error) const;
 
+    /// What the state hash leaves out (StateHash::Install sets it): section names and
+    /// dotted paths to members.
+    void SetHashExcluded(std::vector<std::string> excluded) { hashExcluded_ = std::move(excluded); }
+    const std::vector<std::string>& hashExcluded() const { return hashExcluded_; }
+
 private:
     std::map<std::string, Section> sections_;
     std::map<std::string, Setter> setters_;
+    std::vector<std::string> hashExcluded_;
 };
 
 /// Reads `path` ("record.hp", "items[0].text", "monsters.length") from a dump. `.length`

@@ -117,7 +117,12 @@ float Clamp1(float v) { return std::clamp(v, -1.0f, 1.0f); }
 struct Input::Impl {
     std::unique_ptr<SdlEventReader> sdl;
     std::vector<InputEvent> injected;  // applied at the next BeginFrame
-    std::vector<InputEvent> frame;     // scratch: this frame's events in order
+    FrameInput frame;                  // this frame's input, as it came in
+    std::vector<InputEvent> dropped;   // scratch: the window's events while fed
+    FrameTap tap;
+    FrameFeed feed;
+    bool windowClosed = false;
+    bool padConnected = false;
 
     std::bitset<kKeys> held, down, up, repeated;
     std::map<int, std::bitset<kPadButtons>> padHeld;  // by pad source (-1: injected)
@@ -274,12 +279,33 @@ void Input::BeginFrame() {
     s.text.clear();
     s.wheel = 0.0f;
 
-    s.frame.clear();
-    if (s.sdl) s.sdl->Poll(s.frame, s.quit);
+    if (s.feed) {
+        // A replay: the window only answers being closed; everything else comes from the record.
+        if (s.sdl) {
+            s.dropped.clear();
+            bool closed = false;
+            s.sdl->Poll(s.dropped, closed);
+            s.windowClosed = s.windowClosed || closed;
+        }
+        s.injected.clear();
+        s.stickPending = false;
+        const FrameInput& fed = s.feed();
+        for (const InputEvent& e : fed.events) s.Apply(e);
+        s.quit = s.quit || fed.quit;
+        s.padConnected = fed.padConnected;
+        s.virtualStick = fed.virtualStick;
+        s.stick = ApplyDeadZone(fed.stick);
+        return;
+    }
+
+    FrameInput& in = s.frame;
+    in.events.clear();
+    in.quit = false;
+    if (s.sdl) s.sdl->Poll(in.events, in.quit);
     // Injected events follow the platform's own events of the same frame.
-    s.frame.insert(s.frame.end(), std::make_move_iterator(s.injected.begin()), std::make_move_iterator(s.injected.end()));
+    in.events.insert(in.events.end(), std::make_move_iterator(s.injected.begin()),
+                     std::make_move_iterator(s.injected.end()));
     s.injected.clear();
-    for (const InputEvent& e : s.frame) s.Apply(e);
 
     if (s.stickPending) {
         s.injectedStick = s.pendingStick;
@@ -291,10 +317,21 @@ void Input::BeginFrame() {
         Vec2 pad = s.sdl->ReadStick();
         if (pad.Length() > raw.Length()) raw = pad;
     }
+    in.stick = raw;
+    in.padConnected = s.sdl && s.sdl->anyPad();
+    in.virtualStick = s.virtualStick;
+    if (s.tap) s.tap(in);
+
+    for (const InputEvent& e : in.events) s.Apply(e);
+    s.quit = s.quit || in.quit;
+    s.padConnected = in.padConnected;
     s.stick = ApplyDeadZone(raw);
 }
 
 bool Input::quitRequested() const { return impl_->quit; }
+bool Input::windowClosed() const { return impl_->windowClosed; }
+void Input::SetTap(FrameTap tap) { impl_->tap = std::move(tap); }
+void Input::SetFeed(FrameFeed feed) { impl_->feed = std::move(feed); }
 
 bool Input::GetKey(Key key) const {
     int i = Index(key);
@@ -371,7 +408,7 @@ bool Input::GetGamepadButtonUp(GamepadButton button) const {
     int i = Index(button);
     return i >= 0 && i < kPadButtons && impl_->padUp[i];
 }
-bool Input::gamepadConnected() const { return impl_->sdl && impl_->sdl->anyPad(); }
+bool Input::gamepadConnected() const { return impl_->padConnected; }
 
 Vec2 Input::GamepadStick() const { return impl_->stick; }
 

@@ -1,8 +1,11 @@
 #pragma once
 // Keyboard, mouse, touch and gamepad state for the frame, gathered from SDL events (in
 // window mode) and from events injected by the automation interface. Gameplay reads
-// input only through here, never through SDL.
+// input only through here, never through SDL. Everything a frame takes from the devices
+// and the script passes one boundary (`FrameInput`), which a recorder may watch and a
+// replay may supply instead.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +62,8 @@ struct StickDrag {
     float degrees = 0.0f;
     float pixels = 60.0f;
 };
+
+struct FrameInput;  // engine/input/InputEvent.h
 
 class Input {
 public:
@@ -164,6 +169,19 @@ public:
     void NotePointerTaken() { ++pointerTakes_; }
     /// Presses taken since the start, counted by NotePointerTaken.
     std::uint64_t pointerTakes() const { return pointerTakes_; }
+
+    // --- the frame boundary (recording and replay) ----------------------------------------
+    using FrameTap = std::function<void(const FrameInput&)>;
+    using FrameFeed = std::function<const FrameInput&()>;
+    /// Called in every BeginFrame with what the frame took in, before it is applied (empty
+    /// to stop).
+    void SetTap(FrameTap tap);
+    /// Replaces the devices and the injection calls: every BeginFrame applies what `feed`
+    /// returns instead (empty to go back). The window's own events are still read, for
+    /// `windowClosed`, and otherwise dropped.
+    void SetFeed(FrameFeed feed);
+    /// While fed: the window was closed (the replay's own window, not the play's).
+    bool windowClosed() const;
 
 private:
     struct Impl;

@@ -1,7 +1,9 @@
 #pragma once
 // One raw input happening, in the order it arrived. Both the SDL event reader and the
 // injection calls of Input produce these; Input::BeginFrame applies them to the frame state.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 
@@ -85,6 +87,17 @@ struct InputEvent {
         e.type = t;
         return e;
     }
+};
+
+/// Everything one frame took in from outside, raw: the events in the order they arrived
+/// (the platform's, then the injected ones), the left stick before its dead zone, whether a
+/// gamepad was connected, the script's virtual stick and whether the window was closed.
+struct FrameInput {
+    std::vector<InputEvent> events;
+    Vec2 stick;
+    bool padConnected = false;
+    std::optional<StickDrag> virtualStick;
+    bool quit = false;
 };
 
 }  // namespace engine
