@@ -15,6 +15,7 @@
 #include "flow/DevFaults.h"
 #include "flow/Exit.h"
 #include "flow/FadeInOut.h"
+#include "flow/FaultNotice.h"
 #include "flow/FlowStateDump.h"
 #include "flow/Legal.h"
 #include "flow/Loading.h"
@@ -40,6 +41,7 @@ constexpr SceneFile kScenes[] = {
 
 void RegisterFlowComponents(engine::ComponentRegistry& registry) {
     registry.Register<StoreProblem>("StoreProblem");
+    registry.Register<FaultNotice>("FaultNotice");
     registry.Register<core::Always>("Always");
     registry.Register<StartButton>("StartButton");
     registry.Register<Legal>("Legal");

@@ -12,6 +12,8 @@
 #   # expect-output: some text       a text the game's stderr must contain
 #   # seeds: 1 2 3                   all of the above once per seed, each on fresh folders
 #                                    (default: seed 1 only)
+# Then the record the play left beside the save is replayed headless, and the replay must be
+# faithful: every scenario is also a test that its play replays to the same states.
 set -uo pipefail
 game=$1
 script=$2
@@ -53,6 +55,7 @@ for seed in ${seeds:-1}; do
   : > stderr.txt
   want=$(sed -n 's/^# expect-exit: //p' "$script" | head -n 1)
   want=${want:-0}
+  before_play=$(ls "$DATA"/replays/*.qvr 2> /dev/null)
   play "$script"
   code=$?
   cat stderr.txt >&2
@@ -66,5 +69,14 @@ for seed in ${seeds:-1}; do
       exit 1
     fi
   done < <(sed -n 's/^# expect-output: //p' "$script")
+  for record in "$DATA"/replays/*.qvr; do
+    [ -e "$record" ] || continue
+    grep -qxF -- "$record" <<< "$before_play" && continue
+    if ! "$game" --replay "$record" --headless > replay.txt 2>&1; then
+      cat replay.txt >&2
+      echo "run_script: the record of $script with seed $seed does not replay to the same states" >&2
+      exit 1
+    fi
+  done
 done
 exit 0

@@ -6,6 +6,7 @@
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
 #include "ui/ActionBinding.h"
+#include "ui/BugReportButton.h"
 #include "ui/ClipRect.h"
 #include "ui/EnchantEffect.h"
 #include "ui/HelpText.h"
@@ -33,6 +34,7 @@ void RegisterNoticeComponents(engine::ComponentRegistry& registry) {
     registry.Register<HelpText>("HelpText");
     registry.Register<ActionBinding>("ActionBinding");
     registry.Register<TextPage>("TextPage");
+    registry.Register<BugReportButton>("BugReportButton");
     registry.Register<PanelButton>("PanelButton");
     registry.Register<PopupPanel>("PopupPanel");
     registry.Register<ClipRect>("ClipRect");

@@ -34,6 +34,7 @@ struct Prepared {
     std::string text;
     const std::uint64_t* frame = nullptr;
     std::string dumps[2];
+    std::string whens[2];
     std::atomic<int> dump{-1};
     bool installed = false;
     struct sigaction previous[kSignals.size()]{};
@@ -147,13 +148,14 @@ bool Keep(const char* reason) noexcept {
     }
     const int text = ::open(p.copyText.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (text >= 0) {
-        WriteText(text, "what happened: ");
+        WriteText(text, "Quorvale bug report\nwhat happened: ");
         WriteText(text, reason);
         WriteText(text, "\nframe: ");
         WriteText(text, frame);
         WriteText(text, " (the record's last)\n");
+        if (shown >= 0) WriteAll(text, p.whens[shown].data(), p.whens[shown].size());
+        else WriteText(text, "state.json: none (the crash came before the first checkpoint)\n");
         WriteAll(text, p.text.data(), p.text.size());
-        if (shown < 0) WriteText(text, "state.json: none yet (the crash came before the first checkpoint)\n");
         ::close(text);
     }
     const int mark = ::open(p.mark.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -229,10 +231,11 @@ bool CrashGuard::Arm(Plan plan) {
 
 void CrashGuard::Disarm() { crash_guard::State().armed = false; }
 
-void CrashGuard::SetDump(std::string text) {
+void CrashGuard::SetDump(std::string text, std::string when) {
     crash_guard::Prepared& p = crash_guard::State();
     const int slot = p.dump.load() == 0 ? 1 : 0;
     p.dumps[slot] = std::move(text);
+    p.whens[slot] = std::move(when);
     p.dump.store(slot);
 }
 

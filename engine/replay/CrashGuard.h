@@ -35,8 +35,9 @@ public:
     static bool Arm(Plan plan);
     /// Stops preparing: a later crash keeps no report.
     static void Disarm();
-    /// The state dump a crash report keeps, replacing the one before. Frame thread only.
-    static void SetDump(std::string text);
+    /// The state dump a crash report keeps, replacing the one before, with the line that
+    /// says when it was taken. Frame thread only.
+    static void SetDump(std::string text, std::string when);
     /// Keeps the crash report now, with `reason` as what happened (the terminate handler,
     /// and tests). Returns false when there is no plan or a report was already made.
     static bool KeepNow(const char* reason) noexcept;

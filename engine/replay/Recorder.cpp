@@ -137,7 +137,8 @@ void Recorder::Checkpoint() {
     state[StateHash::kSection] = StateHash::Hex(cp.hash);
     lastDump_ = state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     lastState_ = std::move(state);
-    CrashGuard::SetDump(lastDump_);
+    CrashGuard::SetDump(lastDump_, "state.json: the state at " + recorder_text::Seconds(engine_->clock().unscaledTime) +
+                                       " s (frame " + std::to_string(frame()) + "), the last checkpoint before the crash\n");
     if (file_) file_->Flush();
 }
 

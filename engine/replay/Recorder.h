@@ -36,7 +36,7 @@ struct RecorderSettings {
     /// What a replay needs to start the same play (the game's part of the record).
     nlohmann::json header = nlohmann::json::object();
     /// Seconds of play between two checkpoints.
-    double checkpointSeconds = 5.0;
+    double checkpointSeconds = 2.0;
     /// A record stops growing here (about 35 hours of play); the play goes on unrecorded.
     std::uint64_t maxBytes = std::uint64_t{32} << 20;
     /// Reports kept (older ones are deleted when a new play starts).

@@ -72,7 +72,7 @@ void Replayer::RunSets() {
 }
 
 std::string Replayer::At(std::uint64_t frame) const {
-    return replayer_text::Seconds(recording_.TimeBefore(frame + 1)) + " (frame " + std::to_string(frame) + ")";
+    return replayer_text::Seconds(recording_.TimeBefore(frame + 1)) + " of play (frame " + std::to_string(frame) + ")";
 }
 
 std::string Replayer::Summary() const {
@@ -106,8 +106,8 @@ bool Replayer::Compare(const RecordedCheckpoint& recorded) {
     std::string list;
     for (const std::string& name : differ) list += (list.empty() ? "" : ", ") + name;
     if (list.empty()) list = "(no single section: the sections' hashes agree, the whole one does not)";
-    out_ << "replay: the state parts from the play's at second " << At(recorded.frame) << ", checkpoint "
-         << matched_ + 1 << " of " << recording_.checkpoints.size() << ": " << list << " differ (state hash "
+    out_ << "replay: the state parts from the play's at " << At(recorded.frame) << ", checkpoint " << matched_ + 1
+         << " of " << recording_.checkpoints.size() << ": " << list << " differ (state hash "
          << StateHash::Hex(recorded.state.hash) << " in the play, " << StateHash::Hex(now.hash) << " here)\n";
     out_ << "replay: every checkpoint before it matched; --replay-to "
          << replayer_text::Number(recording_.TimeBefore(recorded.frame + 1)) << " stops there to look\n";
@@ -130,8 +130,8 @@ Replayer::Outcome Replayer::Run(const Options& options) {
         current_ = &frames[i];
         channels.SetFrame(&frames[i].channels);
         if (crash && *crash == frame)
-            out_ << "replay: the play crashed in frame " << frame << ", at " << At(frame)
-                 << "; every checkpoint up to there matched (" << matched_ << "); playing that frame now\n"
+            out_ << "replay: the play crashed at " << At(frame) << "; every checkpoint up to there matched ("
+                 << matched_ << "); playing that frame now\n"
                  << std::flush;
         try {
             engine_.StepFor(frames[i].seconds);
