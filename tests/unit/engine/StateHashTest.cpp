@@ -82,3 +82,21 @@ TEST(StateHash, TheSectionHashesTheOtherSectionsOfTheDump) {
     lv = 2;
     EXPECT_NE(dump.Build()["stateHash"], first["stateHash"]);
 }
+
+TEST(StateHash, ACheckpointHasTheSectionsHashAndOneHashPerSection) {
+    engine::StateDump dump;
+    int hp = 10;
+    dump.AddSection("player", [&] { return json{{"hp", hp}}; });
+    dump.AddSection("record", [] { return json{{"lv", 3}, {"loginTime", "now"}}; });
+    dump.AddSection("clock", [] { return json("12:00"); });
+    engine::StateHash::Install(dump, {"record.loginTime", "clock"});
+
+    const engine::StateCheckpoint first = engine::StateHash::Checkpoint(dump);
+    EXPECT_EQ(engine::StateHash::Hex(first.hash), dump.Build()["stateHash"]) << "the same hash the section shows";
+    EXPECT_EQ(first.sections.size(), 2u) << "neither the hash itself nor what it leaves out";
+    hp = 9;
+    const engine::StateCheckpoint second = engine::StateHash::Checkpoint(dump);
+    EXPECT_NE(second.hash, first.hash);
+    EXPECT_NE(second.sections.at("player"), first.sections.at("player"));
+    EXPECT_EQ(second.sections.at("record"), first.sections.at("record")) << "only the section that changed differs";
+}
