@@ -11,6 +11,7 @@ packages=(
   libsqlite3-dev libsodium-dev nlohmann-json3-dev
   libcpp-httplib-dev libcli11-dev libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev lld python3
+  xvfb xdotool
 )
 missing=()
 for p in "${packages[@]}"; do
