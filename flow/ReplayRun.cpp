@@ -38,18 +38,6 @@ private:
     fs::path path_;
 };
 
-// The starting save of the record, written into a new store in `dir`.
-bool WriteStartingSave(const nlohmann::json& header, const fs::path& dir, std::string& error) {
-    platform::PreferenceStore::OpenResult opened = platform::PreferenceStore::Open(dir, SaveOpenOptions());
-    if (!opened.store) {
-        error = "cannot make the replay's save: " + opened.message;
-        return false;
-    }
-    auto save = header.find("save");
-    return persistence::SaveSnapshot::Restore(save != header.end() ? *save : nlohmann::json::array(), *opened.store,
-                                              error);
-}
-
 // A header's member, when it has the expected type (a record is a file from outside).
 std::string TextOf(const nlohmann::json& header, const char* key, const std::string& fallback) {
     auto it = header.find(key);
@@ -83,6 +71,17 @@ void WriteMoment(engine::Engine& e, const ReplayRequest& request) {
 }
 
 }  // namespace
+
+bool WriteStartingSave(const nlohmann::json& header, const fs::path& dir, std::string& error) {
+    platform::PreferenceStore::OpenResult opened = platform::PreferenceStore::Open(dir, SaveOpenOptions());
+    if (!opened.store) {
+        error = "cannot make the replay's save: " + opened.message;
+        return false;
+    }
+    auto save = header.find("save");
+    return persistence::SaveSnapshot::Restore(save != header.end() ? *save : nlohmann::json::array(), *opened.store,
+                                              error);
+}
 
 int RunReplay(const ReplayRequest& request) {
     engine::RecordingRead read = engine::ReadRecording(request.file);

@@ -5,8 +5,11 @@
 // offscreen (as fast as it goes). `--replay-to SECONDS` stops at that moment: a window
 // then stays open on it, headless and offscreen runs write the state dump there (and
 // offscreen a screenshot) into the working folder.
+#include <filesystem>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 
@@ -20,6 +23,10 @@ struct ReplayRequest {
     std::filesystem::path assetDir;
     std::filesystem::path contentDir;
 };
+
+/// Writes the starting save of a record's `header` into a new store in `dir` (an empty
+/// folder). False, with `error`, when the record's save is not one or cannot be written.
+bool WriteStartingSave(const nlohmann::json& header, const std::filesystem::path& dir, std::string& error);
 
 /// Runs the replay; returns the process exit code (0 faithful, stopped as asked or the
 /// play's fault happened again; 1 the replay parted from the play or could not start; 2 a

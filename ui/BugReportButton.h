@@ -9,10 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/content/Link.h"
-
-namespace engine::ui {
-class Text;
-}
+#include "engine/ui/Text.h"
 
 namespace ui {
 
