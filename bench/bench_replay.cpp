@@ -45,6 +45,7 @@ tap Boy
 frames 2
 tap ConfirmButton
 frames 2
+set record.tutorial 1
 wait 2
 repeat 40
 stick 0 90
@@ -93,9 +94,10 @@ Played Play(const fs::path& dir, bool record, bool window) {
     flow::GameSettings settings;
     settings.dataDir = dir;
     settings.seed = 1;
+    settings.development = true;  // the script skips the first-time dialogue
     settings.record = record;
     if (flow::InstallGame(e, settings) != 0) std::exit(1);
-    engine::ScriptParse parsed = engine::ParseScript(kScript, "bench", false);
+    engine::ScriptParse parsed = engine::ParseScript(kScript, "bench", true);
     std::ostringstream quiet;
     engine::ScriptRunner runner(e, std::move(*parsed.script), quiet);
     runner.Attach();
@@ -143,8 +145,9 @@ void BM_Checkpoint(benchmark::State& state) {
     flow::GameSettings settings;
     settings.dataDir = scratch.path();
     settings.seed = 1;
+    settings.development = true;
     if (flow::InstallGame(e, settings) != 0) std::exit(1);
-    engine::ScriptParse parsed = engine::ParseScript(kScript, "bench", false);
+    engine::ScriptParse parsed = engine::ParseScript(kScript, "bench", true);
     std::ostringstream quiet;
     engine::ScriptRunner runner(e, std::move(*parsed.script), quiet);
     runner.Attach();
@@ -182,6 +185,7 @@ void BM_Replay(benchmark::State& state) {
         flow::GameSettings settings;
         settings.dataDir = scratch.path();
         settings.seed = 1;
+        settings.development = true;
         if (flow::InstallGame(e, settings) != 0) std::exit(1);
         std::ostringstream lines;
         engine::Replayer replayer(e, *read.recording, lines);

@@ -46,6 +46,7 @@ void ClockService::Attach(TimeServer& clock) {
 void ClockService::Frame(engine::Engine& engine) {
     TimeServer* clock = live_.Get();
     if (!clock) return;
+    clock->TakeReadings();
     engine::ReplayChannels& channels = engine.Service<engine::ReplayChannels>();
     if (channels.replaying()) {
         if (std::optional<nlohmann::json> held = channels.Take("clock")) reading_ = std::move(*held);

@@ -27,6 +27,9 @@ TimeServer::TimeServer(const TimeServer& other)
       serverTicks_(other.serverTicks_.load()),
       networkCount_(other.networkCount_.load()),
       networklistCount_(other.networklistCount_.load()),
+      seenTicks_(other.seenTicks_.load()),
+      seenCount_(other.seenCount_.load()),
+      seenList_(other.seenList_.load()),
       fixed_(other.fixed_) {}
 
 TimeServer::~TimeServer() { StopWorker(); }
@@ -143,17 +146,29 @@ void TimeServer::Finished() {
     attempted_.notify_all();
 }
 
+void TimeServer::TakeReadings() const {
+    seenTicks_.store(serverTicks_.load());
+    seenCount_.store(networkCount_.load());
+    seenList_.store(networklistCount_.load());
+}
+
 void TimeServer::HoldReadings(std::int64_t ticks, int count, int listIndex) {
     StopWorker();
     fixed_ = true;
     serverTicks_.store(ticks);
     networkCount_.store(count);
     networklistCount_.store(listIndex);
+    TakeReadings();
 }
 
 bool TimeServer::WaitForAttempts(std::uint64_t count, std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(mutex_);
-    return attempted_.wait_for(lock, timeout, [&] { return attempts_.load() >= count; });
+    bool reached = false;
+    {
+        std::unique_lock lock(mutex_);
+        reached = attempted_.wait_for(lock, timeout, [&] { return attempts_.load() >= count; });
+    }
+    if (reached) TakeReadings();
+    return reached;
 }
 
 void TimeServer::RunAttempts(int count) {
@@ -162,6 +177,8 @@ void TimeServer::RunAttempts(int count) {
     // Nothing stops these: the time-outs bound each attempt.
     const platform::StopSignal never;
     for (int i = 0; i < count; ++i) Attempt(serverUrl, timings, never);
+    // The next line of a script sees the outcome.
+    TakeReadings();
     Resume();
 }
 
@@ -181,6 +198,7 @@ void TimeServer::SetFixedTime(std::optional<core::DateTime> time) {
     fixed_ = true;
     serverTicks_.store(time->Ticks());
     networkCount_.store(0);
+    TakeReadings();
     std::lock_guard lock(mutex_);
     lastError_.clear();
 }

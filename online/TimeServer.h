@@ -7,8 +7,10 @@
 // the count goes on across servers, so it reaches 6 after about a minute with no answer.
 // Deactivating the object stops the worker at once, also in the middle of a wait, a
 // connect or a read, and an attempt cut short counts nothing. The worker is the only
-// writer of the readings (outside the development hooks, which pause it first); any thread
-// reads each of them whole, without a lock.
+// writer of the readings (outside the development hooks, which pause it first). The game
+// sees them as they stood at the start of the frame: ClockService takes them in once a
+// frame (TakeReadings), so no frame sees them change halfway and a play's record holds what
+// each frame saw; any thread reads each of them whole, without a lock.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -60,12 +62,14 @@ public:
     Timings timings;
 
     /// The last time read (UTC, as the server sent it); 1 January of year 1, 00:00:00 until
-    /// the first success, and never back to it afterwards.
-    core::DateTime ServerTime() const { return core::DateTime::FromTicks(serverTicks_.load()); }
+    /// the first success, and never back to it afterwards. As taken in at the frame's start.
+    core::DateTime ServerTime() const { return core::DateTime::FromTicks(seenTicks_.load()); }
     /// Failed attempts since the last success (0 at start and after every success; never capped).
-    int networkCount() const { return networkCount_.load(); }
+    int networkCount() const { return seenCount_.load(); }
     /// Index into `serverUrl` of the server in use.
-    int networklistCount() const { return networklistCount_.load(); }
+    int networklistCount() const { return seenList_.load(); }
+    /// Takes in the worker's latest readings: what the three above show from now on.
+    void TakeReadings() const;
     /// Whether the time has been read: the calendar rules act only on years above 2000.
     bool verified() const { return ServerTime().Year() > 2000; }
     /// Why the last attempt failed ("" after a success or before the first failure).
@@ -104,7 +108,8 @@ public:
     /// A replay: holds the readings at what the play saw, with no worker, for good.
     void HoldReadings(std::int64_t ticks, int count, int listIndex);
 
-    /// Waits until `attempts()` reaches `count` or `timeout` passes; true when reached.
+    /// Waits until `attempts()` reaches `count` or `timeout` passes; true when reached, and
+    /// then the readings are taken in (tests wait on the worker without running frames).
     bool WaitForAttempts(std::uint64_t count, std::chrono::milliseconds timeout) const;
 
 private:
@@ -129,6 +134,10 @@ private:
     std::atomic<int> networkCount_{0};
     std::atomic<int> networklistCount_{0};
     std::atomic<std::uint64_t> attempts_{0};
+    // What the game sees: the readings above as last taken in.
+    mutable std::atomic<std::int64_t> seenTicks_{0};
+    mutable std::atomic<int> seenCount_{0};
+    mutable std::atomic<int> seenList_{0};
     bool fixed_ = false;
 
     // Guards what is not a single word: the listener, the last error, the waits for attempts.

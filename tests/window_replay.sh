@@ -36,9 +36,12 @@ if [ ! -e "/tmp/.X11-unix/X$display" ]; then
 fi
 export DISPLAY=:$display
 
-# A character first (headless), so that the window play is keys alone.
-printf 'include %s/include/new_character.txt\nwait 2\nexpect scene == Map\n' "$scripts" > "$work/character.txt"
-"$game" --headless --data-dir "$data" --seed 1 --script "$work/character.txt" || { echo "window_replay: no character"; exit 1; }
+# A character first (headless, past its first-time dialogue), so that the window play is
+# keys alone.
+printf 'include %s/include/new_character.txt\nset store.0_tutorial 1\nwait 2\nexpect scene == Map\n' "$scripts" \
+  > "$work/character.txt"
+"$game" --headless --dev --data-dir "$data" --seed 1 --script "$work/character.txt" ||
+  { echo "window_replay: no character"; exit 1; }
 
 # The play: start the character (Enter), walk right, swing twice, jump, then quit (Escape,
 # Enter). The sound goes nowhere; the window is real.

@@ -111,6 +111,22 @@ TEST_F(TimeServerTest, BeforeAnyAnswerTheTimeIsTheFirstDayOfYearOne) {
     EXPECT_FALSE(clock.workerRunning());
 }
 
+TEST_F(TimeServerTest, AFrameSeesTheReadingsAsTheyStoodWhenTheyWereTakenIn) {
+    // The worker's answer lands whenever it lands; the game sees it from the next taking-in
+    // (the start of a frame) on, so no frame sees the time change halfway.
+    auto server = GoodServer();
+    TimeServer& clock = Clock({AddressOf(*server)});
+    Activate(true);
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (clock.attempts() < 1 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    ASSERT_EQ(clock.attempts(), 1u);
+    EXPECT_EQ(clock.ServerTime(), core::DateTime::MinValue()) << "not before it is taken in";
+    EXPECT_FALSE(clock.verified());
+    clock.TakeReadings();
+    EXPECT_EQ(clock.ServerTime(), kServerTime);
+    EXPECT_TRUE(clock.verified());
+}
+
 TEST_F(TimeServerTest, TheWorkerAsksAtOnceAndTellsTheListenerOnItsOwnThread) {
     auto server = GoodServer();
     TimeServer& clock = Clock({AddressOf(*server)});

@@ -59,11 +59,12 @@ protected:
         return run.exitCode == -1 || run.exitCode == 128 + signal;
     }
 
-    /// The opening of a new player, up to standing on map 108, then a walk to the right.
+    /// The opening of a new player (without the first-time dialogue, so development mode),
+    /// up to standing on map 108, then a walk to the right.
     static constexpr const char* kOpening =
         "wait 1\ntap StartButton\nframes 2\ntap Toggle_0\nframes 2\ntap Toggle_1\nframes 2\ntap AgreeButton\n"
-        "frames 2\ntap Boy\nframes 2\ntap ConfirmButton\nframes 2\nwait 1.8\nexpect scene == Map\n"
-        "stick 0 90\nwait 0.8\nstick off\n";
+        "frames 2\ntap Boy\nframes 2\ntap ConfirmButton\nframes 2\nset record.tutorial 1\nwait 1.8\n"
+        "expect scene == Map\nstick 0 90\nwait 0.8\nstick off\n";
 
 private:
     std::filesystem::path dir_;

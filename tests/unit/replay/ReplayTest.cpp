@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 using ReplayTest = ReplayFixture;
 
 TEST_F(ReplayTest, OneEditedInputEventIsCaughtAtTheNextCheckpoint) {
-    const run_program::Run play = Play(std::string(kOpening) + "key Z\nwait 0.6\nkey Z\nwait 0.6\nkey Space\nwait 3\n");
+    const run_program::Run play =
+        Play(std::string(kOpening) + "key Z\nwait 0.6\nkey Z\nwait 0.6\nkey Space\nwait 3\n", "--dev");
     ASSERT_EQ(play.exitCode, 0) << play.err;
     const std::vector<fs::path> records = Listed(data() / "replays", ".qvr");
     ASSERT_EQ(records.size(), 1u);
@@ -47,7 +48,7 @@ TEST_F(ReplayTest, OneEditedInputEventIsCaughtAtTheNextCheckpoint) {
 }
 
 TEST_F(ReplayTest, ReplayToStopsAtAMomentAndWritesTheStateThere) {
-    ASSERT_EQ(Play(std::string(kOpening) + "wait 1\n").exitCode, 0);
+    ASSERT_EQ(Play(std::string(kOpening) + "wait 1\n", "--dev").exitCode, 0);
     const std::vector<fs::path> records = Listed(data() / "replays", ".qvr");
     ASSERT_EQ(records.size(), 1u);
     const std::string stem = "replay-" + records[0].stem().string() + "-at-";
