@@ -4,7 +4,9 @@
 // window's do (1/60 s give or take a millisecond, in whole ticks). Measured: a frame without
 // and with the recorder (its cost is the difference), the bytes the record takes per minute
 // of play, one checkpoint of the state on that map, and replaying the record (how many times
-// faster than it was played). The replay must be faithful; a bench that found otherwise stops.
+// faster than it was played), and what starting a record adds to the start of the game with a
+// save of 300 items (its starting save in clear, the file, the crash report prepared). The
+// replay must be faithful; a bench that found otherwise stops.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,6 +29,7 @@
 #include "flow/PlayRecording.h"
 #include "flow/ReplayRun.h"
 #include "persistence/Prefs.h"
+#include "platform/PreferenceStore.h"
 
 namespace {
 
@@ -206,6 +209,35 @@ void BM_Replay(benchmark::State& state) {
     state.SetLabel(window ? "a window play" : "a headless play");
 }
 BENCHMARK(BM_Replay)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_StartRecording(benchmark::State& state) {
+    Scratch scratch;
+    {
+        auto opened = platform::PreferenceStore::Open(scratch.path());
+        if (!opened.store) {
+            state.SkipWithError(opened.message.c_str());
+            return;
+        }
+        opened.store->SetInt("characterslot_0", 1);
+        for (int i = 1; i <= 300; ++i)
+            opened.store->SetString("0_item_" + std::to_string(i), "0,0,0,0,0,0,1,300,0,0,0,0,0,0,0,");
+        opened.store->Save();
+    }
+    engine::Engine e{engine::EngineOptions{}};
+    flow::GameSettings settings;
+    settings.dataDir = scratch.path();
+    auto opened = platform::PreferenceStore::Open(scratch.path());
+    std::uint64_t bytes = 0;
+    for (auto _ : state) {
+        flow::PlayRecording::Begin(e, settings, scratch.path(), *opened.store);
+        state.PauseTiming();
+        bytes = e.Service<engine::Recorder>().bytes();
+        flow::PlayRecording::End(e, "quit");
+        state.ResumeTiming();
+    }
+    state.counters["header_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_StartRecording)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

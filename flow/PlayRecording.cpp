@@ -75,7 +75,12 @@ void PlayRecording::Begin(engine::Engine& e, const GameSettings& settings, const
         engine::Log::Warning("this play is not recorded: " + error);
         return;
     }
-    const std::string name = "play-" + engine::RecordRotation::Stamp() + "-" + std::to_string(::getpid());
+    // One play a process, so the name is new; a number is added should it not be.
+    const std::string base = "play-" + engine::RecordRotation::Stamp() + "-" + std::to_string(::getpid());
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(records / (name + engine::Recording::kExtension), ec) && n < 100; ++n)
+        name = base + "-" + std::to_string(n);
     engine::RecorderSettings r;
     r.file = records / (name + engine::Recording::kExtension);
     r.log = records / (name + ".log");

@@ -1,5 +1,7 @@
 #include "engine/replay/Recorder.h"
 
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 
 #include "engine/Engine.h"

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 
 using engine::Input;
 using engine::Key;
@@ -101,4 +102,45 @@ TEST(SdlInput, LosingWindowFocusReleasesWhatWasHeld) {
     EXPECT_TRUE(in.GetKeyUp(Key::Right));
     ASSERT_EQ(in.pointerEvents().size(), 1u);
     EXPECT_EQ(in.pointerEvents()[0].kind, PointerEvent::Kind::Up);
+}
+
+TEST(SdlInput, ARecorderSeesWhatAFrameTookInAndAReplaySuppliesIt) {
+    // What the window gave and what a script injected, in order, with the stick and the
+    // virtual stick: a tap sees it all before the frame applies it.
+    Input played(true);
+    played.BeginFrame();
+    std::vector<engine::FrameInput> seen;
+    played.SetTap([&](const engine::FrameInput& in) { seen.push_back(in); });
+    Push(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_Z));
+    played.InjectPointer({PointerEvent::Kind::Down, 0, {5, 6}});
+    played.InjectGamepadStick({0.5f, -0.5f});
+    played.SetVirtualStick(engine::StickDrag{90.0f, 40.0f});
+    played.BeginFrame();
+    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_EQ(seen[0].events.size(), 2u);
+    EXPECT_EQ(seen[0].events[0].key, Key::Z) << "the window's events come first";
+    EXPECT_EQ(seen[0].events[1].type, engine::InputEvent::Type::Pointer);
+    EXPECT_EQ(seen[0].stick, (Vec2{0.5f, -0.5f})) << "the stick before its dead zone";
+    ASSERT_TRUE(seen[0].virtualStick);
+    EXPECT_EQ(seen[0].virtualStick->pixels, 40.0f);
+
+    // Fed, the same input makes the same frame, and the window's own events count for
+    // nothing but its closing.
+    Input replayed(true);
+    replayed.BeginFrame();
+    replayed.SetFeed([&]() -> const engine::FrameInput& { return seen[0]; });
+    Push(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_X));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    replayed.InjectKey(Key::Q, true);
+    replayed.BeginFrame();
+    EXPECT_TRUE(replayed.GetKeyDown(Key::Z));
+    EXPECT_FALSE(replayed.GetKeyDown(Key::X)) << "the replay's own keyboard plays no part";
+    EXPECT_FALSE(replayed.GetKeyDown(Key::Q)) << "nor does injection";
+    EXPECT_EQ(replayed.pointerEvents().size(), 1u);
+    EXPECT_EQ(replayed.GamepadStick(), played.GamepadStick());
+    EXPECT_EQ(replayed.virtualStick()->degrees, 90.0f);
+    EXPECT_TRUE(replayed.windowClosed());
+    EXPECT_FALSE(replayed.quitRequested()) << "closing the replay's window is not the play's quit";
 }

@@ -3,6 +3,7 @@
 // play left beside the save: its record and the bug reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

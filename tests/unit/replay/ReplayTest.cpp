@@ -3,6 +3,8 @@
 // sections; --replay-to stops at a moment and leaves the state there.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "ReplayFixture.h"
 #include "engine/replay/Recording.h"
 
