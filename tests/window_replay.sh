@@ -22,17 +22,23 @@ cleanup() {
 trap cleanup EXIT
 data=$work/data
 
-# A display number nobody uses.
+# A display of our own: the first number nobody uses (another test may take one at the same
+# moment, so a server that does not come up moves on to the next).
 display=""
 for n in $(seq 91 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp > "$work/xvfb.txt" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do
+    { [ -e "/tmp/.X11-unix/X$n" ] || ! kill -0 "$xvfb" 2> /dev/null; } && break
+    sleep 0.1
+  done
+  if kill -0 "$xvfb" 2> /dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+  kill "$xvfb" 2> /dev/null
+  xvfb=""
 done
-[ -n "$display" ] || { echo "window_replay: skipped: no free X display number"; exit 77; }
-Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp > "$work/xvfb.txt" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-if [ ! -e "/tmp/.X11-unix/X$display" ]; then
-  echo "window_replay: skipped: no X server could start:"; cat "$work/xvfb.txt"; exit 77
+if [ -z "$display" ]; then
+  echo "window_replay: skipped: no X server could start:"; cat "$work/xvfb.txt" 2> /dev/null; exit 77
 fi
 export DISPLAY=:$display
 
@@ -43,19 +49,28 @@ printf 'include %s/include/new_character.txt\nset store.0_tutorial 1\nwait 2\nex
 "$game" --headless --dev --data-dir "$data" --seed 1 --script "$work/character.txt" ||
   { echo "window_replay: no character"; exit 1; }
 
-# The play: start the character (Enter), walk right, swing twice, jump, then quit (Escape,
-# Enter). The sound goes nowhere; the window is real.
-env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" > "$work/play.txt" 2>&1 &
+# The play: start the character (Enter, pressed a few times: the start control answers
+# 0.8 s after the title appears, later on a slow machine), walk right, swing twice, jump, then
+# quit (Escape, Enter; again should the first not take). The sound goes nowhere; the window
+# is real.
+# In a sanitizer build the window's platform libraries (the desktop bus, the X drivers SDL
+# loads) keep a few allocations of their own at exit; leaks are looked for in the game by
+# every other test, the headless replay of this play included.
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  "$game" --data-dir "$data" > "$work/play.txt" 2>&1 &
 play=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name Quorvale | head -n 1)
 [ -n "$window" ] || { cat "$work/play.txt"; echo "window_replay: the game's window did not appear"; exit 1; }
 xdotool mousemove --window "$window" 640 360
-sleep 1.5
-xdotool key Return
-sleep 3
+for _ in 1 2 3 4 5; do sleep 0.6; xdotool key Return; done
+sleep 2.5
 xdotool keydown Right; sleep 1.2; xdotool keyup Right
 xdotool key z; sleep 0.5; xdotool key z; sleep 0.5; xdotool key space; sleep 1
-xdotool key Escape; sleep 0.5; xdotool key Return
+for _ in 1 2 3; do
+  kill -0 "$play" 2> /dev/null || break
+  xdotool key Escape; sleep 0.8; xdotool key Return
+  for _ in $(seq 50); do kill -0 "$play" 2> /dev/null || break; sleep 0.1; done
+done
 for _ in $(seq 100); do kill -0 "$play" 2> /dev/null || break; sleep 0.1; done
 if kill -0 "$play" 2> /dev/null; then cat "$work/play.txt"; echo "window_replay: the game did not quit"; exit 1; fi
 wait "$play"
