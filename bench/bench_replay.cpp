@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -90,20 +91,31 @@ struct Played {
     fs::path record;
 };
 
+// The game on `e` over the save in `dir`, seed 1, in development mode (the script skips the
+// first-time dialogue).
+void Install(engine::Engine& e, const fs::path& dir, bool record) {
+    flow::GameSettings settings;
+    settings.dataDir = dir;
+    settings.seed = 1;
+    settings.development = true;
+    settings.record = record;
+    if (flow::InstallGame(e, settings) != 0) std::exit(1);
+}
+
+std::unique_ptr<engine::ScriptRunner> Script(engine::Engine& e, std::ostream& out) {
+    engine::ScriptParse parsed = engine::ParseScript(kScript, "bench", true);
+    auto runner = std::make_unique<engine::ScriptRunner>(e, std::move(*parsed.script), out);
+    runner->Attach();
+    return runner;
+}
+
 // Plays the script on a fresh save in `dir`; `window` gives frames a window's lengths.
 Played Play(const fs::path& dir, bool record, bool window) {
     Played out;
     engine::Engine e{engine::EngineOptions{}};
-    flow::GameSettings settings;
-    settings.dataDir = dir;
-    settings.seed = 1;
-    settings.development = true;  // the script skips the first-time dialogue
-    settings.record = record;
-    if (flow::InstallGame(e, settings) != 0) std::exit(1);
-    engine::ScriptParse parsed = engine::ParseScript(kScript, "bench", true);
+    Install(e, dir, record);
     std::ostringstream quiet;
-    engine::ScriptRunner runner(e, std::move(*parsed.script), quiet);
-    runner.Attach();
+    const auto runner = Script(e, quiet);
     std::mt19937 jitter(7);
     std::uniform_int_distribution<int> ticks(-60, 60);  // about a millisecond
     const auto start = std::chrono::steady_clock::now();
@@ -145,15 +157,9 @@ BENCHMARK(BM_PlayFrame)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterati
 void BM_Checkpoint(benchmark::State& state) {
     Scratch scratch;
     engine::Engine e{engine::EngineOptions{}};
-    flow::GameSettings settings;
-    settings.dataDir = scratch.path();
-    settings.seed = 1;
-    settings.development = true;
-    if (flow::InstallGame(e, settings) != 0) std::exit(1);
-    engine::ScriptParse parsed = engine::ParseScript(kScript, "bench", true);
+    Install(e, scratch.path(), false);
     std::ostringstream quiet;
-    engine::ScriptRunner runner(e, std::move(*parsed.script), quiet);
-    runner.Attach();
+    const auto runner = Script(e, quiet);
     for (int i = 0; i < 60 * 12; ++i) e.Step();  // on the map, among the monsters
     engine::StateDump& dump = e.Service<engine::StateDump>();
     for (auto _ : state) {
@@ -185,11 +191,7 @@ void BM_Replay(benchmark::State& state) {
             return;
         }
         engine::Engine e{engine::EngineOptions{}};
-        flow::GameSettings settings;
-        settings.dataDir = scratch.path();
-        settings.seed = 1;
-        settings.development = true;
-        if (flow::InstallGame(e, settings) != 0) std::exit(1);
+        Install(e, scratch.path(), false);
         std::ostringstream lines;
         engine::Replayer replayer(e, *read.recording, lines);
         replayer.Attach();

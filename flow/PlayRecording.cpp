@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/replay/CrashGuard.h"
 #include "engine/replay/RecordRotation.h"
+#include "engine/replay/RecordText.h"
 #include "engine/replay/Recorder.h"
 #include "engine/replay/Recording.h"
 #include "flow/GameSetup.h"
@@ -30,14 +30,6 @@ const char* ModeName(engine::EngineMode mode) {
         case engine::EngineMode::Offscreen: return "offscreen";
     }
     return "?";
-}
-
-std::string UtcText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    char text[40] = "?";
-    if (gmtime_r(&now, &utc)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
-    return text;
 }
 
 // The private folder `name` of the data folder (made 0700 when missing).
@@ -63,7 +55,7 @@ nlohmann::json PlayRecording::Header(engine::Engine& e, const GameSettings& sett
             {"development", settings.development},
             {"scene", settings.firstScene.empty() ? kFirstScene : settings.firstScene},
             {"mode", ModeName(e.options().mode)},
-            {"started", UtcText()}};
+            {"started", engine::RecordText::UtcNow()}};
 }
 
 void PlayRecording::Begin(engine::Engine& e, const GameSettings& settings, const fs::path& dataDir,

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/replay/RecordText.h"
 #include "engine/replay/Recording.h"
 
 namespace {
@@ -23,12 +24,6 @@ std::string Seconds(double t) {
     char text[32];
     std::snprintf(text, sizeof text, "%9.3f s", t);
     return text;
-}
-
-std::string Field(const nlohmann::json& header, const char* key) {
-    auto it = header.find(key);
-    if (it == header.end()) return "?";
-    return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
 std::string Describe(const engine::InputEvent& e) {
@@ -82,10 +77,10 @@ int main(int argc, char** argv) {
     const engine::Recording& r = *read.recording;
     std::size_t eventCount = 0;
     for (const engine::RecordedFrame& f : r.frames) eventCount += f.input.events.size();
-    std::cout << "game: " << Field(r.header, "game") << " " << Field(r.header, "version") << ", seed "
-              << Field(r.header, "seed") << ", language " << Field(r.header, "language") << ", development "
-              << Field(r.header, "development") << ", first scene " << Field(r.header, "scene") << "\n"
-              << "recorded: " << Field(r.header, "started") << " (" << Field(r.header, "mode") << ")\n"
+    std::cout << "game: " << engine::RecordText::Field(r.header, "game") << " " << engine::RecordText::Field(r.header, "version") << ", seed "
+              << engine::RecordText::Field(r.header, "seed") << ", language " << engine::RecordText::Field(r.header, "language") << ", development "
+              << engine::RecordText::Field(r.header, "development") << ", first scene " << engine::RecordText::Field(r.header, "scene") << "\n"
+              << "recorded: " << engine::RecordText::Field(r.header, "started") << " (" << engine::RecordText::Field(r.header, "mode") << ")\n"
               << "length: " << r.frames.size() << " frames, " << Seconds(r.TimeBefore(r.frames.size() + 1))
               << " of play, " << eventCount << " input events, " << r.checkpoints.size() << " checkpoints\n"
               << "ended: " << (r.end ? r.end->dump() : read.cutOff ? "cut off inside an entry" : "(no end written)")

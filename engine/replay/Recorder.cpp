@@ -1,7 +1,5 @@
 #include "engine/replay/Recorder.h"
 
-#include <cstdio>
-#include <ctime>
 #include <fstream>
 
 #include "engine/Engine.h"
@@ -11,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/replay/CrashGuard.h"
 #include "engine/replay/RecordFile.h"
+#include "engine/replay/RecordText.h"
 #include "engine/replay/ReplayChannels.h"
 
 namespace engine {
@@ -18,33 +17,13 @@ namespace fs = std::filesystem;
 
 namespace recorder_text {
 
-std::string Field(const nlohmann::json& header, const char* key) {
-    auto it = header.find(key);
-    if (it == header.end()) return "?";
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
-std::string Seconds(double t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", t);
-    return text;
-}
-
-std::string UtcNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    char text[40] = "?";
-    if (gmtime_r(&now, &utc)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
-    return text;
-}
-
 // What every report says after its first lines: the play, the game, how to replay it.
 std::string Common(const RecorderSettings& s, const fs::path& folder) {
     const nlohmann::json& h = s.header;
     std::string out;
-    out += "play: " + s.file.filename().string() + ", started " + Field(h, "started") + "\n";
-    out += "game: version " + Field(h, "version") + ", seed " + Field(h, "seed") + ", language " + Field(h, "language") +
-           ", " + Field(h, "mode") + "\n";
+    out += "play: " + s.file.filename().string() + ", started " + RecordText::Field(h, "started") + "\n";
+    out += "game: version " + RecordText::Field(h, "version") + ", seed " + RecordText::Field(h, "seed") +
+           ", language " + RecordText::Field(h, "language") + ", " + RecordText::Field(h, "mode") + "\n";
     out += "replay it: quorvale --replay " + (folder / ("record" + std::string(Recording::kExtension))).string() +
            " --headless   (or --offscreen, or in a window without either; --replay-to SECONDS stops at a moment)\n";
     out += "files: record" + std::string(Recording::kExtension) +
@@ -139,7 +118,7 @@ void Recorder::Checkpoint() {
     state[StateHash::kSection] = StateHash::Hex(cp.hash);
     lastDump_ = state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     lastState_ = std::move(state);
-    CrashGuard::SetDump(lastDump_, "state.json: the state at " + recorder_text::Seconds(engine_->clock().unscaledTime) +
+    CrashGuard::SetDump(lastDump_, "state.json: the state at " + RecordText::Seconds(engine_->clock().unscaledTime) +
                                        " s (frame " + std::to_string(frame()) + "), the last checkpoint before the crash\n");
     if (file_) file_->Flush();
 }
@@ -192,7 +171,7 @@ void Recorder::KeepRequested() {
 std::string Recorder::ReportText(const Request& request) const {
     std::string out = "Quorvale bug report\n";
     out += "what happened: " + request.what + "\n";
-    out += "when: " + recorder_text::UtcNow() + ", " + recorder_text::Seconds(engine_->clock().unscaledTime) +
+    out += "when: " + RecordText::UtcNow() + ", " + RecordText::Seconds(engine_->clock().unscaledTime) +
            " s into the play (frame " + std::to_string(frame()) + ", the record's last)\n";
     return out;
 }

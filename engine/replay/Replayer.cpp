@@ -8,32 +8,17 @@
 #include "engine/automation/StateHash.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/replay/RecordText.h"
 #include "engine/replay/ReplayChannels.h"
 
 namespace engine {
 namespace replayer_text {
 
-std::string Seconds(double t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f s", t);
-    return text;
-}
-
-std::string Number(double t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", t);
-    return text;
-}
-
-std::string Field(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    if (it == object.end()) return "?";
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
+std::string Seconds(double t) { return RecordText::Seconds(t) + " s"; }
 
 // The frame the play crashed in, when its record says so.
 std::optional<std::uint64_t> CrashFrame(const Recording& r) {
-    if (!r.end || Field(*r.end, "reason") != "crash") return std::nullopt;
+    if (!r.end || RecordText::Field(*r.end, "reason") != "crash") return std::nullopt;
     auto it = r.end->find("frame");
     if (it == r.end->end() || !it->is_number_unsigned()) return r.frames.size();
     return it->get<std::uint64_t>();
@@ -79,13 +64,13 @@ std::string Replayer::Summary() const {
     const Recording& r = recording_;
     std::string how = "it was cut off (the game was killed)";
     if (r.end) {
-        how = "it ended: " + replayer_text::Field(*r.end, "reason");
-        if (r.end->contains("what")) how += " (" + replayer_text::Field(*r.end, "what") + ")";
+        how = "it ended: " + RecordText::Field(*r.end, "reason");
+        if (r.end->contains("what")) how += " (" + RecordText::Field(*r.end, "what") + ")";
     }
     return std::to_string(r.frames.size()) + " frames (" + replayer_text::Seconds(r.TimeBefore(r.frames.size() + 1)) +
            " of play), " + std::to_string(r.checkpoints.size()) + " checkpoints, seed " +
-           replayer_text::Field(r.header, "seed") + ", version " + replayer_text::Field(r.header, "version") +
-           ", recorded " + replayer_text::Field(r.header, "started") + " (" + replayer_text::Field(r.header, "mode") +
+           RecordText::Field(r.header, "seed") + ", version " + RecordText::Field(r.header, "version") +
+           ", recorded " + RecordText::Field(r.header, "started") + " (" + RecordText::Field(r.header, "mode") +
            "); " + how;
 }
 
@@ -110,7 +95,7 @@ bool Replayer::Compare(const RecordedCheckpoint& recorded) {
          << " of " << recording_.checkpoints.size() << ": " << list << " differ (state hash "
          << StateHash::Hex(recorded.state.hash) << " in the play, " << StateHash::Hex(now.hash) << " here)\n";
     out_ << "replay: every checkpoint before it matched; --replay-to "
-         << replayer_text::Number(recording_.TimeBefore(recorded.frame + 1)) << " stops there to look\n";
+         << RecordText::Seconds(recording_.TimeBefore(recorded.frame + 1)) << " stops there to look\n";
     return false;
 }
 
