@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,16 @@ public:
     }
 
 protected:
-    ReplayFixture() : dir_(SaveOnDisk::MakeTempDir("quorvale-replay-test")) {}
+    ReplayFixture() : dir_(SaveOnDisk::MakeTempDir("quorvale-replay-test")) {
+        // A replay that dies of the crash it replays leaves its temporary save behind: the
+        // programs run here keep theirs in this folder.
+        if (const char* tmp = std::getenv("TMPDIR")) savedTmp_ = tmp;
+        std::filesystem::create_directories(dir_ / "tmp");
+        ::setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
+    }
     ~ReplayFixture() override {
+        if (savedTmp_) ::setenv("TMPDIR", savedTmp_->c_str(), 1);
+        else ::unsetenv("TMPDIR");
         std::error_code ignored;
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
     }
@@ -69,5 +79,6 @@ protected:
 
 private:
     std::filesystem::path dir_;
+    std::optional<std::string> savedTmp_;
     int plays_ = 0;
 };
