@@ -13,10 +13,12 @@
 #   # seeds: 1 2 3                   all of the above once per seed, each on fresh folders
 #                                    (default: seed 1 only)
 # Then the record the play left beside the save is replayed headless, and the replay must be
-# faithful: every scenario is also a test that its play replays to the same states.
+# faithful: every scenario is also a test that its play replays to the same states. A third
+# argument "no-replay" leaves the replay out.
 set -uo pipefail
 game=$1
 script=$2
+replay=${3:-replay}
 top=$(mktemp -d)
 trap 'rm -rf "$top"' EXIT
 TOOL="$(dirname "$game")/quorvale-store"
@@ -69,6 +71,7 @@ for seed in ${seeds:-1}; do
       exit 1
     fi
   done < <(sed -n 's/^# expect-output: //p' "$script")
+  [ "$replay" = no-replay ] && continue
   for record in "$DATA"/replays/*.qvr; do
     [ -e "$record" ] || continue
     grep -qxF -- "$record" <<< "$before_play" && continue
