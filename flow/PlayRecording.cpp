@@ -16,6 +16,7 @@
 #include "flow/GameSetup.h"
 #include "flow/StateCheck.h"
 #include "persistence/SaveSnapshot.h"
+#include "persistence/Settings.h"
 #include "platform/PreferenceStore.h"
 
 namespace flow {
@@ -79,6 +80,8 @@ void PlayRecording::Begin(engine::Engine& e, const GameSettings& settings, const
     r.reports = reports;
     r.header = Header(e, settings);
     r.header["save"] = persistence::SaveSnapshot::Take(store);
+    // The player's settings change what keys and controls do, so a replay takes them too.
+    r.header["settings"] = e.Service<persistence::Settings>().ForRecord();
     r.stateCheck = [](const nlohmann::json& state) { return StateCheck::Problems(state); };
     r.onReport = [](const fs::path& folder, const std::string& what) {
         std::cerr << "quorvale: a bug report was kept in " << folder.string() << " (" << what << ")\n";

@@ -12,6 +12,7 @@
 #include "engine/replay/Replayer.h"
 #include "flow/GameSetup.h"
 #include "persistence/SaveSnapshot.h"
+#include "persistence/Settings.h"
 #include "platform/PreferenceStore.h"
 
 namespace flow {
@@ -131,6 +132,8 @@ int RunReplay(const ReplayRequest& request) {
         auto seed = header.find("seed");
         settings.seed = seed != header.end() && seed->is_number_unsigned() ? seed->get<std::uint64_t>() : 0;
         settings.firstScene = TextOf(header, "scene", kFirstScene);
+        auto kept = header.find("settings");
+        settings.playerSettings = persistence::Settings::FromRecord(kept != header.end() ? *kept : nlohmann::json());
         if (int failure = InstallGame(e, settings); failure != 0) return failure;
 
         engine::Replayer replayer(e, std::move(recording), std::cerr);

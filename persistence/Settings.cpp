@@ -20,6 +20,24 @@ Settings Settings::Load(const std::filesystem::path& dataDir) {
     return settings;
 }
 
+nlohmann::json Settings::ForRecord() const {
+    return {{"document", document_}, {"problem", problem_}, {"keptAs", keptAs_}};
+}
+
+Settings Settings::FromRecord(const nlohmann::json& kept) {
+    Settings settings;
+    if (!kept.is_object()) return settings;
+    auto text = [&kept](const char* key) {
+        auto it = kept.find(key);
+        return it != kept.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    if (auto it = kept.find("document"); it != kept.end() && it->is_object()) settings.document_ = *it;
+    settings.problem_ = text("problem");
+    settings.keptAs_ = text("keptAs");
+    settings.noticePending_ = !settings.problem_.empty();
+    return settings;
+}
+
 void Settings::Install(engine::Engine& e, Settings settings) { e.Service<Settings>() = std::move(settings); }
 
 Settings& Settings::Current() { return engine::Engine::Current().Service<Settings>(); }

@@ -34,6 +34,12 @@ public:
     /// The running engine's settings.
     static Settings& Current();
 
+    /// The settings as a play record keeps them: every section, and the problem of a file
+    /// found unusable (so that a replay tells the player the same). Nothing in them is secret.
+    nlohmann::json ForRecord() const;
+    /// Settings kept in memory only, as `ForRecord` gave them; defaults for anything else.
+    static Settings FromRecord(const nlohmann::json& kept);
+
     /// Every section, as in the file.
     const nlohmann::json& document() const { return document_; }
     /// The section `name`, or null when the file has none.

@@ -50,6 +50,14 @@ std::string Describe(const engine::InputEvent& e) {
             std::snprintf(text, sizeof text, "wheel %g", e.notches);
             return text;
         case Type::FocusLost: return "focus lost";
+        case Type::FocusGained: return "focus gained";
+        case Type::PadAdded: {
+            const char* layout = e.layout == engine::GamepadLayout::Shapes           ? "shapes"
+                                 : e.layout == engine::GamepadLayout::SwappedLetters ? "swapped letters"
+                                                                                     : "letters";
+            return "pad " + std::to_string(e.source) + " added: " + nlohmann::json(e.text).dump() + " (" + layout + ")";
+        }
+        case Type::PadMoved: return "pad " + std::to_string(e.source) + " stick pushed";
     }
     return "?";
 }

@@ -158,6 +158,11 @@ struct Input::Impl {
         device = d;
         used |= 1u << static_cast<unsigned>(d);
     }
+    // The automation's stick taking hold is a finger going down on the stick.
+    void NoteVirtualStick() {
+        if (virtualStick && !hadVirtualStick) Use(InputDevice::Touch);
+        hadVirtualStick = virtualStick.has_value();
+    }
     void UsePad(int source) {
         Use(InputDevice::Gamepad);
         lastPad = source;
@@ -273,9 +278,6 @@ void Input::BeginFrame() {
     s.padUp.reset();
     s.pointers.clear();
     s.used = 0;
-    // The automation's stick taking hold is a finger going down on the stick.
-    if (s.virtualStick && !s.hadVirtualStick) s.Use(InputDevice::Touch);
-    s.hadVirtualStick = s.virtualStick.has_value();
     s.text.clear();
     s.wheel = 0.0f;
 
@@ -290,14 +292,16 @@ void Input::BeginFrame() {
         s.injected.clear();
         s.stickPending = false;
         const FrameInput& fed = s.feed();
+        s.virtualStick = fed.virtualStick;
+        s.NoteVirtualStick();
         for (const InputEvent& e : fed.events) s.Apply(e);
         s.quit = s.quit || fed.quit;
         s.padConnected = fed.padConnected;
-        s.virtualStick = fed.virtualStick;
         s.stick = ApplyDeadZone(fed.stick);
         return;
     }
 
+    s.NoteVirtualStick();
     FrameInput& in = s.frame;
     in.events.clear();
     in.quit = false;
@@ -310,7 +314,9 @@ void Input::BeginFrame() {
     if (s.stickPending) {
         s.injectedStick = s.pendingStick;
         s.stickPending = false;
-        if (s.injectedStick.Length() > 0.5f) s.UsePad(-1);
+        // Pushed past half way, the injected stick makes the pad the device in use, before
+        // anything else of the frame; as an event, so a record holds it too.
+        if (s.injectedStick.Length() > 0.5f) in.events.insert(in.events.begin(), InputEvent::Of(InputEvent::Type::PadMoved));
     }
     Vec2 raw = s.injectedStick;
     if (s.sdl) {

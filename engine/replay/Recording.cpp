@@ -76,6 +76,15 @@ void PutEvent(ByteSink& out, const InputEvent& e) {
             out.Float(e.notches);
             break;
         case Type::FocusLost:
+        case Type::FocusGained:
+            break;
+        case Type::PadAdded:
+            out.Zigzag(e.source);
+            out.Text(e.text);
+            out.Byte(static_cast<std::uint8_t>(e.layout));
+            break;
+        case Type::PadMoved:
+            out.Zigzag(e.source);
             break;
     }
 }
@@ -84,7 +93,7 @@ void PutEvent(ByteSink& out, const InputEvent& e) {
 bool GetEvent(ByteSource& in, InputEvent& e) {
     using Type = InputEvent::Type;
     const std::uint8_t type = in.Byte();
-    if (type > static_cast<std::uint8_t>(Type::FocusLost)) return false;
+    if (type > static_cast<std::uint8_t>(Type::PadMoved)) return false;
     e.type = static_cast<Type>(type);
     switch (e.type) {
         case Type::Key: {
@@ -125,6 +134,18 @@ bool GetEvent(ByteSource& in, InputEvent& e) {
             e.notches = in.Float();
             return true;
         case Type::FocusLost:
+        case Type::FocusGained:
+            return true;
+        case Type::PadAdded: {
+            e.source = static_cast<int>(in.Zigzag());
+            e.text = in.Text(kMaxName);
+            const std::uint8_t layout = in.Byte();
+            if (layout > static_cast<std::uint8_t>(GamepadLayout::SwappedLetters)) return false;
+            e.layout = static_cast<GamepadLayout>(layout);
+            return true;
+        }
+        case Type::PadMoved:
+            e.source = static_cast<int>(in.Zigzag());
             return true;
     }
     return false;

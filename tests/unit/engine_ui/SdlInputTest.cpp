@@ -106,7 +106,8 @@ TEST(SdlInput, LosingWindowFocusReleasesWhatWasHeld) {
 
 TEST(SdlInput, ARecorderSeesWhatAFrameTookInAndAReplaySuppliesIt) {
     // What the window gave and what a script injected, in order, with the stick and the
-    // virtual stick: a tap sees it all before the frame applies it.
+    // virtual stick: a tap sees it all before the frame applies it. The injected stick,
+    // pushed past half way, first makes the pad the device in use.
     Input played(true);
     played.BeginFrame();
     std::vector<engine::FrameInput> seen;
@@ -117,9 +118,10 @@ TEST(SdlInput, ARecorderSeesWhatAFrameTookInAndAReplaySuppliesIt) {
     played.SetVirtualStick(engine::StickDrag{90.0f, 40.0f});
     played.BeginFrame();
     ASSERT_EQ(seen.size(), 1u);
-    ASSERT_EQ(seen[0].events.size(), 2u);
-    EXPECT_EQ(seen[0].events[0].key, Key::Z) << "the window's events come first";
-    EXPECT_EQ(seen[0].events[1].type, engine::InputEvent::Type::Pointer);
+    ASSERT_EQ(seen[0].events.size(), 3u);
+    EXPECT_EQ(seen[0].events[0].type, engine::InputEvent::Type::PadMoved);
+    EXPECT_EQ(seen[0].events[1].key, Key::Z) << "the window's events come next";
+    EXPECT_EQ(seen[0].events[2].type, engine::InputEvent::Type::Pointer);
     EXPECT_EQ(seen[0].stick, (Vec2{0.5f, -0.5f})) << "the stick before its dead zone";
     ASSERT_TRUE(seen[0].virtualStick);
     EXPECT_EQ(seen[0].virtualStick->pixels, 40.0f);
@@ -141,6 +143,9 @@ TEST(SdlInput, ARecorderSeesWhatAFrameTookInAndAReplaySuppliesIt) {
     EXPECT_EQ(replayed.pointerEvents().size(), 1u);
     EXPECT_EQ(replayed.GamepadStick(), played.GamepadStick());
     EXPECT_EQ(replayed.virtualStick()->degrees, 90.0f);
+    EXPECT_EQ(replayed.lastDevice(), played.lastDevice());
+    EXPECT_EQ(replayed.usedThisFrame(engine::InputDevice::Touch), played.usedThisFrame(engine::InputDevice::Touch))
+        << "the virtual stick taking hold counts as in the play";
     EXPECT_TRUE(replayed.windowClosed());
     EXPECT_FALSE(replayed.quitRequested()) << "closing the replay's window is not the play's quit";
 }

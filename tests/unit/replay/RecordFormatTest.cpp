@@ -40,7 +40,10 @@ Recording Sample() {
                                           InputEvent::Typed(InputEvent::Type::Composing, "ㅎ"),
                                           InputEvent::PadChange(engine::GamepadButton::West, true, 2),
                                           InputEvent::PadGone(2), InputEvent::Wheel(-1.5f),
-                                          InputEvent::Of(InputEvent::Type::FocusLost)}));
+                                          InputEvent::Of(InputEvent::Type::FocusLost),
+                                          InputEvent::Of(InputEvent::Type::FocusGained),
+                                          InputEvent::PadArrived(3, "Pad 한", engine::GamepadLayout::SwappedLetters),
+                                          InputEvent::Of(InputEvent::Type::PadMoved)}));
     r.frames.back().input.stick = {0.25f, -0.999f};
     r.frames.back().input.padConnected = true;
     r.frames.back().input.virtualStick = engine::StickDrag{90.0f, 60.0f};
@@ -69,7 +72,7 @@ bool SameInput(const FrameInput& a, const FrameInput& b) {
         if (x.type != y.type || x.key != y.key || x.down != y.down || x.repeat != y.repeat || x.button != y.button ||
             x.source != y.source || x.pointer.kind != y.pointer.kind || x.pointer.id != y.pointer.id ||
             std::memcmp(&x.pointer.position, &y.pointer.position, sizeof(engine::Vec2)) != 0 || x.text != y.text ||
-            std::memcmp(&x.notches, &y.notches, sizeof(float)) != 0)
+            std::memcmp(&x.notches, &y.notches, sizeof(float)) != 0 || x.layout != y.layout)
             return false;
     }
     const bool sticks = a.virtualStick.has_value() == b.virtualStick.has_value() &&
