@@ -216,10 +216,11 @@ void AddFlowSections(engine::StateDump& dump) {
     // progress log's mark (set when the document store's worker has finished the write,
     // which follows the machine's load), the network clock, the save's health (its folder,
     // the times of its copies, the state of the disk), and the account with the start chain
-    // (user ids and accounts are the services host's, different on every machine). A run that
+    // (user ids and accounts are the services host's, different on every machine; so is the
+    // record's copy of the user id, which a replay's own host gives anew). A run that
     // is hashed holds the trusted clock, so the calendar's other values follow the run. The
     // player's settings are the machine's too (the window's place, the keys of its keyboard).
-    engine::StateHash::Install(dump, {"record.loginTime", "record.adTime", "record.cloudTime", "record.log",
+    engine::StateHash::Install(dump, {"record.loginTime", "record.adTime", "record.cloudTime", "record.log", "record.uid",
                                       "daily.loginTime", "clock", "storeProblem", "saveWarning", "account", "chain",
                                       "settings", "touchControls", "controls"});
     dump.AddSetter("store.", SetStore);
