@@ -117,7 +117,9 @@ TEST_F(BindingsTest, ABoundKeyOrButtonThatAnotherActionHeldIsSwapped) {
         EXPECT_EQ(change.refused, c.refused) << c.what;
         EXPECT_EQ(table.Of(c.action).keys, c.after) << c.what;
         EXPECT_EQ(change.other, c.other) << c.what;
-        if (c.other) EXPECT_EQ(table.Of(*c.other).keys, c.otherAfter) << c.what;
+        if (c.other) {
+            EXPECT_EQ(table.Of(*c.other).keys, c.otherAfter) << c.what;
+        }
     }
 
     core::Bindings table;
