@@ -2,14 +2,18 @@
 // bodies once. The ground is the game's real "Map" scene, registered as the game registers
 // itself, over a real save in a temporary folder: a new character on a map of region 2 with
 // several floors, its spawners topped up with extra spawners of the map's own kinds so that
-// about 40 monsters are alive at a time, 20 field drops lying about (thrown again whenever
-// one is collected or fades; the drops of kills come on top of them),
+// 40 monsters are alive at a time (a fallen one is brought back as soon as it has faded, by
+// its spawner's own refill run, so that skills that kill fast leave the ground as busy as
+// the sword does), 20 field drops lying about (thrown again whenever
+// one is collected or fades; the drops of kills count among them, and the oldest is picked
+// up whenever more than 20 lie),
 // and the character swinging its sword without pause, moved next to a live monster every
 // two seconds. Hits, damage numbers, staggers, deaths, drop rolls, pickups, experience,
 // store commits and respawns all run inside the measured frames. Every frame lasts exactly
 // one fixed step of 0.02 s. The bare version rebuilds the engine's Box2D world body for
 // body (shapes, sensors, mass, the layer matrix as a contact filter) and steps it, walking
-// the monsters to and fro; the ratio of the two medians is printed at the end (budget: 1.5),
+// the monsters to and fro, copied at a moment with 40 monsters alive; the ratio of the two
+// medians (each frame and each bare step timed on its own) is printed at the end (budget: 1.5),
 // and again from a run that takes the two in turns, block by block, which holds up on a
 // machine whose speed drifts under other work. A second case does the same with the
 // character casting its skills whenever a cooldown allows (every skill in turn, swinging the
@@ -59,8 +63,8 @@ namespace {
 constexpr float kStep = 0.02f;
 /// Region 2, eight floors, four spawners of three kinds.
 constexpr int kMap = 204;
-/// Monsters alive at a time, about. A fallen one waits 10-11 s for its spawner, so the
-/// spawners' pools hold more than that.
+/// Monsters alive at a time. A fallen one fades for 1.5 s before its spawner can bring it
+/// back, so the spawners' pools hold more than that.
 constexpr int kMonsters = 40;
 constexpr int kPool = 48;
 constexpr int kDrops = 20;
@@ -141,6 +145,8 @@ public:
         // A skill whenever one is ready and the character is free, else what the attack
         // button does, pressed again as soon as a swing has ended.
         if (skills_) Cast();
+        TopUp();
+        if (lying_ > kDrops) CollectKillDrop();
         if (mover && !mover->attack && !controls::SkillManager::Casting()) mover->attack = true;
         // A player walks over to the drops of kills too; every other move goes to one.
         if (frame_ % kRetarget == 0 && !((frame_ / kRetarget) % 2 == 0 && MoveToDrop())) MoveToMonster();
@@ -263,9 +269,11 @@ private:
             pooled += spawn->maxCount;
         }
         engine_.StepFor(kStep);  // the new spawners start and fill their pools
-        for (world::Spawn* s : map.GetComponentsInChildren<world::Spawn>())
+        for (world::Spawn* s : map.GetComponentsInChildren<world::Spawn>()) {
+            spawners_.emplace_back(s);
             for (const auto& m : s->monsters)
                 if (m) monsters_.push_back({m->GetComponent<world::Monster>(), 0, false});
+        }
         map_ = &map;
     }
 
@@ -303,6 +311,18 @@ private:
             return true;
         }
         return false;
+    }
+
+    // Picks up the oldest armed drop that a kill threw, as a touch of the character does, so
+    // that about 20 drops lie about however fast the kills come.
+    void CollectKillDrop() {
+        for (const engine::Ref<world::Item_Eat>& ref : killDrops_) {
+            world::Item_Eat* eat = ref.Get();
+            if (!eat || !eat->sw || !eat->armed() || eat->gameObject().destroyPending()) continue;
+            eat->Fade();
+            if (!eat->sw) --lying_;
+            return;
+        }
     }
 
     // Puts the character just beside the next live monster, facing it.
@@ -358,6 +378,21 @@ private:
         }
     }
 
+    // Brings faded monsters back, one refill run of a spawner each, until 40 are alive (as
+    // counted at the end of the previous frame). The spawners' own schedules bring one
+    // back every 10 s or so; skills kill faster than that.
+    void TopUp() {
+        int live = 0;
+        for (const Watched& w : monsters_) live += w.live ? 1 : 0;
+        for (std::size_t tries = 0; tries < spawners_.size() && live < kMonsters; ++tries) {
+            refill_ = (refill_ + 1) % spawners_.size();
+            world::Spawn* s = spawners_[refill_].Get();
+            if (!s || s->count >= s->maxCount) continue;
+            s->CreateEnemy1();
+            ++live;
+        }
+    }
+
     int Live() const {
         int live = 0;
         for (const Watched& w : monsters_) {
@@ -403,6 +438,8 @@ private:
     engine::GameObject* map_ = nullptr;
     engine::GameObject* dropTemplate_ = nullptr;
     std::vector<Watched> monsters_;
+    std::vector<engine::Ref<world::Spawn>> spawners_;
+    std::size_t refill_ = 0;  ///< the spawner that refilled last
     std::array<engine::Ref<world::Item_Eat>, kDrops> drops_{};
     std::size_t target_ = 0;
     long frame_ = 0;
@@ -432,7 +469,17 @@ void BareBox2DHunt(benchmark::State& state, bool skills) {
     const bench::WorldCopy& copy = HuntBench::Get(skills).copy();
     bench::BareWorld world(copy);
     for (int i = 0; i < 100; ++i) world.Step(kStep);
-    for (auto _ : state) world.Step(kStep);
+    std::vector<double> times;
+    times.reserve(1 << 18);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        world.Step(kStep);
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!times.empty()) {
+        std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
+        state.counters["step_p50_us"] = times[times.size() / 2];
+    }
     state.counters["dynamic"] = copy.dynamicBodies;
     state.counters["static"] = copy.staticBodies;
     state.counters["sensors"] = copy.sensors;
@@ -481,7 +528,8 @@ void BM_HuntFrameSkills(benchmark::State& state) { HuntFrame(state, true); }
 void BM_BareBox2DHuntSkills(benchmark::State& state) { BareBox2DHunt(state, true); }
 void BM_PairedRatioSkills(benchmark::State& state) { PairedRatio(state, true); }
 
-// Remembers each benchmark's median so that the ratio can be printed after the table.
+// Remembers each benchmark's median frame or step (the per-iteration medians the two
+// benchmarks report as counters) so that the ratio can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Colours only on a terminal, so that logs and files stay plain text.
@@ -492,12 +540,12 @@ public:
             if (r.error_occurred) continue;
             const bool measured = r.run_type == Run::RT_Iteration ||
                                   (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median");
-            if (measured && r.run_name.function_name.rfind("BM_PairedRatio", 0) == 0 && r.counters.count("ratio"))
-                paired[r.run_name.function_name] = r.counters.at("ratio").value;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medians[r.run_name.function_name] = r.GetAdjustedRealTime();
-            else if (r.run_type == Run::RT_Iteration && !medians.count(r.run_name.function_name))
-                medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+            if (!measured) continue;
+            const std::string& name = r.run_name.function_name;
+            if (name.rfind("BM_PairedRatio", 0) == 0 && r.counters.count("ratio"))
+                paired[name] = r.counters.at("ratio").value;
+            for (const char* counter : {"frame_p50_us", "step_p50_us"})
+                if (r.counters.count(counter)) medians[name] = r.counters.at(counter).value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -524,8 +572,9 @@ int main(int argc, char** argv) {
         auto ours = reporter.medians.find(std::string("BM_HuntFrame") + suffix);
         auto bare = reporter.medians.find(std::string("BM_BareBox2DHunt") + suffix);
         if (ours != reporter.medians.end() && bare != reporter.medians.end() && bare->second > 0.0)
-            std::printf("hunting-ground frame%s / bare Box2D step = %.2f (budget 1.50; frame budget 500 us)\n",
-                        what.c_str(), ours->second / bare->second);
+            std::printf("hunting-ground frame%s / bare Box2D step, medians: %.1f us / %.1f us = %.2f "
+                        "(budget 1.50; frame budget 500 us)\n",
+                        what.c_str(), ours->second, bare->second, ours->second / bare->second);
         auto paired = reporter.paired.find(std::string("BM_PairedRatio") + suffix);
         if (paired != reporter.paired.end())
             std::printf("side by side%s, block by block: frame / bare step = %.2f (budget 1.50)\n", what.c_str(),
