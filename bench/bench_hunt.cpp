@@ -1,6 +1,7 @@
 // One simulated headless frame of a busy hunting ground, and bare Box2D stepping the same
 // bodies once. The ground is the game's real "Map" scene, registered as the game registers
-// itself, over a real save in a temporary folder: a new character on a map of region 2 with
+// itself, over a real save in a temporary folder: a new character (past the tutorial, the
+// screen faded in as after a change of map) on a map of region 2 with
 // several floors, its spawners topped up with extra spawners of the map's own kinds so that
 // 40 monsters are alive at a time (a fallen one is brought back as soon as it has faded, by
 // its spawner's own refill run, so that skills that kill fast leave the ground as busy as
@@ -38,6 +39,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "flow/FadeInOut.h"
 #include "flow/GameSetup.h"
 #include "persistence/Database.h"
 #include "persistence/ItemDatabase.h"
@@ -122,6 +124,8 @@ public:
         NewCharacter();
         engine_.scenes().LoadSceneNow("Map");
         engine_.StepFor(kStep);
+        // What "Loading" does once the map is in: the screen fades in and play resumes.
+        if (flow::FadeInOut* fade = flow::FadeInOut::Instance()) fade->FadeInPlay();
         FillMonsters();
         if (skills_) Arm();
         // The monsters fade in and land; the drops' template exists once a monster does.
@@ -213,6 +217,10 @@ private:
         db_->characterSlot[0] = 1;
         db_->DataSave("characterSlot", 0, 1);
         db_->DataSaving();
+        // A player in the middle of a hunt has long finished the tutorial (whose dialogue
+        // stops the game while it shows).
+        db_->tutorial = 1;
+        db_->DataSaveSlot("tutorial", 1);
         game->DataSetting();
         // Room for every piece of equipment the kills of a long measurement throw, so that
         // pickups go on succeeding (a full bag would leave the drops lying for 180 s).
