@@ -33,11 +33,18 @@ void ActionKeys::Update() {
     const engine::Input& input = e.input();
     if (core::Bindings::Current().generation() != generation_) Awake();
     // A panel that holds the d-pad, or an overlay that holds every button, takes it first.
-    if (e.events().directionsCaptured() || e.events().inputBlocked()) return;
+    // The overlay is asked only once a button is down: finding it lays the interface out.
+    if (e.events().directionsCaptured()) return;
     const core::Bindings& table = core::Bindings::Current();
+    bool overlayAsked = false;
     for (const auto& [action, ref] : buttons_) {
         const std::optional<engine::GamepadButton> pressed = table.PressedButton(action, input);
-        if (!pressed || e.events().GamepadButtonUsed(*pressed)) continue;
+        if (!pressed) continue;
+        if (!overlayAsked) {
+            if (e.events().inputBlocked()) return;
+            overlayAsked = true;
+        }
+        if (e.events().GamepadButtonUsed(*pressed)) continue;
         // Only the buttons shown take the press (one page of skills at a time).
         engine::ui::Button* button = ref.Get();
         if (button && button->gameObject().activeInHierarchy()) {
