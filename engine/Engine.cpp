@@ -108,12 +108,15 @@ std::shared_ptr<const Engine::RunningList> Engine::Running() {
     // A list still held by a phase further up the stack stays as it is; else reuse it.
     if (!running_ || running_.use_count() > 1) {
         auto fresh = std::make_shared<RunningList>();
-        if (running_) fresh->all.reserve(running_->all.size() + running_->all.size() / 4);
+        if (running_) {
+            for (auto which : {&RunningList::fixed, &RunningList::update, &RunningList::late, &RunningList::unstarted}) {
+                const std::size_t size = ((*running_).*which).size();
+                ((*fresh).*which).reserve(size + size / 4);
+            }
+        }
         running_ = std::move(fresh);
     }
     RunningList& lists = *running_;
-    std::vector<Component*>& out = lists.all;
-    out.clear();
     lists.fixed.clear();
     lists.update.clear();
     lists.late.clear();
@@ -126,7 +129,6 @@ std::shared_ptr<const Engine::RunningList> Engine::Running() {
         if (!o.destroyPending_) {
             for (const auto& c : o.components_)
                 if (c->enabled_ && c->awoken_ && !c->destroyPending_) {
-                    out.push_back(c.get());
                     if (!c->started_) lists.unstarted.push_back(c.get());
                     const std::uint32_t hooks = c->hooks();
                     if (hooks & detail::kHookFixedUpdate) lists.fixed.push_back(c.get());

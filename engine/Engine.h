@@ -156,13 +156,14 @@ private:
     static std::size_t NextServiceSlot();
 
     /// The awoken, enabled components of the active objects of the running scenes, in
-    /// scene tree order (`all`), and the same order kept to those whose class overrides
-    /// FixedUpdate, Update or LateUpdate, and to those not yet started. Kept between phases
+    /// scene tree order, kept to those whose class overrides FixedUpdate, Update or
+    /// LateUpdate, and to those not yet started (a hunting ground runs about 1,200
+    /// components, of which a fifth have a hook: the rest are left out). Kept between phases
     /// and frames and walked again
     /// only after a change to the scenes (SceneManager::changes()). A phase holds its own
     /// reference, so a list being walked is never rebuilt under it.
     struct RunningList {
-        std::vector<Component*> all, fixed, update, late, unstarted;
+        std::vector<Component*> fixed, update, late, unstarted;
     };
     std::shared_ptr<const RunningList> Running();
     /// Calls `hook` on each component of the list `which` that is still active and enabled
