@@ -76,10 +76,11 @@ void Monster_Hp::Reborn() {
 engine::Task Monster_Hp::Refresh() {
     for (;;) {
         co_await engine::WaitForEndOfFrame{};
-        const Monster* m = MonsterOf(gameObject());
-        if (m) HpBar(static_cast<double>(m->hp), static_cast<double>(m->hp_Max));
         const Monster_Body* body = monster_Body.Get();
         const bool shown = body && body->hpVisible;
+        // A hidden bar is not kept up to date: it is filled on the frame it shows again.
+        const Monster* m = shown ? MonsterOf(gameObject()) : nullptr;
+        if (m) HpBar(static_cast<double>(m->hp), static_cast<double>(m->hp_Max));
         if (engine::GameObject* panel = monsterHpBarPanel.Get(); panel && panel->activeSelf() != shown)
             panel->SetActive(shown);
     }
