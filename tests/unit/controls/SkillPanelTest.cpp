@@ -7,6 +7,7 @@
 #include "controls/SkillButtonSelect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -82,6 +83,18 @@ TEST_F(SkillPanelTest, EntriesNameTheirSkillAndItsLevelAndOpenWhenTheCharacterRe
     Open();
     EXPECT_TRUE(Tappable(4));
     EXPECT_EQ(Figures(3), "Lv.11\nMp Use 5\nSkill Damage 132%\nAttack Count 1 CoolTime 2");
+}
+
+TEST_F(SkillPanelTest, EachEntrysNameAndFiguresStandApart) {
+    // A description wrapped to the full width of its box would otherwise run into the
+    // figures beside it.
+    Open();
+    for (int num = 1; num <= 10; ++num) {
+        const auto name = engine::ui::RectTransform::ScreenRect(*Entry(num)->GetChild(1));
+        const auto figures = engine::ui::RectTransform::ScreenRect(*Entry(num)->GetChild(2));
+        ASSERT_TRUE(name && figures) << "entry " << num;
+        EXPECT_GE(figures->x - (name->x + name->w), 8.0f) << "entry " << num;
+    }
 }
 
 TEST_F(SkillPanelTest, PlacingASkillMovesItFromItsOldButtonAndNeedsAButtonFirst) {
