@@ -8,6 +8,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/GameSetup.h"
 #include "player/Player.h"
 #include "player/Player_Body.h"
@@ -272,6 +273,32 @@ TEST_F(CombatTest, ABossGrowsUpwardFromItsFeet) {
     engine.Step();  // Start grows it to its boss size
     EXPECT_GT(boss.gameObject().transform().localScale().y, 1.5f);
     EXPECT_NEAR(feet(), before, 1e-3f) << "its feet stay on the floor they stood on";
+}
+
+// The boss's name and bar sit between the status plates on the left and the menu bar on the
+// right, over none of them.
+TEST_F(CombatTest, TheBossBarKeepsClearOfTheStatusPlatesAndTheMenuBar) {
+    BuildPrefab("prefabs/hud.json", map);
+    engine::GameObject* bar = nullptr;  // hidden until a boss comes
+    engine::GameObject::ForEachObject([&](engine::GameObject& o) {
+        if (o.name() == "BossHp") bar = &o;
+    });
+    ASSERT_NE(bar, nullptr);
+    bar->SetActive(true);
+    engine.Step();
+    auto rect = [](const char* name) {
+        const engine::GameObject* o = engine::GameObject::Find(name);
+        return o ? engine::ui::RectTransform::ScreenRect(*o) : std::nullopt;
+    };
+    for (const char* part : {"BossName", "BossSlider"}) {
+        for (const char* plate : {"StatusFrame", "CalendarPlate", "MenuBar"}) {
+            const auto a = rect(part);
+            const auto b = rect(plate);
+            ASSERT_TRUE(a && b) << part << ", " << plate;
+            const bool apart = a->x + a->w <= b->x || b->x + b->w <= a->x || a->y + a->h <= b->y || b->y + b->h <= a->y;
+            EXPECT_TRUE(apart) << part << " lies over " << plate;
+        }
+    }
 }
 
 }  // namespace
