@@ -223,9 +223,15 @@ bool FocusNavigator::EditKeys(Input& input) {
     // Every key belongs to the field while it is being edited.
     used_.set();
     field->ApplyTyping(input);
-    if (input.GetKeyDown(Key::Enter) || input.GetGamepadButtonDown(GamepadButton::South)) {
+    // Keys other than Enter and Escape type into the field; the gamepad's buttons type
+    // nothing, so every button that chooses or closes in menus does so here too (the Back
+    // button as well as East).
+    const auto padDown = [&input](const std::vector<GamepadButton>& set) {
+        return std::any_of(set.begin(), set.end(), [&input](GamepadButton b) { return input.GetGamepadButtonDown(b); });
+    };
+    if (input.GetKeyDown(Key::Enter) || padDown(menu_.submitButtons)) {
         field->SubmitEdit();
-    } else if (input.GetKeyDown(Key::Escape) || input.GetGamepadButtonDown(GamepadButton::East)) {
+    } else if (input.GetKeyDown(Key::Escape) || padDown(menu_.cancelButtons)) {
         const bool closePanel = field->escapeClosesPanel;
         field->CancelEdit();
         // One Escape leaves the field and closes the question it belongs to.
@@ -234,8 +240,8 @@ bool FocusNavigator::EditKeys(Input& input) {
         field->EndEdit();
         Step(input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift) ? -1 : 1);
     }
-    MarkButton(GamepadButton::South);
-    MarkButton(GamepadButton::East);
+    for (GamepadButton b : menu_.submitButtons) MarkButton(b);
+    for (GamepadButton b : menu_.cancelButtons) MarkButton(b);
     layout_.Invalidate();
     return true;
 }
