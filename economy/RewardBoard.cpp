@@ -21,7 +21,11 @@ bool RewardBoard::IsShown() const {
     return panel && panel->activeInHierarchy();
 }
 
-void RewardBoard::Toggle() { BoardUi::SetShown(Panel(), !IsShown()); }
+void RewardBoard::Toggle() {
+    const bool show = !IsShown();
+    BoardUi::SetShown(Panel(), show);
+    if (show) Refresh();
+}
 
 engine::GameObject* RewardBoard::StartBoard(const std::string& name) {
     if (auto* b = openButton_.Get()) b->onClick.AddListener(*this, [this] { Toggle(); });
@@ -31,12 +35,24 @@ engine::GameObject* RewardBoard::StartBoard(const std::string& name) {
     return red_.Get();
 }
 
-void RewardBoard::OnEnable() { StartCoroutine(RefreshLoop()); }
+void RewardBoard::OnEnable() {
+    StartCoroutine(RefreshLoop());
+    StartCoroutine(RefreshOnShow());
+}
 
 engine::Task RewardBoard::RefreshLoop() {
     for (;;) {
         co_await engine::WaitForSecondsRealtime{kRefreshSeconds};
         Refresh();
+    }
+}
+
+engine::Task RewardBoard::RefreshOnShow() {
+    for (bool wasShown = IsShown();;) {
+        co_await engine::NextFrame{};
+        const bool shown = IsShown();
+        if (shown && !wasShown) Refresh();
+        wasShown = shown;
     }
 }
 

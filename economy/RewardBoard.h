@@ -3,7 +3,9 @@
 // board's always-active root, toggled by a button of the menu bar and hidden by its close
 // control (and by Escape, through its pop-up panel), held by the PanelManager under a name;
 // the red mark on that menu button; and a refresh of the board's pictures every 0.1 s of
-// real time, so a board follows the game while closed and while game time stands still.
+// real time, so a board follows the game while closed and while game time stands still, and
+// at once on the frame its panel comes into view (however it was opened), so it never shows
+// a blank line first.
 #include <string>
 
 #include "engine/Component.h"
@@ -43,6 +45,7 @@ protected:
 
 private:
     engine::Task RefreshLoop();
+    engine::Task RefreshOnShow();
 };
 
 }  // namespace economy
