@@ -18,6 +18,7 @@
 #include "online/ClockService.h"
 #include "online/OnlineSetup.h"
 #include "online/Services.h"
+#include "online/panel/OnlinePanelSetup.h"
 #include "persistence/DevelopmentMode.h"
 #include "persistence/PersistenceSetup.h"
 #include "persistence/PrefsService.h"
@@ -100,6 +101,7 @@ void RegisterGame(engine::Engine& e) {
     world::RegisterWorld(e);
     player::RegisterPlayer(e);
     controls::RegisterControls(e);
+    online::RegisterOnlinePanels(e);
     RegisterFlow(e);
 }
 

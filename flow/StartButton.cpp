@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/CharacterSlot.h"
+#include "online/CloudSystem.h"
 #include "online/FireDatabase.h"
 #include "persistence/Database.h"
 #include "persistence/DevelopmentMode.h"
@@ -55,6 +56,9 @@ void StartButton::GameStart() {
     online::FireDatabase* gate = online::FireDatabase::Instance();
     const bool open = gate && gate->gameStart;
     if (!open && !persistence::DevelopmentMode::IsOn()) return;
+    // While a cloud copy is being written into the save the character is not read yet: it
+    // would start from the data the copy replaces. The touch is not remembered.
+    if (const online::CloudSystem* cloud = online::CloudSystem::Instance(); cloud && cloud->LoadRunning()) return;
     if (gate) gate->gameStart = false;
     if (engine::ui::Button* button = Control()) button->interactable = false;
 

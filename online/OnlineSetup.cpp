@@ -6,6 +6,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "online/ChainStateDump.h"
 #include "online/ClockStateDump.h"
+#include "online/CloudRestoreButton.h"
 #include "online/CloudSystem.h"
 #include "online/FireController.h"
 #include "online/FireDatabase.h"
@@ -26,11 +27,18 @@ void RegisterOnline(engine::Engine& e) {
     e.components().Register<FireDatabase>("FireDatabase");
     e.components().Register<FireMessage>("FireMessage");
     e.components().Register<CloudSystem>("CloudSystem");
+    e.components().Register<CloudRestoreButton>("CloudRestoreButton");
     e.components().Register<SignInPanel>("SignInPanel");
     e.components().Register<SignOutButton>("SignOutButton");
     engine::StateDump& dump = e.Service<engine::StateDump>();
     AddClockSection(dump);
     AddChainSections(dump);
+    // The cloud copy: null where there is none.
+    dump.AddSection("cloud", [] {
+        const CloudSystem* cloud = engine::GameObject::FindObjectOfType<CloudSystem>();
+        if (!cloud) return nlohmann::json();
+        return CloudSystem::DumpOf(*cloud);
+    });
     // The network gate: null where there is none.
     dump.AddSection("network", [] {
         const SystemCheck* gate = SystemCheck::Instance();

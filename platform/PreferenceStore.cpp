@@ -401,6 +401,12 @@ bool PreferenceStore::TakeBackup() {
     return true;
 }
 
+std::optional<std::string> PreferenceStore::CopyTo(const fs::path& target) {
+    return StoreBackups::Copy(impl_->file->db(), target);
+}
+
+const fs::path& PreferenceStore::dataDir() const { return impl_->dataDir; }
+
 void PreferenceStore::BackUpNewProgress() {
     if (!impl_->progressCheckDue) return;
     impl_->progressCheckDue = false;

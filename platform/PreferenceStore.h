@@ -144,6 +144,11 @@ public:
     /// Takes a backup generation now (at a clean exit, say), unless the store is read-only or
     /// the newest copy already holds the same keys and values. False when it failed (logged).
     bool TakeBackup();
+    /// Copies the store file as committed (pending writes are not in it) to `target` whole,
+    /// synced, replacing what was there only once the copy is complete. Returns the error.
+    std::optional<std::string> CopyTo(const std::filesystem::path& target);
+    /// The data folder of the store.
+    const std::filesystem::path& dataDir() const;
     /// Takes a backup when commits since the last call made the store hold progress (the
     /// OpenOptions test) for the first time: a new player's first character is then copied
     /// at once instead of at the next start. Cheap when there is nothing to do; the game

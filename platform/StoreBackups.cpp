@@ -57,6 +57,10 @@ fs::path StoreBackups::BackupPath(const fs::path& dataDir, int generation) {
 
 fs::path StoreBackups::KeepPath(const fs::path& dataDir) { return dataDir / "backups" / "prefs.keep.db"; }
 
+fs::path StoreBackups::BeforeCloudLoadPath(const fs::path& dataDir) {
+    return dataDir / "backups" / "prefs.before-cloud.db";
+}
+
 fs::path StoreBackups::KeyCopyPath(const fs::path& dataDir) { return dataDir / "backups" / "device.key"; }
 
 bool StoreBackups::AnyExist(const fs::path& dataDir) {
@@ -67,17 +71,16 @@ bool StoreBackups::AnyExist(const fs::path& dataDir) {
     return there(KeepPath(dataDir)) || there(KeyCopyPath(dataDir));
 }
 
-std::optional<std::string> StoreBackups::Take(SqliteDatabase& source, const fs::path& dataDir,
-                                              const ProgressTest& holdsProgress) {
-    const fs::path dir = dataDir / "backups";
+std::optional<std::string> StoreBackups::Copy(SqliteDatabase& source, const fs::path& target) {
+    const fs::path dir = target.parent_path();
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
         if (::mkdir(dir.c_str(), 0700) != 0 && !fs::is_directory(dir, ec))
             return "the backup folder " + dir.string() + " cannot be created";
     }
-    // The new copy is finished under a temporary name first, so a failure here leaves every
-    // existing generation as it was.
-    const fs::path temp = dir / "prefs.new.db";
+    // The new copy is finished under a temporary name first, so a failure here leaves what
+    // `target` held as it was.
+    const fs::path temp = dir / (target.stem().string() + ".new" + target.extension().string());
     fs::remove(temp, ec);
     fs::remove(WithSuffix(temp, "-journal"), ec);
     {
@@ -105,6 +108,18 @@ std::optional<std::string> StoreBackups::Take(SqliteDatabase& source, const fs::
         fs::remove(temp, ec);
         return "the backup copy cannot be written to disk";
     }
+    fs::rename(temp, target, ec);
+    if (ec) return "the backup copy cannot be put in place: " + ec.message();
+    SyncPath(dir, true);
+    return std::nullopt;
+}
+
+std::optional<std::string> StoreBackups::Take(SqliteDatabase& source, const fs::path& dataDir,
+                                              const ProgressTest& holdsProgress) {
+    // The new copy waits under its own name until the generations have moved down.
+    const fs::path temp = dataDir / "backups" / "prefs.new.db";
+    if (auto error = Copy(source, temp)) return error;
+    std::error_code ec;
     // The oldest generation rolls out now. If it is the newest copy that holds progress, it
     // stays as the kept copy: a run of starts that saved nothing worth having (or a save
     // that lost its progress) never pushes the last good one out.
@@ -123,7 +138,7 @@ std::optional<std::string> StoreBackups::Take(SqliteDatabase& source, const fs::
     }
     fs::rename(temp, BackupPath(dataDir, 1), ec);
     if (ec) return "the backup copy cannot be put in place: " + ec.message();
-    SyncPath(dir, true);
+    SyncPath(dataDir / "backups", true);
     return std::nullopt;
 }
 

@@ -34,6 +34,9 @@ public:
     static std::filesystem::path BackupPath(const std::filesystem::path& dataDir, int generation);
     /// Path of the copy kept apart from the rolling generations.
     static std::filesystem::path KeepPath(const std::filesystem::path& dataDir);
+    /// Path of the copy taken just before a cloud copy was applied to the store (kept until
+    /// the player restores it or the next cloud load replaces it).
+    static std::filesystem::path BeforeCloudLoadPath(const std::filesystem::path& dataDir);
     /// Path of the copy of the key file kept with the backups.
     static std::filesystem::path KeyCopyPath(const std::filesystem::path& dataDir);
     /// True when anything of a backup (a generation, the kept copy, the key copy) exists.
@@ -48,6 +51,11 @@ public:
     /// kept copy instead of being dropped. Returns the error.
     static std::optional<std::string> Take(SqliteDatabase& source, const std::filesystem::path& dataDir,
                                            const ProgressTest& holdsProgress = {});
+
+    /// Copies `source` whole to `target` (created 0600 in a folder made 0700 when missing): the
+    /// copy is finished and synced under a temporary name, then renamed over `target`, so
+    /// `target` is either the old file or the complete new copy. Returns the error.
+    static std::optional<std::string> Copy(SqliteDatabase& source, const std::filesystem::path& target);
 
     /// Generations that pass the integrity check and `belongs` (the store's own test that the
     /// copy opens with this device's key), newest first, then the kept copy.

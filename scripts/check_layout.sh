@@ -30,9 +30,10 @@ allowed=""
 
 includes=$(sources | xargs -0 grep -Hn '^#include "[^"]*/' || true)
 awk -v order="$order" -v allowed="$allowed" '
-  # items/panel is a level of its own inside items/.
+  # items/panel and online/panel are levels of their own inside items/ and online/.
   function folder(path) {
     if (path ~ /^items\/panel\//) return "items/panel"
+    if (path ~ /^online\/panel\//) return "online/panel"
     sub(/\/.*/, "", path)
     return path
   }
