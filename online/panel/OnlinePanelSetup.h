@@ -1,6 +1,7 @@
 #pragma once
-// Registers the online panels that read the whole game with a fresh engine: the component
-// "CloudSaveButton" for content files.
+// Registers the online panels that read the whole game with a fresh engine: the components
+// "CloudSaveButton", "Rank" and "RankEquip" for content files, and the "rank" section of the
+// automation dump.
 namespace engine {
 class Engine;
 }
