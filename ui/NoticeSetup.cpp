@@ -15,6 +15,7 @@
 #include "ui/PanelButton.h"
 #include "ui/PanelManager.h"
 #include "ui/PopupPanel.h"
+#include "ui/Review.h"
 #include "ui/SaveWarning.h"
 #include "ui/StatInfo.h"
 #include "ui/TextPage.h"
@@ -42,11 +43,19 @@ void RegisterNoticeComponents(engine::ComponentRegistry& registry) {
     registry.Register<Timer>("Timer");
     // The game screen's on-screen controls, as the player laid them out.
     registry.Register<TouchControls>("TouchControls");
+    registry.Register<Review>("Review");
 }
 
 void AddNoticeSections(engine::StateDump& dump) {
     // Lookups go through the live instance of the running scene; a scene without the game
     // screen shows no panels, no notice and no lines.
+    // The review prompt: null where there is none.
+    dump.AddSection("review", [] {
+        const Review* review = engine::GameObject::FindObjectOfType<Review>();
+        if (!review) return nlohmann::json();
+        const engine::GameObject* panel = review->panel.Get();
+        return nlohmann::json{{"panel", panel && panel->activeInHierarchy()}, {"holding", review->holding()}};
+    });
     dump.AddSection("panels", [] {
         nlohmann::json out = nlohmann::json::object();
         if (const PanelManager* manager = engine::GameObject::FindObjectOfType<PanelManager>())
