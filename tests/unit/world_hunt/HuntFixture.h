@@ -38,6 +38,7 @@ protected:
         db->map = map;
         db->SetLv(lv);
         db->tutorial = 1;  // a character past its first-time dialogue
+        db->review = 1;    // and past the store review prompt, which would stop game time
         Reload();
     }
     void Reload() {
