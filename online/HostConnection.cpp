@@ -212,6 +212,23 @@ void HostConnection::Query(platform::DocumentQuery query, QueryDone done) {
     });
 }
 
+void HostConnection::RewardedAd(std::string app, std::string unit, Done<nlohmann::json> done) {
+    // Each card served counts as an impression on the host: never sent twice.
+    Request<nlohmann::json>(
+        false, true,
+        [app = std::move(app), unit = std::move(unit)](server::ServicesClient& c) { return c.RewardedAd(app, unit); },
+        std::move(done));
+}
+
+void HostConnection::AdRewarded(std::string id, std::string app, std::string unit, Done<server::NoValue> done) {
+    Request<server::NoValue>(
+        false, true,
+        [id = std::move(id), app = std::move(app), unit = std::move(unit)](server::ServicesClient& c) {
+            return c.AdRewarded(id, app, unit);
+        },
+        std::move(done));
+}
+
 void HostConnection::CheckHealth(Done<api::Health> done) {
     Request<api::Health>(true, false, [](server::ServicesClient& c) { return c.Health(); }, std::move(done));
 }

@@ -105,6 +105,10 @@ public:
     /// Ends the session on the host and here.
     void CloseSession(Done<server::NoValue> done);
     void RegisterPush(std::string token, Done<server::NoValue> done);
+    /// A rewarded advertisement card for the advertising identifiers `app` and `unit`.
+    void RewardedAd(std::string app, std::string unit, Done<nlohmann::json> done);
+    /// Tells the host that card `id` was watched to its end.
+    void AdRewarded(std::string id, std::string app, std::string unit, Done<server::NoValue> done = {});
     /// An analytics event; never waits, failures are logged.
     void AddEvent(std::string name, nlohmann::json params);
     /// Gives the embedded host's account `uid` a new password (the way back into the

@@ -17,6 +17,7 @@ inline constexpr const char* kDocuments = "/v1/documents/";
 inline constexpr const char* kQuery = "/v1/query/";
 inline constexpr const char* kEvents = "/v1/events";
 inline constexpr const char* kPush = "/v1/push";
+inline constexpr const char* kAdsRewarded = "/v1/ads/rewarded";  ///< GET ?app=&unit= a card; POST: watched to the end
 inline constexpr const char* kHealth = "/v1/health";
 inline constexpr const char* kMetrics = "/metrics";
 

@@ -14,6 +14,7 @@
 #include "server/JsonBody.h"
 #include "server/Metrics.h"
 #include "server/PasswordHasher.h"
+#include "server/AdApi.h"
 #include "server/PlayerDataApi.h"
 #include "server/Storage.h"
 
@@ -81,6 +82,7 @@ struct Host::Impl {
     AccountApi accounts;
     DocumentApi documents;
     PlayerDataApi playerData;
+    AdApi ads;
     Metrics metrics;
 
     Impl(HostConfig c, Storage& storage)
@@ -88,7 +90,8 @@ struct Host::Impl {
           hasher(config.parallelHashes),
           accounts(storage, hasher, config.clock, config.accounts),
           documents(storage, config.clock),
-          playerData(storage, config.clock) {}
+          playerData(storage, config.clock),
+          ads(storage, config.clock) {}
 
     using Body = std::function<Reply(const httplib::Request&)>;
     using SignedIn = std::function<Reply(const httplib::Request&, const AccountApi::Caller& caller)>;
@@ -186,6 +189,14 @@ struct Host::Impl {
                      const auto body = JsonOf(req);
                      return body ? playerData.UnregisterPush(caller.uid, *body) : NotJson();
                  }));
+
+        s.Get(api::kAdsRewarded, Session("ads.serve", [this](const httplib::Request& req, const Caller& caller) {
+                  return ads.Serve(caller.uid, req.get_param_value("app"), req.get_param_value("unit"));
+              }));
+        s.Post(api::kAdsRewarded, Session("ads.rewarded", [this](const httplib::Request& req, const Caller& caller) {
+                   const auto body = JsonOf(req);
+                   return body ? ads.Rewarded(caller.uid, *body) : NotJson();
+               }));
 
         s.Get(api::kHealth, Open("health", [&storage](const httplib::Request&) {
                   const StorageStatus ping = storage.Ping();

@@ -194,6 +194,15 @@ ClientResult<NoValue> ServicesClient::UnregisterPush(std::string_view token) {
     return Convert<NoValue>(Send("DELETE", api::kPush, body.dump()));
 }
 
+ClientResult<Json> ServicesClient::RewardedAd(std::string_view app, std::string_view unit) {
+    const httplib::Params params{{"app", std::string(app)}, {"unit", std::string(unit)}};
+    return Send("GET", httplib::append_query_params(api::kAdsRewarded, params));
+}
+
+ClientResult<NoValue> ServicesClient::AdRewarded(std::string_view id, std::string_view app, std::string_view unit) {
+    return Convert<NoValue>(Send("POST", api::kAdsRewarded, Json{{"id", id}, {"app", app}, {"unit", unit}}.dump()));
+}
+
 ClientResult<api::Health> ServicesClient::Health() {
     const auto raw = Send("GET", api::kHealth);
     auto r = Convert<api::Health>(raw);

@@ -76,6 +76,12 @@ public:
 
     ClientResult<api::Health> Health();
 
+    /// A rewarded advertisement card for the application and unit identifiers `app`, `unit`
+    /// ({"id", "picture", "titleK", "titleE", "seconds"}); the host records the impression.
+    ClientResult<nlohmann::json> RewardedAd(std::string_view app, std::string_view unit);
+    /// Tells the host that card `id` was watched to its end.
+    ClientResult<NoValue> AdRewarded(std::string_view id, std::string_view app, std::string_view unit);
+
     /// Ends the request in flight from another thread (it fails as unreachable) and makes
     /// the next one connect anew. For a worker that must stop without waiting out a time-out.
     void Cancel();

@@ -6,6 +6,8 @@
 #include "engine/automation/StateDump.h"
 #include "engine/content/ComponentRegistry.h"
 #include "ui/ActionBinding.h"
+#include "ui/AdTime.h"
+#include "ui/Ads.h"
 #include "ui/BugReportButton.h"
 #include "ui/ClipRect.h"
 #include "ui/EnchantEffect.h"
@@ -44,11 +46,25 @@ void RegisterNoticeComponents(engine::ComponentRegistry& registry) {
     // The game screen's on-screen controls, as the player laid them out.
     registry.Register<TouchControls>("TouchControls");
     registry.Register<Review>("Review");
+    registry.Register<Ads>("Ads");
+    registry.Register<AdTime>("AdTime");
 }
 
 void AddNoticeSections(engine::StateDump& dump) {
     // Lookups go through the live instance of the running scene; a scene without the game
     // screen shows no panels, no notice and no lines.
+    // The rewarded advertisement and its cooldown cover: null where there is none.
+    dump.AddSection("ads", [] {
+        const Ads* ads = engine::GameObject::FindObjectOfType<Ads>();
+        if (!ads) return nlohmann::json();
+        nlohmann::json out = Ads::DumpOf(*ads);
+        const AdTime* cooldown = engine::GameObject::FindObjectOfType<AdTime>();
+        const engine::GameObject* cover = cooldown ? cooldown->panel.Get() : nullptr;
+        const engine::ui::Text* label = cooldown ? cooldown->text.Get() : nullptr;
+        out["cover"] = cover && cover->activeInHierarchy();
+        out["coverText"] = label ? label->text : std::string();
+        return out;
+    });
     // The review prompt: null where there is none.
     dump.AddSection("review", [] {
         const Review* review = engine::GameObject::FindObjectOfType<Review>();

@@ -22,6 +22,7 @@
 #include "engine/automation/StateDump.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "flow/GameSetup.h"
 #include "core/SceneLookup.h"
 #include "online/ClockService.h"
@@ -99,6 +100,24 @@ public:
         }
         Fill(name, password);
         return Click(create ? "signInPanel/Window/CreateButton" : "signInPanel/Window/SignInButton");
+    }
+
+    /// From "TOUCH TO START" through the consent and the boy into the first hunting ground
+    /// with a new character; true once the game screen is up.
+    bool NewCharacter() {
+        Frames(60);  // the start control wakes after 0.8 s
+        if (!Click("StartButton")) return false;
+        Frames(2);
+        for (const char* consent : {"Toggle_0", "Toggle_1"})
+            if (engine::GameObject* toggle = core::FindSceneObject(consent))
+                toggle->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+        for (const char* control : {"AgreeButton", "Boy", "ConfirmButton"}) {
+            Frames(2);
+            if (!Click(control)) return false;
+        }
+        if (!RunUntil([this] { return Dump()["scene"] == "Map"; }, 600)) return false;
+        Frames(5);
+        return true;
     }
 
     std::unique_ptr<engine::Engine> engine;

@@ -10,7 +10,6 @@
 #include "core/SceneLookup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "items/ItemNames.h"
 #include "online/RankRules.h"
 #include "online/panel/Rank.h"
@@ -48,17 +47,7 @@ protected:
         Game& g = Start();
         EXPECT_TRUE(g.SignInThroughThePanel("Hero", kPassword, true));
         EXPECT_TRUE(g.ReachStart());
-        g.Frames(60);  // the start control wakes after 0.8 s
-        EXPECT_TRUE(g.Click("StartButton"));
-        g.Frames(2);
-        for (const char* consent : {"Toggle_0", "Toggle_1"})
-            core::FindSceneObject(consent)->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
-        for (const char* control : {"AgreeButton", "Boy", "ConfirmButton"}) {
-            g.Frames(2);
-            EXPECT_TRUE(g.Click(control)) << control;
-        }
-        EXPECT_TRUE(g.RunUntil([&] { return g.Dump()["scene"] == "Map"; }, 600));
-        g.Frames(5);
+        EXPECT_TRUE(g.NewCharacter());
         return g;
     }
     /// Sets the character's level and runs one refresh to its end.
