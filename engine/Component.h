@@ -132,6 +132,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Scene;
+    friend class RunningComponents;
 
     const detail::ComponentType* componentType() const {
         if (!type_.value) {
@@ -156,6 +157,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and OnDisable not yet
     bool destroyPending_ = false;
+    bool listed_ = false;  // may be on the RunningComponents lists
 };
 
 namespace detail {

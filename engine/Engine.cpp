@@ -47,6 +47,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         renderer_ = std::make_unique<Renderer>(options_);
         audio_ = std::make_unique<AudioSystem>(options_.mode == EngineMode::Window);
         scenes_ = std::make_unique<SceneManager>();
+        running_ = std::make_unique<RunningComponents>(*scenes_);
     } catch (...) {
         g_current = previous_;
         throw;
@@ -67,6 +68,7 @@ Engine::~Engine() {
     scenes_->Shutdown();
     pendingDestroy_.clear();
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_[*it].reset();
+    running_.reset();
     scenes_.reset();
     audio_.reset();
     renderer_.reset();
@@ -103,63 +105,21 @@ void Engine::ScheduleDestroy(Object& target) {
     pendingDestroy_.push_back(target.Handle());
 }
 
-std::shared_ptr<const Engine::RunningList> Engine::Running() {
-    if (running_ && runningAt_ == scenes_->changes()) return running_;
-    // A list still held by a phase further up the stack stays as it is; else reuse it.
-    if (!running_ || running_.use_count() > 1) {
-        auto fresh = std::make_shared<RunningList>();
-        if (running_) {
-            for (auto which : {&RunningList::fixed, &RunningList::update, &RunningList::late, &RunningList::unstarted}) {
-                const std::size_t size = ((*running_).*which).size();
-                ((*fresh).*which).reserve(size + size / 4);
-            }
-        }
-        running_ = std::move(fresh);
-    }
-    RunningList& lists = *running_;
-    lists.fixed.clear();
-    lists.update.clear();
-    lists.late.clear();
-    lists.unstarted.clear();
-    // Walked from the roots down without entering inactive objects: whatever lies below one
-    // is inactive in the hierarchy too, and a hunting ground keeps large inactive trees
-    // (templates, pooled monsters, closed panels). Same objects, same order as a full walk.
-    auto visit = [&](auto& self, GameObject& o) -> void {
-        if (!o.activeSelf_) return;
-        if (!o.destroyPending_) {
-            for (const auto& c : o.components_)
-                if (c->enabled_ && c->awoken_ && !c->destroyPending_) {
-                    if (!c->started_) lists.unstarted.push_back(c.get());
-                    const std::uint32_t hooks = c->hooks();
-                    if (hooks & detail::kHookFixedUpdate) lists.fixed.push_back(c.get());
-                    if (hooks & detail::kHookUpdate) lists.update.push_back(c.get());
-                    if (hooks & detail::kHookLateUpdate) lists.late.push_back(c.get());
-                }
-        }
-        for (std::size_t i = 0; i < o.children_.size(); ++i) self(self, *o.children_[i]);
-    };
-    for (Scene* scene : scenes_->Running())
-        for (const auto& root : scene->roots()) visit(visit, *root);
-    runningAt_ = scenes_->changes();
-    startsPending_ = !lists.unstarted.empty();
-    return running_;
-}
-
 template <class Hook>
 void Engine::ForEachRunning(std::vector<Component*> RunningList::*which, Hook hook) {
     // Components whose class leaves the hook empty are not on its list: calling them would
     // do nothing.
-    std::shared_ptr<const RunningList> lists = Running();
-    const std::uint64_t at = runningAt_;
+    std::shared_ptr<const RunningList> lists = running_->Current();
+    const std::uint64_t at = running_->madeAt();
     for (Component* c : (*lists).*which)
         if (scenes_->changes() == at || c->isActiveAndEnabled()) hook(*c);
 }
 
 void Engine::RunStarts() {
-    std::shared_ptr<const RunningList> lists = Running();
+    std::shared_ptr<const RunningList> lists = running_->Current();
     // Nothing waits for its Start until the list changes (a Start is called only once).
-    if (!startsPending_) return;
-    const std::uint64_t at = runningAt_;
+    if (!running_->startsPending()) return;
+    const std::uint64_t at = running_->madeAt();
     // The components of the running list still waiting, in the list's order.
     const std::vector<Component*>& list = lists->unstarted;
     for (Component* c : list) {
@@ -168,10 +128,10 @@ void Engine::RunStarts() {
             c->Start();
         }
     }
-    if (scenes_->changes() != at) return;  // the next Running() walks again and recounts
+    if (scenes_->changes() != at) return;  // the next lists are counted again
     bool starts = false;
     for (const Component* c : list) starts = starts || !c->started_;
-    startsPending_ = starts;
+    running_->NoteStarts(starts);
 }
 
 void Engine::Step() {
@@ -237,6 +197,7 @@ void Engine::ProcessDestroys() {
                 object->DestroyNow();
                 scheduler_->Collect();
                 std::unique_ptr<GameObject> owned = object->DetachFromOwner();
+                if (owned) running_->Forget(*owned);
                 owned.reset();
             } else if (auto* component = dynamic_cast<Component*>(target)) {
                 GameObject* owner = component->owner_;
@@ -250,6 +211,7 @@ void Engine::ProcessDestroys() {
                 auto& list = owner->components_;
                 for (auto it = list.begin(); it != list.end(); ++it) {
                     if (it->get() == component) {
+                        running_->Forget(*component);
                         list.erase(it);
                         owner->Touch();
                         break;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/RunningComponents.h"
 #include "engine/SceneManager.h"
 #include "engine/Scheduler.h"
 #include "engine/Time.h"
@@ -155,19 +156,10 @@ private:
     };
     static std::size_t NextServiceSlot();
 
-    /// The awoken, enabled components of the active objects of the running scenes, in
-    /// scene tree order, kept to those whose class overrides FixedUpdate, Update or
-    /// LateUpdate, and to those not yet started (a hunting ground runs about 1,200
-    /// components, of which a fifth have a hook: the rest are left out). Kept between phases
-    /// and frames and walked again
-    /// only after a change to the scenes (SceneManager::changes()). A phase holds its own
-    /// reference, so a list being walked is never rebuilt under it.
-    struct RunningList {
-        std::vector<Component*> fixed, update, late, unstarted;
-    };
-    std::shared_ptr<const RunningList> Running();
+    using RunningList = RunningComponents::Lists;
     /// Calls `hook` on each component of the list `which` that is still active and enabled
-    /// (all of them while nothing changed since the list was made).
+    /// (all of them while nothing changed since the list was made). The phase holds its own
+    /// reference to the lists, so lists being walked are never changed under it.
     template <class Hook>
     void ForEachRunning(std::vector<Component*> RunningList::*which, Hook hook);
     void RunStarts();
@@ -192,9 +184,7 @@ private:
     std::vector<std::function<void()>> frameStartHooks_;
     std::vector<std::function<void()>> frameEndHooks_;
     std::vector<std::shared_ptr<Object*>> pendingDestroy_;
-    std::shared_ptr<RunningList> running_;
-    std::uint64_t runningAt_ = 0;  // SceneManager::changes() when running_ was made
-    bool startsPending_ = true;    // some component on running_ has not had its Start
+    std::unique_ptr<RunningComponents> running_;
     double lastFrameSeconds_ = 0.0;
     int frameRateCap_ = 60;
     bool quit_ = false;

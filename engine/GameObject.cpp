@@ -41,7 +41,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Sc
     for (const auto& c : original.components_) {
         std::unique_ptr<Component> cc = c->Clone();
         cc->owner_ = copy.get();
-        cc->awoken_ = cc->started_ = cc->enableCalled_ = false;
+        cc->awoken_ = cc->started_ = cc->enableCalled_ = cc->listed_ = false;
         copy->components_.push_back(std::move(cc));
     }
     for (const auto& child : original.children_) {
@@ -163,7 +163,7 @@ void GameObject::RefreshActiveInHierarchy() {
 }
 
 void GameObject::Touch() {
-    if (scene_) scene_->Touch();
+    if (scene_) scene_->Touch(*this);
 }
 
 bool GameObject::Live() const { return scene_ && scene_->live(); }

@@ -115,6 +115,7 @@ private:
     friend class Scene;
     friend class Engine;
     friend class Component;
+    friend class RunningComponents;
 
     GameObject(std::string name, Scene* scene);
 
@@ -139,6 +140,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;  // activeSelf_ of this object and every parent
     bool destroyPending_ = false;
+    bool runMark_ = false;  // RunningComponents: changed, its components are found again
     Transform transform_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 
 namespace engine {
 
@@ -10,11 +11,21 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() = default;
 
+void Scene::Touch(GameObject& changed) {
+    ++*changes_;
+    if (manager_) manager_->NoteChanged(*this, changed);
+}
+
+void Scene::Touch() {
+    ++*changes_;
+    if (manager_) manager_->NoteEverythingChanged();
+}
+
 GameObject* Scene::CreateObject(std::string name) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), this));
     GameObject* raw = object.get();
     roots_.push_back(std::move(object));
-    Touch();
+    Touch(*raw);
     return raw;
 }
 
@@ -33,16 +44,17 @@ void Scene::Adopt(std::unique_ptr<GameObject> root) {
     root->parent_ = nullptr;
     root->SetSceneRecursive(this);
     root->RefreshActiveInHierarchy();
+    GameObject& raw = *root;
     roots_.push_back(std::move(root));
-    Touch();
+    Touch(raw);
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* root) {
     auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == root; });
     if (it == roots_.end()) return nullptr;
+    Touch(*root);
     std::unique_ptr<GameObject> out = std::move(*it);
     roots_.erase(it);
-    Touch();
     return out;
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 
 class GameObject;
+class SceneManager;
 
 class Scene {
 public:
@@ -24,7 +25,9 @@ public:
     /// Notes a change to what runs: an object created, destroyed, moved, activated or
     /// deactivated, a component added, removed, awoken, enabled or disabled. The engine
     /// keeps its list of running components until the next such change.
-    void Touch() { ++*changes_; }
+    void Touch(GameObject& changed);
+    /// Notes a change to the whole scene (activated, torn down).
+    void Touch();
     /// The count of such changes so far (shared by the scenes of one scene manager).
     std::uint64_t changes() const { return *changes_; }
 
@@ -56,6 +59,7 @@ private:
     // Counts changes; the scene manager points every scene it makes at its own counter.
     std::uint64_t ownChanges_ = 0;
     std::uint64_t* changes_ = &ownChanges_;
+    SceneManager* manager_ = nullptr;  // told which objects changed
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 

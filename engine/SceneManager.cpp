@@ -8,8 +8,10 @@ namespace engine {
 
 SceneManager::SceneManager()
     : active_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
-    active_->changes_ = &changes_;
-    persistent_->changes_ = &changes_;
+    for (Scene* scene : {active_.get(), persistent_.get()}) {
+        scene->changes_ = &changes_;
+        scene->manager_ = this;
+    }
     active_->live_ = true;
     persistent_->live_ = true;
 }
@@ -34,6 +36,30 @@ std::vector<std::string> SceneManager::Names() const {
 
 std::vector<Scene*> SceneManager::Running() const { return {active_.get(), persistent_.get()}; }
 
+void SceneManager::NoteChanged(const Scene& scene, GameObject& object) {
+    // Scenes being built or built apart run nothing until activated, which walks everything.
+    if (everythingChanged_ || (&scene != active_.get() && &scene != persistent_.get())) return;
+    // More than a few dozen changes at once (a map being laid out) are walked faster whole.
+    constexpr std::size_t kMostNoted = 64;
+    if (changed_.size() >= kMostNoted) {
+        changed_.clear();
+        everythingChanged_ = true;
+        return;
+    }
+    const std::shared_ptr<Object*>& handle = object.Handle();
+    if (changed_.empty() || changed_.back() != handle) changed_.push_back(handle);
+}
+
+bool SceneManager::TakeChanged(std::vector<GameObject*>& out) {
+    const bool patchable = !everythingChanged_;
+    if (patchable)
+        for (const auto& handle : changed_)
+            if (*handle) out.push_back(static_cast<GameObject*>(*handle));
+    changed_.clear();
+    everythingChanged_ = false;
+    return patchable;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     if (!Has(name)) {
         Log::Error("no scene named \"" + name + "\"");
@@ -48,6 +74,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
     auto scene = std::make_unique<Scene>(name);
     scene->changes_ = &changes_;
+    scene->manager_ = this;
     Scene* previous = building_;
     building_ = scene.get();
     try {
@@ -91,6 +118,7 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
     std::unique_ptr<Scene> old = std::move(active_);
     active_ = std::move(scene);
     ++changes_;
+    everythingChanged_ = true;
     old->Teardown();
     active_->Activate();
 }

@@ -14,6 +14,7 @@ namespace engine {
 
 class Scene;
 class GameObject;
+class Object;
 
 using SceneBuilder = std::function<void(Scene&)>;
 
@@ -63,6 +64,13 @@ public:
     /// Changes to the objects and components of every scene of this manager so far (see
     /// Scene::Touch); equal values mean nothing that decides what runs has changed.
     std::uint64_t changes() const { return changes_; }
+    /// Notes that what runs at or below `object` of `scene` may have changed (Scene::Touch).
+    void NoteChanged(const Scene& scene, GameObject& object);
+    /// Notes a change that the running components must be found again for from the roots.
+    void NoteEverythingChanged() { everythingChanged_ = true; }
+    /// Appends the live objects noted since the last call and forgets them; false when
+    /// everything changed since (the objects are then left out).
+    bool TakeChanged(std::vector<GameObject*>& out);
 
     /// Called by the engine at the start of each frame: builds and activates pending loads.
     void Update();
@@ -81,6 +89,10 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     Scene* building_ = nullptr;
+    // Noted since the running components were last brought up to date (weak: a noted
+    // object may be destroyed before then).
+    std::vector<std::shared_ptr<Object*>> changed_;
+    bool everythingChanged_ = true;
 
     struct Pending {
         std::string name;
