@@ -163,7 +163,20 @@ void GameObject::RefreshActiveInHierarchy() {
 }
 
 void GameObject::Touch() {
-    if (scene_) scene_->Touch(*this);
+    if (!scene_) return;
+    scene_->Touch(*this);
+    Stamp();
+}
+
+void GameObject::Stamp() {
+    const std::uint64_t now = scene_ ? scene_->changes() : 0;
+    selfChanges_ = now;
+    for (GameObject* o = this; o; o = o->parent_) o->treeChanges_ = now;
+}
+
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    Touch();  // a lookup by path may now find it
 }
 
 bool GameObject::Live() const { return scene_ && scene_->live(); }
@@ -234,6 +247,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
         if (it == siblings.end()) return nullptr;
         std::unique_ptr<GameObject> out = std::move(*it);
         siblings.erase(it);
+        Stamp();  // the parents it leaves change below too
         parent_ = nullptr;
         RefreshActiveInHierarchy();
         Touch();

@@ -1,6 +1,7 @@
 #pragma once
 // A node of a scene: name, tag, layer, active flag, transform, ordered children and
 // components. Parents own their children; scenes own their root objects.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +54,7 @@ public:
     // --- identity and state ---------------------------------------------------------
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     /// Physics layer, 0 to 31.
@@ -67,6 +68,12 @@ public:
     /// every timed sequence running on this object and its children.
     void SetActive(bool active);
     bool destroyPending() const { return destroyPending_; }
+    /// SceneManager::changes() at the last change noted on this object itself (see
+    /// Scene::Touch), and at the last one noted on it or anything below it (a child or a
+    /// component come, gone, renamed, moved or switched). Caches of what lies below an
+    /// object compare these instead of every change to the scenes.
+    std::uint64_t selfChanges() const { return selfChanges_; }
+    std::uint64_t treeChanges() const { return treeChanges_; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -128,6 +135,8 @@ private:
     void RefreshActiveInHierarchy();
     /// Tells the scene that what runs may have changed (see Scene::Touch).
     void Touch();
+    /// Marks this object and its parents changed now (selfChanges, treeChanges).
+    void Stamp();
     bool Live() const;
     void Awaken();
     void Deactivate();
@@ -141,6 +150,8 @@ private:
     bool activeInHierarchy_ = true;  // activeSelf_ of this object and every parent
     bool destroyPending_ = false;
     bool runMark_ = false;  // RunningComponents: changed, its components are found again
+    std::uint64_t selfChanges_ = 0;
+    std::uint64_t treeChanges_ = 0;
     Transform transform_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

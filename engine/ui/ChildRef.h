@@ -89,15 +89,15 @@ public:
             if (T* linked = linked_.Get()) return linked;
         if (external_) return external_.Get();
         if (T* cached = cache_.Get()) return cached;
-        // A target that is not there stays missing until the scene changes (an object or
-        // component added, moved or switched on); widgets ask every frame.
-        const Scene* scene = owner.scene();
-        if (scene && missingIn_ == scene && missingAt_ == scene->changes()) return nullptr;
+        // A target that is not there stays missing until something changes at or below the
+        // owner (an object or component added, moved, renamed or switched); widgets ask every
+        // frame, while damage numbers and effects change the scenes on most frames.
+        if (missingIn_ == &owner && missingAt_ == owner.treeChanges()) return nullptr;
         const GameObject* object = path_.empty() ? &owner : owner.FindChild(path_);
         T* found = object ? object->GetComponent<T>() : nullptr;
         cache_ = found;
-        missingIn_ = found ? nullptr : scene;
-        missingAt_ = scene ? scene->changes() : 0;
+        missingIn_ = found ? nullptr : &owner;
+        missingAt_ = owner.treeChanges();
         return found;
     }
     const std::string& path() const { return path_; }
@@ -118,7 +118,7 @@ private:
     std::string path_;
     Ref<T> external_;
     mutable Ref<T> cache_;
-    mutable const Scene* missingIn_ = nullptr;
+    mutable const GameObject* missingIn_ = nullptr;
     mutable std::uint64_t missingAt_ = 0;
     bool none_ = false;
     bool given_ = false;  // the path came from content: `linked_` holds it

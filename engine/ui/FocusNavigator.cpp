@@ -67,12 +67,13 @@ bool FocusNavigator::Reachable(const GameObject& object) const {
 
 GameObject* FocusNavigator::Scope() {
     // Which panel is topmost changes only when objects or components come, go, move or are
-    // switched on or off (all counted by the scenes), or when a canvas comes or goes; the
-    // walk over the interface is not repeated every frame of play.
-    const std::uint64_t sceneChanges = Engine::Current().scenes().changes();
-    if (!scopeKnown_ || sceneChanges != scopeSceneChanges_ || layout_.canvasChanges() != scopeCanvasChanges_) {
+    // switched on or off at or below a canvas or above one (all noted by the scenes), or
+    // when a canvas comes or goes; the walk over the interface is not repeated every frame
+    // of play, nor for each damage number or effect in the world.
+    const std::uint64_t treeChanges = layout_.canvasTreeChanges();
+    if (!scopeKnown_ || treeChanges != scopeTreeChanges_ || layout_.canvasChanges() != scopeCanvasChanges_) {
         scope_ = layout_.Topmost(UiLayout::kFocusScope | UiLayout::kCancelHandler, &IsPanel);
-        scopeSceneChanges_ = sceneChanges;
+        scopeTreeChanges_ = treeChanges;
         scopeCanvasChanges_ = layout_.canvasChanges();
         scopeKnown_ = true;
     }

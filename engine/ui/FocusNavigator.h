@@ -111,7 +111,7 @@ private:
     Ref<Selectable> focused_;
     // The last topmost panel found, and the scene and canvas change counts it was found at.
     Ref<GameObject> scope_;
-    std::uint64_t scopeSceneChanges_ = 0;
+    std::uint64_t scopeTreeChanges_ = 0;
     std::uint64_t scopeCanvasChanges_ = 0;
     bool scopeKnown_ = false;
     bool visible_ = false;

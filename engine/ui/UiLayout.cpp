@@ -49,6 +49,18 @@ void UiLayout::RemoveCanvas(Canvas& canvas) {
     dirty_ = true;
 }
 
+std::uint64_t UiLayout::canvasTreeChanges() const {
+    std::uint64_t latest = 0;
+    for (const Entry& e : canvases_) {
+        const Canvas* canvas = e.canvas.Get();
+        if (!canvas) continue;
+        const GameObject& object = canvas->gameObject();
+        latest = std::max(latest, object.treeChanges());
+        for (const GameObject* p = object.parent(); p; p = p->parent()) latest = std::max(latest, p->selfChanges());
+    }
+    return latest;
+}
+
 std::vector<Canvas*> UiLayout::Canvases() const {
     std::vector<const Entry*> live;
     for (const Entry& e : canvases_)

@@ -57,6 +57,10 @@ public:
     bool empty() const { return canvases_.empty(); }
     /// Rises whenever a canvas is added or removed.
     std::uint64_t canvasChanges() const { return canvasChanges_; }
+    /// The latest change noted at or below a canvas's object or on an object above one
+    /// (GameObject::treeChanges, selfChanges): with canvasChanges() unchanged, Topmost
+    /// answers as before while this stays, whatever changes elsewhere in the scenes.
+    std::uint64_t canvasTreeChanges() const;
     /// Root canvases in draw order (sortOrder, then the order they were enabled).
     std::vector<Canvas*> Canvases() const;
 
