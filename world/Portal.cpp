@@ -1,5 +1,7 @@
 #include "world/Portal.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "run/GameManager.h"
@@ -7,9 +9,28 @@
 
 namespace world {
 
+namespace {
+// The latest change to `object` or a parent of it: a component come or gone, a move.
+std::uint64_t ChainChanges(const engine::GameObject& object) {
+    std::uint64_t latest = 0;
+    for (const engine::GameObject* o = &object; o; o = o->parent()) latest = std::max(latest, o->selfChanges());
+    return latest;
+}
+}  // namespace
+
+PortalTraveller* Portal::TravellerOf(const engine::GameObject& body) {
+    const std::uint64_t changes = ChainChanges(body);
+    if (body_.Get() != &body || bodyChanges_ != changes) {
+        traveller_ = body.GetComponentInParent<PortalTraveller>();
+        body_ = const_cast<engine::GameObject*>(&body);
+        bodyChanges_ = changes;
+    }
+    return traveller_;
+}
+
 void Portal::OnTriggerStay2D(engine::Collider2D& other) {
     if (sw || other.gameObject().name() != kBodyName) return;
-    auto* traveller = other.gameObject().GetComponentInParent<PortalTraveller>();
+    PortalTraveller* traveller = TravellerOf(other.gameObject());
     if (!traveller || !traveller->WantsToTravel()) return;
     HuntGround* ground = gameObject().GetComponentInParent<HuntGround>();
     if (!ground) return;

@@ -5,6 +5,8 @@
 // portal leads back to the record's map. After a journey the character stands in the
 // destination portal with the up input still held: no portal takes it again until that
 // input has been released or the character has left the portal.
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 
@@ -47,6 +49,13 @@ public:
 
 private:
     engine::Task Quiet();
+    /// The traveller above `body` (its own object or a parent), found again only when one of
+    /// them has changed since the last look: the body stands in the portal on every step.
+    PortalTraveller* TravellerOf(const engine::GameObject& body);
+
+    engine::Ref<engine::GameObject> body_;
+    std::uint64_t bodyChanges_ = 0;
+    PortalTraveller* traveller_ = nullptr;  // valid while body_ and bodyChanges_ hold
 };
 
 }  // namespace world
