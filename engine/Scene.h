@@ -22,9 +22,9 @@ public:
     const std::string& name() const { return name_; }
     bool live() const { return live_; }
 
-    /// Notes a change to what runs: an object created, destroyed, moved, activated or
-    /// deactivated, a component added, removed, awoken, enabled or disabled. The engine
-    /// keeps its list of running components until the next such change.
+    /// Notes a change to what runs at or below `changed`: an object created, destroyed,
+    /// moved, renamed, activated or deactivated, a component added, removed, awoken, enabled
+    /// or disabled. The engine's running components patch that subtree at the next phase.
     void Touch(GameObject& changed);
     /// Notes a change to the whole scene (activated, torn down).
     void Touch();
