@@ -7,6 +7,7 @@
 //
 // The cached reference is weak and lives in the running engine (one per class), so a
 // manager destroyed by a scene change is looked up again in the new scene.
+#include <cstdint>
 #include <type_traits>
 
 #include "core/Debug.h"
@@ -29,13 +30,21 @@ public:
             Debug::Log("Nothing");
             return nullptr;
         }
-        Cache& cache = engine::Engine::Current().Service<Cache>();
+        engine::Engine& engine = engine::Engine::Current();
+        Cache& cache = engine.Service<Cache>();
         if (T* cached = cache.instance.Get()) return cached;
-        T* found = engine::GameObject::FindObjectOfType<T>();
+        // A search that found none is not repeated until an object or component comes, goes
+        // or is switched (the answer cannot change before): a manager missing from a scene
+        // may be asked for on every frame.
+        const std::uint64_t changes = engine.scenes().changes();
+        T* found = cache.missed && cache.missedAt == changes ? nullptr : engine::GameObject::FindObjectOfType<T>();
         if (!found) {
+            cache.missed = true;
+            cache.missedAt = changes;
             Debug::Log("Nothing");
             return nullptr;
         }
+        cache.missed = false;
         cache.instance = found;
         return found;
     }
@@ -44,6 +53,8 @@ private:
     /// The engine service holding the cached reference of class T.
     struct Cache {
         engine::Ref<T> instance;
+        bool missed = false;
+        std::uint64_t missedAt = 0;  // SceneManager::changes() at the last search that found none
     };
 };
 

@@ -78,9 +78,18 @@ TEST_F(OneInstanceTest, NothingIsLoggedWhenAbsent) {
     EXPECT_EQ(Manager::Instance(), nullptr);
     EXPECT_EQ(Manager::Instance(), nullptr);
     EXPECT_EQ(nothing.count, 2) << "every fruitless look-up writes the line";
+    // A manager that appears after a fruitless look-up is found at once, without a frame.
+    GameObject* late = GameObject::Create("Late");
+    late->SetActive(false);
+    late->AddComponent<Manager>()->build = 7;
+    EXPECT_EQ(Manager::Instance(), nullptr) << "an inactive manager is not the instance";
+    late->SetActive(true);
+    ASSERT_NE(Manager::Instance(), nullptr);
+    EXPECT_EQ(Manager::Instance()->build, 7);
+    EXPECT_EQ(nothing.count, 3);
     Load("Map");
     EXPECT_NE(Manager::Instance(), nullptr);
-    EXPECT_EQ(nothing.count, 2);
+    EXPECT_EQ(nothing.count, 3);
 }
 
 TEST_F(OneInstanceTest, FirstAlwaysSurvivesAndLaterOnesDestroyThemselves) {
