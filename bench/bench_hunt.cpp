@@ -221,6 +221,7 @@ private:
         // stops the game while it shows).
         db_->tutorial = 1;
         db_->DataSaveSlot("tutorial", 1);
+        db_->review = 1;  // and answered the store review prompt, which would stop game time
         game->DataSetting();
         // Room for every piece of equipment the kills of a long measurement throw, so that
         // pickups go on succeeding (a full bag would leave the drops lying for 180 s).
