@@ -19,12 +19,14 @@
 
 namespace core {
 
+// clang-format off
 enum class Action {
     WalkLeft, WalkRight, Up, Down, Jump, Attack, TeleportUp, TeleportDown,
     Skill1, Skill2, Skill3, Skill4, Skill5, SkillPage, HpPotion, MpPotion, AutoPotion,
     Bag, Skills, Quests, Achievements, DailyReward, Shop, Ranking, Options, CloudSave, Help,
     Confirm, Back, Fullscreen,
 };
+// clang-format on
 
 /// One action and what triggers it.
 struct Binding {

@@ -14,6 +14,7 @@ struct Stack {
 };
 
 // Scrolls 0 to 7 cost coins, 8 to 17 gems; 18 is the body change.
+// clang-format off
 constexpr std::array<Stack, ShopArticles::kScrolls - 1> kScrollTable{{
     {110, 1, 10'000}, {110, 10, 90'000}, {111, 1, 13'000}, {111, 10, 117'000},
     {112, 1, 15'000}, {112, 10, 135'000}, {113, 1, 50'000}, {113, 10, 450'000},
@@ -21,22 +22,27 @@ constexpr std::array<Stack, ShopArticles::kScrolls - 1> kScrollTable{{
     {102, 1, 50},     {102, 10, 450},     {114, 1, 100},    {114, 10, 900},
     {115, 1, 15},     {115, 10, 135},
 }};
+// clang-format on
 constexpr int kFirstGemScroll = 8;
 constexpr std::int32_t kBodyChangePrice = 300;
 
 // One piece each, for dice: scrolls, and the fifth and sixth tier of every armour piece.
+// clang-format off
 constexpr std::array<Stack, ShopArticles::kDice> kDiceTable{{
     {100, 1, 30},  {101, 1, 45},    {102, 1, 50},  {114, 1, 100},  {305, 0, 600},  {306, 0, 1'000},
     {405, 0, 600}, {406, 0, 1'000}, {505, 0, 600}, {506, 0, 1'000}, {605, 0, 600}, {606, 0, 1'000},
     {705, 0, 600}, {706, 0, 1'000}, {805, 0, 600}, {806, 0, 1'000}, {115, 1, 15},
 }};
+// clang-format on
 
 // Coins per piece: the HP and MP potions of each size in pairs, then the return scroll.
+// clang-format off
 constexpr std::array<Stack, ShopArticles::kPotions> kPotionTable{{
     {200, 1, 50},    {201, 1, 50},    {202, 1, 150},    {203, 1, 150},    {204, 1, 400},
     {205, 1, 400},   {206, 1, 1'000}, {207, 1, 1'000},  {208, 1, 3'000},  {209, 1, 3'000},
     {210, 1, 10'000}, {211, 1, 10'000}, {103, 1, 500},
 }};
+// clang-format on
 
 bool Within(int number, int count) { return number >= 0 && number < count; }
 

@@ -7,6 +7,7 @@ namespace {
 
 // Base requirement per level, 1 to 300. Some rows are deliberately uneven (63 and 68 are
 // both 58,000; 290 and 291 drop back) and are kept exactly as balanced.
+// clang-format off
 constexpr std::array<std::int64_t, 300> kBase = {
     3, 6, 10, 18, 26, 70, 90, 168, 250, 260,
     270, 280, 286, 294, 300, 360, 420, 500, 600, 740,
@@ -54,6 +55,7 @@ constexpr std::array<std::int64_t, 300> kBase = {
     235'000'000'000, 250'000'000'000, 260'000'000'000, 270'000'000'000, 280'000'000'000, 300'000'000'000,
     320'000'000'000, 340'000'000'000, 360'000'000'000, 0,
 };
+// clang-format on
 
 /// One run of levels sharing a balance factor: levels up to and including `last`.
 struct BalanceRun {

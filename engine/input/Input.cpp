@@ -21,6 +21,7 @@ struct KeyName {
 };
 
 // Canonical names first (NameOf returns the first entry of a key), aliases after.
+// clang-format off
 constexpr KeyName kKeyNames[] = {
     {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up}, {"Down", Key::Down},
     {"Space", Key::Space}, {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Tab", Key::Tab},
@@ -42,8 +43,10 @@ constexpr KeyName kKeyNames[] = {
     {"LeftControl", Key::LeftCtrl}, {"RightControl", Key::RightCtrl},
     {"LeftArrow", Key::Left}, {"RightArrow", Key::Right}, {"UpArrow", Key::Up}, {"DownArrow", Key::Down},
 };
+// clang-format on
 
 // How keys read on the keys themselves, where that differs from their name.
+// clang-format off
 constexpr KeyName kKeyLabels[] = {
     {"←", Key::Left}, {"→", Key::Right}, {"↑", Key::Up}, {"↓", Key::Down}, {"Esc", Key::Escape},
     {"Del", Key::Delete}, {"Shift", Key::LeftShift}, {"R Shift", Key::RightShift}, {"Ctrl", Key::LeftCtrl},
@@ -54,12 +57,14 @@ constexpr KeyName kKeyLabels[] = {
     {"Num +", Key::KeypadPlus}, {"Num -", Key::KeypadMinus}, {"Num *", Key::KeypadMultiply},
     {"Num /", Key::KeypadDivide}, {"Num .", Key::KeypadPeriod},
 };
+// clang-format on
 
 struct PadName {
     std::string_view name;
     GamepadButton button;
 };
 
+// clang-format off
 constexpr PadName kPadNames[] = {
     {"South", GamepadButton::South}, {"East", GamepadButton::East}, {"West", GamepadButton::West},
     {"North", GamepadButton::North}, {"LeftShoulder", GamepadButton::LeftShoulder},
@@ -70,6 +75,7 @@ constexpr PadName kPadNames[] = {
     {"RightTrigger", GamepadButton::RightTrigger},
     {"A", GamepadButton::South}, {"B", GamepadButton::East}, {"X", GamepadButton::West}, {"Y", GamepadButton::North},
 };
+// clang-format on
 
 // The labels of each layout, in the order of GamepadButton.
 constexpr std::string_view kPadLabels[3][16] = {

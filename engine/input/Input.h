@@ -16,6 +16,7 @@
 
 namespace engine {
 
+// clang-format off
 enum class Key {
     Unknown,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -29,14 +30,17 @@ enum class Key {
     KeypadPlus, KeypadMinus, KeypadMultiply, KeypadDivide, KeypadPeriod,
     Count
 };
+// clang-format on
 
 /// Gamepad buttons by where they sit (South is the bottom face button whatever it is
 /// labelled); the triggers count as buttons once pressed halfway.
+// clang-format off
 enum class GamepadButton {
     South, East, West, North, LeftShoulder, RightShoulder, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight,
     LeftStick, RightStick, LeftTrigger, RightTrigger,
     Count
 };
+// clang-format on
 
 /// How a pad family labels its buttons (see GamepadLabel).
 enum class GamepadLayout {

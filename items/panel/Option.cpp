@@ -26,6 +26,7 @@ namespace items {
 namespace {
 
 // The parts the panel's code fills in; content links every one.
+// clang-format off
 constexpr const char* kPartNames[] = {
     "panel", "itemLevel", "itemIcon", "enchant", "powerIcon", "lockIcon", "names", "type", "itemLevelText",
     "equipmentLv", "stat", "count", "enchantLast", "price", "desc", "magicTitle", "magic1", "magic2", "magic3",
@@ -33,8 +34,10 @@ constexpr const char* kPartNames[] = {
     "sellPanel", "sellCountPanel", "itemDestroyPanel", "itemDestroyCountPanel", "priceText_1", "priceText_2",
     "inputField", "inputField_2", "inputFieldHint", "inputField_2Hint", "enchantPanel", "upgradePanel", "powerUpPanel", "magicPanel",
 };
+// clang-format on
 
 // The operations a button of the panel may run, by the name content gives them.
+// clang-format off
 constexpr std::pair<std::string_view, void (Option::*)()> kActions[] = {
     {"SellPanel", &Option::SellPanel},     {"Sell", &Option::Sell},
     {"Equip", &Option::Equip},             {"UnEquip", &Option::UnEquip},
@@ -43,6 +46,7 @@ constexpr std::pair<std::string_view, void (Option::*)()> kActions[] = {
     {"ItemDestroyPanel", &Option::ItemDestroyPanel},
     {"ItemDestroy", &Option::ItemDestroy}, {"ClosePanel", &Option::ClosePanel},
 };
+// clang-format on
 
 bool IsPart(std::string_view name) {
     for (const char* part : kPartNames)

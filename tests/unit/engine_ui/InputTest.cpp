@@ -48,6 +48,7 @@ TEST(InputKeys, ATapWithinOneFrameStillCountsAsAPress) {
 }
 
 TEST(InputKeys, NamesAreCaseInsensitiveWithTheUsualAliases) {
+    // clang-format off
     const std::pair<const char*, Key> cases[] = {
         {"A", Key::A},           {"z", Key::Z},         {"0", Key::Num0},        {"9", Key::Num9},
         {"Left", Key::Left},     {"down", Key::Down},   {"Space", Key::Space},   {"Enter", Key::Enter},
@@ -56,6 +57,7 @@ TEST(InputKeys, NamesAreCaseInsensitiveWithTheUsualAliases) {
         {"rightctrl", Key::RightCtrl}, {"F1", Key::F1}, {"f12", Key::F12},       {"F13", Key::Unknown},
         {"", Key::Unknown},      {"Enterr", Key::Unknown}, {"AB", Key::Unknown},
     };
+    // clang-format on
     for (const auto& [name, key] : cases) EXPECT_EQ(Input::KeyFromName(name), key) << "\"" << name << "\"";
     for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
         Key key = static_cast<Key>(k);
@@ -142,6 +144,7 @@ TEST(InputDevices, TheDeviceUsedLastFollowsEveryKindOfInput) {
         std::function<void()> inject;
         engine::InputDevice device;
     };
+    // clang-format off
     const Step steps[] = {
         {[&] { in.InjectGamepadButton(GamepadButton::South, true); }, engine::InputDevice::Gamepad},
         {[&] { in.InjectGamepadButton(GamepadButton::South, false); }, engine::InputDevice::Gamepad},  // a release is no new use
@@ -153,6 +156,7 @@ TEST(InputDevices, TheDeviceUsedLastFollowsEveryKindOfInput) {
         {[&] { in.InjectGamepadStick({0.9f, 0.0f}); }, engine::InputDevice::Gamepad},
         {[&] { in.SetVirtualStick(engine::StickDrag{90, 80}); }, engine::InputDevice::Touch},
     };
+    // clang-format on
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         steps[i].inject();
         in.BeginFrame();
