@@ -74,12 +74,8 @@ void Query(benchmark::State& state, const char* field) {
     }
 }
 
-void BM_TopTenByField(benchmark::State& state) {
-    Query(state, "level");
-}
-void BM_TopTenByNestedField(benchmark::State& state) {
-    Query(state, "stats.attack");
-}
+void BM_TopTenByField(benchmark::State& state) { Query(state, "level"); }
+void BM_TopTenByNestedField(benchmark::State& state) { Query(state, "stats.attack"); }
 
 void BM_ReplaceOneDocument(benchmark::State& state) {
     Filled& f = Shared();

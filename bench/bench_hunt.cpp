@@ -547,8 +547,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
-            const bool measured = r.run_type == Run::RT_Iteration ||
-                                  (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median");
+            const bool measured =
+                r.run_type == Run::RT_Iteration || (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median");
             if (!measured) continue;
             const std::string& name = r.run_name.function_name;
             if (name.rfind("BM_PairedRatio", 0) == 0 && r.counters.count("ratio"))
@@ -581,9 +581,10 @@ int main(int argc, char** argv) {
         auto ours = reporter.medians.find(std::string("BM_HuntFrame") + suffix);
         auto bare = reporter.medians.find(std::string("BM_BareBox2DHunt") + suffix);
         if (ours != reporter.medians.end() && bare != reporter.medians.end() && bare->second > 0.0)
-            std::printf("hunting-ground frame%s / bare Box2D step, medians: %.1f us / %.1f us = %.2f "
-                        "(budget 1.50; frame budget 500 us)\n",
-                        what.c_str(), ours->second, bare->second, ours->second / bare->second);
+            std::printf(
+                "hunting-ground frame%s / bare Box2D step, medians: %.1f us / %.1f us = %.2f "
+                "(budget 1.50; frame budget 500 us)\n",
+                what.c_str(), ours->second, bare->second, ours->second / bare->second);
         auto paired = reporter.paired.find(std::string("BM_PairedRatio") + suffix);
         if (paired != reporter.paired.end())
             std::printf("side by side%s, block by block: frame / bare step = %.2f (budget 1.50)\n", what.c_str(),

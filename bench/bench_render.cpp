@@ -73,11 +73,13 @@ void BareSdl(benchmark::State& state, Kind kind) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
     std::vector<SDL_Texture*> textures;
-    const int size = kind == Kind::Scaled || kind == Kind::Prescaled ? static_cast<int>(std::lround(kSize * kScale)) : kSize;
+    const int size =
+        kind == Kind::Scaled || kind == Kind::Prescaled ? static_cast<int>(std::lround(kSize * kScale)) : kSize;
     for (int i = 0; i < kPictures; ++i) {
         engine::Image picture = SpritePicture(i);
         if (kind == Kind::Prescaled) picture = engine::ImageScaler::Scale(picture, size, size, false, false);
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+        SDL_Texture* t =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
         SDL_UpdateTexture(t, nullptr, picture.pixels.data(), picture.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         textures.push_back(t);
@@ -90,8 +92,7 @@ void BareSdl(benchmark::State& state, Kind kind) {
             const SDL_Rect dst{centres[i].x - size / 2, centres[i].y - size / 2, size, size};
             if (kind == Kind::Mirrored)
                 SDL_RenderCopyEx(r, textures[i % kPictures], nullptr, &dst, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
-            else
-                SDL_RenderCopy(r, textures[i % kPictures], nullptr, &dst);
+            else SDL_RenderCopy(r, textures[i % kPictures], nullptr, &dst);
         }
         SDL_RenderFlush(r);
         benchmark::DoNotOptimize(target->pixels);
@@ -114,7 +115,8 @@ void Engine(benchmark::State& state, Kind kind) {
     engine::Renderer& renderer = e.renderer();
     for (int i = 0; i < kSprites; ++i) {
         engine::GameObject* o = engine::GameObject::Create("Sprite");
-        o->transform().SetPosition(renderer.ScreenToWorld({static_cast<float>(centres[i].x), static_cast<float>(centres[i].y)}));
+        o->transform().SetPosition(
+            renderer.ScreenToWorld({static_cast<float>(centres[i].x), static_cast<float>(centres[i].y)}));
         if (kind == Kind::Scaled) o->transform().SetLocalScale({kScale, kScale});
         if (kind == Kind::Mirrored) o->transform().SetLocalScale({-1, 1});
         o->AddComponent<engine::SpriteRenderer>()->SetSprite("Bench/Sprite_" + std::to_string(i % kPictures));

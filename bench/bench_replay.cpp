@@ -84,10 +84,10 @@ private:
 };
 
 struct Played {
-    double seconds = 0.0;        // of play
-    double wall = 0.0;           // taken, in frames only
+    double seconds = 0.0;  // of play
+    double wall = 0.0;     // taken, in frames only
     std::uint64_t frames = 0;
-    std::uint64_t bytes = 0;     // of the record
+    std::uint64_t bytes = 0;  // of the record
     fs::path record;
 };
 
@@ -149,7 +149,8 @@ void BM_PlayFrame(benchmark::State& state) {
         state.SetIterationTime(last.wall);
     }
     state.counters["us_per_frame"] = 1e6 * wall / static_cast<double>(frames);
-    if (record) state.counters["record_KB_per_minute"] = static_cast<double>(last.bytes) / 1024.0 / (last.seconds / 60.0);
+    if (record)
+        state.counters["record_KB_per_minute"] = static_cast<double>(last.bytes) / 1024.0 / (last.seconds / 60.0);
     state.SetLabel(std::string(record ? "recorded" : "not recorded") + (window ? ", window frames" : ", 1/60 s frames"));
 }
 BENCHMARK(BM_PlayFrame)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

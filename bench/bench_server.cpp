@@ -65,7 +65,8 @@ struct Rig {
             if (auto c = server::PgConnection::Connect(spec, ignored)) {
                 c->Exec("DROP SCHEMA IF EXISTS quorvale_bench CASCADE; CREATE SCHEMA quorvale_bench");
             }
-            spec += (spec.find('?') == std::string::npos ? "?" : "&") + std::string("options=-csearch_path%3Dquorvale_bench");
+            spec += (spec.find('?') == std::string::npos ? "?" : "&") +
+                    std::string("options=-csearch_path%3Dquorvale_bench");
         } else {
             const char* base = std::getenv("QUORVALE_BENCH_DIR");
             std::string pattern = ((base && *base) ? fs::path(base) : fs::temp_directory_path()) / "quorvale-host-XXXXXX";
@@ -112,13 +113,18 @@ struct Rig {
         std::uniform_int_distribution<int> level(1, 300);
         std::uniform_int_distribution<int> percent(0, 9999);
         json equip = json::object();
-        for (int n = 3; n <= 13; ++n) equip["equip" + std::to_string(n)] = "0,0,0,0,0,0,1," + std::to_string(n * 100) + ",0,0,0,0,0,0,0,";
+        for (int n = 3; n <= 13; ++n)
+            equip["equip" + std::to_string(n)] = "0,0,0,0,0,0,1," + std::to_string(n * 100) + ",0,0,0,0,0,0,0,";
         for (int i = 0; i < kPlayers; ++i) {
             const std::string uid = "player" + std::to_string(1000000 + i);
             const double value = level(draw) + percent(draw) / 10000.0;
             storage.SetDocument(std::string(kList) + "/" + uid,
-                                {{"uid", uid}, {"level", value}, {"name", "player " + std::to_string(i)},
-                                 {"attack", i}, {"date", platform::DocumentDatabase::ServerTimestamp()}, {"equip", equip}},
+                                {{"uid", uid},
+                                 {"level", value},
+                                 {"name", "player " + std::to_string(i)},
+                                 {"attack", i},
+                                 {"date", platform::DocumentDatabase::ServerTimestamp()},
+                                 {"equip", equip}},
                                 1'750'000'000'000);
         }
     }
@@ -256,7 +262,8 @@ void HostReply(benchmark::State& state, bool postgres, bool topTen) {
     state.SetItemsProcessed(state.iterations());
     state.counters["in_host_us"] = (HandlerSeconds(client, route) - before) * 1e6 /
                                    static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
-    state.counters["reply_bytes"] = static_cast<double>(bytes) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["reply_bytes"] =
+        static_cast<double>(bytes) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 
 void SignIn(benchmark::State& state, bool postgres) {
@@ -277,7 +284,8 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(1 << 30);
     // A reply of state.range(0) bytes: the top ten's reply is about 7 KB.
-    const std::string reply = "\"" + std::string(static_cast<std::size_t>(std::max<std::int64_t>(state.range(0), 2) - 2), 'x') + "\"";
+    const std::string reply =
+        "\"" + std::string(static_cast<std::size_t>(std::max<std::int64_t>(state.range(0), 2) - 2), 'x') + "\"";
     server.Get("/ping", [&reply](const httplib::Request&, httplib::Response& res) {
         res.set_content(reply, "application/json");
     });
@@ -311,28 +319,74 @@ BENCHMARK(BM_Argon2idCheck)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 BENCHMARK_CAPTURE(BareSqlite, top_ten, true)->Name("SQLite/TopTen/Bare")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Storage, sqlite_top_ten, false, true)->Name("SQLite/TopTen/Storage")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(HostReply, sqlite_topten_reply, false, true)->Name("SQLite/TopTen/HostReply")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HostReply, sqlite_topten_reply, false, true)
+    ->Name("SQLite/TopTen/HostReply")
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Host, sqlite_top_ten, false, true)->Name("SQLite/TopTen/Host")->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Host, sqlite_top_ten4, false, true)->Name("SQLite/TopTen/Host")->Threads(4)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Host, sqlite_top_ten4, false, true)
+    ->Name("SQLite/TopTen/Host")
+    ->Threads(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BareSqlite, read, false)->Name("SQLite/Read/Bare")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Storage, sqlite_read, false, false)->Name("SQLite/Read/Storage")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(HostReply, sqlite_read_reply, false, false)->Name("SQLite/Read/HostReply")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HostReply, sqlite_read_reply, false, false)
+    ->Name("SQLite/Read/HostReply")
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Host, sqlite_read, false, false)->Name("SQLite/Read/Host")->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Host, sqlite_read4, false, false)->Name("SQLite/Read/Host")->Threads(4)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SignIn, sqlite, false)->Name("SQLite/SignIn/Host")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK_CAPTURE(SignIn, sqlite4, false)->Name("SQLite/SignIn/Host")->Threads(4)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(Host, sqlite_read4, false, false)
+    ->Name("SQLite/Read/Host")
+    ->Threads(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SignIn, sqlite, false)
+    ->Name("SQLite/SignIn/Host")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
+BENCHMARK_CAPTURE(SignIn, sqlite4, false)
+    ->Name("SQLite/SignIn/Host")
+    ->Threads(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 BENCHMARK_CAPTURE(BarePostgres, top_ten, true)->Name("PostgreSQL/TopTen/Bare")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Storage, pg_top_ten, true, true)->Name("PostgreSQL/TopTen/Storage")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(HostReply, pg_topten_reply, true, true)->Name("PostgreSQL/TopTen/HostReply")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HostReply, pg_topten_reply, true, true)
+    ->Name("PostgreSQL/TopTen/HostReply")
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Host, pg_top_ten, true, true)->Name("PostgreSQL/TopTen/Host")->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Host, pg_top_ten4, true, true)->Name("PostgreSQL/TopTen/Host")->Threads(4)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Host, pg_top_ten4, true, true)
+    ->Name("PostgreSQL/TopTen/Host")
+    ->Threads(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BarePostgres, read, false)->Name("PostgreSQL/Read/Bare")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Storage, pg_read, true, false)->Name("PostgreSQL/Read/Storage")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(HostReply, pg_read_reply, true, false)->Name("PostgreSQL/Read/HostReply")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HostReply, pg_read_reply, true, false)
+    ->Name("PostgreSQL/Read/HostReply")
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Host, pg_read, true, false)->Name("PostgreSQL/Read/Host")->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Host, pg_read4, true, false)->Name("PostgreSQL/Read/Host")->Threads(4)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SignIn, pg, true)->Name("PostgreSQL/SignIn/Host")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK_CAPTURE(SignIn, pg4, true)->Name("PostgreSQL/SignIn/Host")->Threads(4)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(Host, pg_read4, true, false)
+    ->Name("PostgreSQL/Read/Host")
+    ->Threads(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SignIn, pg, true)
+    ->Name("PostgreSQL/SignIn/Host")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
+BENCHMARK_CAPTURE(SignIn, pg4, true)
+    ->Name("PostgreSQL/SignIn/Host")
+    ->Threads(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 BENCHMARK_MAIN();

@@ -47,7 +47,8 @@ BENCHMARK(BM_RegionTheme)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
 void BM_AllEffects(benchmark::State& state) {
     for (auto _ : state) {
-        for (std::string_view name : art::EffectSounds::kNames) benchmark::DoNotOptimize(art::EffectSounds::Render(name));
+        for (std::string_view name : art::EffectSounds::kNames)
+            benchmark::DoNotOptimize(art::EffectSounds::Render(name));
         for (int n = 1; n <= art::CombatSounds::kCount; ++n) {
             benchmark::DoNotOptimize(art::CombatSounds::SkillDamage(n));
             benchmark::DoNotOptimize(art::CombatSounds::MonsterDie(n));

@@ -154,12 +154,7 @@ void BM_StoreCommitOneKey(benchmark::State& state) {
     }
     Report(state, micros);
 }
-BENCHMARK(BM_StoreCommitOneKey)
-    ->Arg(0)
-    ->Arg(1000)
-    ->Iterations(kCommits)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreCommitOneKey)->Arg(0)->Arg(1000)->Iterations(kCommits)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The same commit on a bare SQLite file in WAL mode with SQLite's own settings (automatic
 // checkpoint in the committing thread, synchronous=NORMAL) and no sealing: the floor of one
@@ -201,12 +196,7 @@ void BM_BareSqliteCommitOneKey(benchmark::State& state) {
     sqlite3_close_v2(db);
     Report(state, micros);
 }
-BENCHMARK(BM_BareSqliteCommitOneKey)
-    ->Arg(0)
-    ->Arg(1000)
-    ->Iterations(kCommits)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSqliteCommitOneKey)->Arg(0)->Arg(1000)->Iterations(kCommits)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_WholeFileCommitOneKey(benchmark::State& state) {
     ScratchDir dir;

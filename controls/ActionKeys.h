@@ -24,9 +24,9 @@ class ActionKeys : public engine::ComponentOf<ActionKeys> {
 public:
     /// The actions whose buttons this puts keys on.
     static constexpr core::Action kActions[] = {
-        core::Action::Skill1,    core::Action::Skill2,   core::Action::Skill3,   core::Action::Skill4,
-        core::Action::Skill5,    core::Action::SkillPage, core::Action::HpPotion, core::Action::MpPotion,
-        core::Action::AutoPotion};
+        core::Action::Skill1,   core::Action::Skill2,   core::Action::Skill3,
+        core::Action::Skill4,   core::Action::Skill5,   core::Action::SkillPage,
+        core::Action::HpPotion, core::Action::MpPotion, core::Action::AutoPotion};
 
     /// Sets the shortcuts.
     void Awake() override;

@@ -40,9 +40,9 @@ void AutoPotion::Load(const engine::ContentReader& r) {
 
 void AutoPotion::Awake() {
     const engine::Link<>* switches[8] = {&hpSw70, &hpSw50, &hpSw30, &hpSwOff, &mpSw70, &mpSw50, &mpSw30, &mpSwOff};
-    void (AutoPotion::*handlers[8])() = {&AutoPotion::HpSw70, &AutoPotion::HpSw50, &AutoPotion::HpSw30,
+    void (AutoPotion::*handlers[8])() = {&AutoPotion::HpSw70,  &AutoPotion::HpSw50, &AutoPotion::HpSw30,
                                          &AutoPotion::HpSwOff, &AutoPotion::MpSw70, &AutoPotion::MpSw50,
-                                         &AutoPotion::MpSw30, &AutoPotion::MpSwOff};
+                                         &AutoPotion::MpSw30,  &AutoPotion::MpSwOff};
     for (std::size_t i = 0; i < 8; ++i) {
         engine::GameObject* o = switches[i]->Get();
         auto handler = handlers[i];

@@ -49,7 +49,8 @@ Controller::Controller() {
 
 void Controller::Load(const engine::ContentReader& r) {
     const bool listed = r.Has("skillButtons");
-    if (r.GetLinks("skillButtons", skillButton) != kButtons && listed) r.Error("\"skillButtons\" needs exactly nine links");
+    if (r.GetLinks("skillButtons", skillButton) != kButtons && listed)
+        r.Error("\"skillButtons\" needs exactly nine links");
     r.GetLink("hpButton", hpButton);
     r.GetLink("mpButton", mpButton);
     r.GetLink("changeButton", changeButton);
@@ -113,8 +114,8 @@ void Controller::ButtonClick(int n) {
     const std::int32_t num = db->button[static_cast<std::size_t>(n - 1)];
     const player::Player* character = player::Player::Instance();
     const player::Player_Move* mover = player::Player_Move::Instance();
-    const bool free = character && character->life && !SkillManager::Casting() && mover && !mover->attack &&
-                      !mover->isDashing;
+    const bool free =
+        character && character->life && !SkillManager::Casting() && mover && !mover->attack && !mover->isDashing;
     if (num != 0 && free) {
         SkillButtonSetting(num, n);
     } else if (n == kMiddle && num == 0) {
@@ -187,12 +188,9 @@ void Controller::SkillButtonImage() {
         engine::GameObject* icon = ChildAt(SkillButton(n), 0);
         const std::int32_t num = db ? db->button[static_cast<std::size_t>(n - 1)] : 0;
         const Skill* s = skills && num != 0 ? skills->Template(num) : nullptr;
-        if (n == kMiddle)
-            ShowPicture(icon, num != 0 && s ? s->icon : swordImage, 1.0f);
-        else if (num != 0 && s)
-            ShowPicture(icon, s->icon, 1.0f);
-        else
-            ShowPicture(icon, nullImage, 0.0f);
+        if (n == kMiddle) ShowPicture(icon, num != 0 && s ? s->icon : swordImage, 1.0f);
+        else if (num != 0 && s) ShowPicture(icon, s->icon, 1.0f);
+        else ShowPicture(icon, nullImage, 0.0f);
     }
 }
 

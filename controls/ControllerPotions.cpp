@@ -62,10 +62,8 @@ void Controller::PotionUse(bool hp) {
         const std::int32_t key = item->key;
         store->DataReset(key);
         store->_data[0] -= 1;
-        if (store->_data[0] <= 0)
-            store->DataDelete(key);
-        else
-            store->DatabaseSave(key);
+        if (store->_data[0] <= 0) store->DataDelete(key);
+        else store->DatabaseSave(key);
         if (ui::Sfx* sfx = ui::Sfx::Instance()) sfx->PlayPotion();
     } else if (chosen != 0) {
         if (ui::InfoText* info = ui::InfoText::Instance()) info->Info("notEnoughPotion");

@@ -79,9 +79,8 @@ json SkillsSection() {
             continue;
         }
         // Derived for the character as it is now, without writing the template.
-        const SkillFigures f = Skill::Derive(s->getLv, s->maxLv, s->skillCount_Insert, s->useMp_Insert,
-                                             s->damage_Insert, db ? db->Lv() : 1,
-                                             character ? character->skillDamage : 0.0f);
+        const SkillFigures f = Skill::Derive(s->getLv, s->maxLv, s->skillCount_Insert, s->useMp_Insert, s->damage_Insert,
+                                             db ? db->Lv() : 1, character ? character->skillDamage : 0.0f);
         templates.push_back({{"name_E", s->skillName_E},
                              {"name_K", s->skillName_K},
                              {"getLv", s->getLv},
@@ -118,8 +117,8 @@ json SkillsSection() {
     for (const Effect* e : engine::GameObject::FindObjectsOfType<Effect>()) {
         if (e->gameObject().destroyPending()) continue;
         const engine::Vec2 at = e->gameObject().transform().position();
-        effects.push_back({{"name", e->gameObject().name()}, {"x", at.x}, {"y", at.y}, {"i", e->i},
-                           {"skillCount", e->skillCount}});
+        effects.push_back(
+            {{"name", e->gameObject().name()}, {"x", at.x}, {"y", at.y}, {"i", e->i}, {"skillCount", e->skillCount}});
     }
     return {{"casting", m->skillAttack}, {"templates", templates}, {"copies", copies}, {"effects", effects}};
 }
@@ -142,9 +141,10 @@ json SkillPanelSection() {
         const json icon = PictureOf(ChildAt(b, 0));
         assign.push_back({{"shown", Shown(b)}, {"icon", icon.is_null() ? json(nullptr) : icon["sprite"]}});
     }
-    return {{"shown", p->shown()},      {"buttonId", p->buttonId},       {"skillId", p->skillId},
-            {"changeSw", p->changeSw},  {"sw", p->sw},                   {"newSkillRed", Shown(p->newSkillRed.Get())},
-            {"entries", entries},       {"assign", assign}};
+    return {{"shown", p->shown()},   {"buttonId", p->buttonId},
+            {"skillId", p->skillId}, {"changeSw", p->changeSw},
+            {"sw", p->sw},           {"newSkillRed", Shown(p->newSkillRed.Get())},
+            {"entries", entries},    {"assign", assign}};
 }
 
 json AutoPotionSection() {

@@ -86,7 +86,8 @@ void Skill::Update() {
     if (t > 1.0f) {
         // Played through: out of sight, and gone as soon as nothing holds it any more.
         if (!hidden_)
-            for (auto* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) sprite->SetEnabled(false);
+            for (auto* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>())
+                sprite->SetEnabled(false);
         hidden_ = true;
         const bool locked = SkillManager::Casting();
         const bool touched = static_cast<bool>(collisionCheck);

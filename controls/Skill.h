@@ -91,8 +91,8 @@ public:
     std::string skillName_K, skillName_E, skillInfo_K, skillInfo_E;
     /// Picture the action buttons and the skill panel show for this skill.
     std::string icon;
-    std::int32_t getLv = 1;             ///< character level at which the skill becomes available
-    float coolTime = 1.0f;              ///< cooldown after a cast, seconds
+    std::int32_t getLv = 1;              ///< character level at which the skill becomes available
+    float coolTime = 1.0f;               ///< cooldown after a cast, seconds
     std::int32_t skillCount_Insert = 1;  ///< base hits per monster
     std::int32_t useMp_Insert = 0;       ///< base MP cost
     std::int32_t damage_Insert = 100;    ///< base damage, percent of the attack

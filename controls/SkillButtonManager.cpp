@@ -41,10 +41,8 @@ std::string SkillButtonManager::NameText(const Skill& s) {
 std::string SkillButtonManager::FiguresText(const Skill& s, bool korean) {
     const bool max = s.lv == s.maxLv;
     std::string out = "Lv." + std::to_string(s.lv);
-    if (korean)
-        out += max ? " (최대)\nMP소모량 " : "\nMP소모량 ";
-    else
-        out += max ? " (MAX)\nMp Use " : "\nMp Use ";
+    if (korean) out += max ? " (최대)\nMP소모량 " : "\nMP소모량 ";
+    else out += max ? " (MAX)\nMp Use " : "\nMp Use ";
     out += std::to_string(s.useMp);
     out += korean ? "\n스킬데미지 " : "\nSkill Damage ";
     out += std::to_string(s.damage);

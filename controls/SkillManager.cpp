@@ -10,16 +10,16 @@ namespace controls {
 
 const std::array<SkillManager::Placement, SkillManager::kSkills>& SkillManager::Placements() {
     static const std::array<Placement, kSkills> table = {{
-        {{0.0f, 0.0f}, -1.0f, 0.0f},     // 1: on the character, upside down
-        {{0.0f, 2.65f}, 1.0f, 0.0f},     // 2: above it
-        {{0.0f, 0.0f}, 1.0f, 0.0f},      // 3: on it
-        {{1.0f, 0.8f}, 1.0f, 90.0f},     // 4: one unit ahead, turned a quarter
-        {{2.31f, 0.2f}, 1.0f, 0.0f},     // 5: well ahead
-        {{0.0f, -1.58f}, 1.0f, 0.0f},    // 6: below its feet
-        {{1.7f, -0.585f}, 1.0f, 0.0f},   // 7: ahead, on the ground
-        {{0.0f, 0.0f}, 1.0f, 0.0f},      // 8: on it (then it flies)
-        {{0.0f, 4.8f}, 1.0f, 0.0f},      // 9: high above
-        {{0.0f, 0.0f}, -1.0f, 0.0f},     // 10: on it, upside down
+        {{0.0f, 0.0f}, -1.0f, 0.0f},    // 1: on the character, upside down
+        {{0.0f, 2.65f}, 1.0f, 0.0f},    // 2: above it
+        {{0.0f, 0.0f}, 1.0f, 0.0f},     // 3: on it
+        {{1.0f, 0.8f}, 1.0f, 90.0f},    // 4: one unit ahead, turned a quarter
+        {{2.31f, 0.2f}, 1.0f, 0.0f},    // 5: well ahead
+        {{0.0f, -1.58f}, 1.0f, 0.0f},   // 6: below its feet
+        {{1.7f, -0.585f}, 1.0f, 0.0f},  // 7: ahead, on the ground
+        {{0.0f, 0.0f}, 1.0f, 0.0f},     // 8: on it (then it flies)
+        {{0.0f, 4.8f}, 1.0f, 0.0f},     // 9: high above
+        {{0.0f, 0.0f}, -1.0f, 0.0f},    // 10: on it, upside down
     }};
     return table;
 }

@@ -14,8 +14,18 @@ using engine::Key;
 Binding Make(Action action, std::string name, std::vector<Key> keys, std::vector<GamepadButton> buttons,
              std::string control, std::string whatK, std::string whatE, std::string touchK, std::string touchE,
              bool help = true) {
-    return {action, std::move(name), std::move(keys), std::move(buttons), std::move(control), std::move(whatK),
-            std::move(whatE), std::move(touchK), std::move(touchE), help, false, std::nullopt};
+    return {action,
+            std::move(name),
+            std::move(keys),
+            std::move(buttons),
+            std::move(control),
+            std::move(whatK),
+            std::move(whatE),
+            std::move(touchK),
+            std::move(touchE),
+            help,
+            false,
+            std::nullopt};
 }
 
 Binding Menu(Action action, std::string name, Key key, std::string control, std::string whatK, std::string whatE) {
@@ -27,8 +37,8 @@ Binding Menu(Action action, std::string name, Key key, std::string control, std:
 
 /// An action button's binding: its key, and a gamepad button (of the layer `hold` holds).
 Binding ActionButton(Action action, std::string name, Key key, GamepadButton button, std::optional<GamepadButton> hold,
-               std::string control, std::string whatK, std::string whatE, std::string touchK, std::string touchE,
-               bool help = true) {
+                     std::string control, std::string whatK, std::string whatE, std::string touchK, std::string touchE,
+                     bool help = true) {
     Binding b = Make(action, std::move(name), {key}, {button}, std::move(control), std::move(whatK), std::move(whatE),
                      std::move(touchK), std::move(touchE), help);
     b.hold = hold;
@@ -64,25 +74,27 @@ std::vector<Binding> Bindings::Defaults() {
         // pages share them) and the d-pad by where they sit around the middle one; holding
         // East turns the d-pad to the page switch and the potions.
         ActionButton(A::Skill1, "skill1", Key::Num1, GamepadButton::DpadRight, std::nullopt, "skillButton1",
-               "스킬 버튼 1 (다른 쪽에서는 6)", "Skill button 1 (6 on the other page)", "스킬 버튼", "the skill buttons"),
+                     "스킬 버튼 1 (다른 쪽에서는 6)", "Skill button 1 (6 on the other page)", "스킬 버튼",
+                     "the skill buttons"),
         ActionButton(A::Skill2, "skill2", Key::Num2, GamepadButton::DpadUp, std::nullopt, "skillButton2",
-               "스킬 버튼 2 (다른 쪽에서는 7)", "Skill button 2 (7 on the other page)", "", ""),
+                     "스킬 버튼 2 (다른 쪽에서는 7)", "Skill button 2 (7 on the other page)", "", ""),
         ActionButton(A::Skill3, "skill3", Key::Num3, GamepadButton::DpadDown, std::nullopt, "skillButton3",
-               "스킬 버튼 3 (다른 쪽에서는 8)", "Skill button 3 (8 on the other page)", "", ""),
+                     "스킬 버튼 3 (다른 쪽에서는 8)", "Skill button 3 (8 on the other page)", "", ""),
         ActionButton(A::Skill4, "skill4", Key::Num4, GamepadButton::DpadLeft, std::nullopt, "skillButton4",
-               "스킬 버튼 4 (다른 쪽에서는 9)", "Skill button 4 (9 on the other page)", "", ""),
+                     "스킬 버튼 4 (다른 쪽에서는 9)", "Skill button 4 (9 on the other page)", "", ""),
         ActionButton(A::Skill5, "skill5", Key::Num5, GamepadButton::North, std::nullopt, "skillButton5",
-               "가운데 스킬 버튼 5 (비어 있으면 칼 휘두르기)", "Middle skill button 5 (swings the sword while empty)",
-               "가운데 스킬 버튼", "the middle skill button"),
+                     "가운데 스킬 버튼 5 (비어 있으면 칼 휘두르기)",
+                     "Middle skill button 5 (swings the sword while empty)", "가운데 스킬 버튼",
+                     "the middle skill button"),
         ActionButton(A::SkillPage, "skillPage", Key::G, GamepadButton::DpadUp, GamepadButton::East, "ChangeButton",
-               "스킬 버튼 쪽 바꾸기 (1-4 / 6-9)", "Switch the skill page (1-4 / 6-9)", "바꾸기 버튼",
-               "the switch button"),
+                     "스킬 버튼 쪽 바꾸기 (1-4 / 6-9)", "Switch the skill page (1-4 / 6-9)", "바꾸기 버튼",
+                     "the switch button"),
         ActionButton(A::HpPotion, "hpPotion", Key::V, GamepadButton::DpadLeft, GamepadButton::East, "hpButton",
-               "HP 포션 마시기", "Drink the HP potion", "HP 포션 버튼", "the HP potion button"),
+                     "HP 포션 마시기", "Drink the HP potion", "HP 포션 버튼", "the HP potion button"),
         ActionButton(A::MpPotion, "mpPotion", Key::B, GamepadButton::DpadRight, GamepadButton::East, "mpButton",
-               "MP 포션 마시기", "Drink the MP potion", "MP 포션 버튼", "the MP potion button"),
+                     "MP 포션 마시기", "Drink the MP potion", "MP 포션 버튼", "the MP potion button"),
         ActionButton(A::AutoPotion, "autoPotion", Key::U, GamepadButton::DpadDown, GamepadButton::East, "AutoPotionButton",
-               "자동 포션 설정", "Auto potion settings", "자동 포션 버튼", "the auto potion button"),
+                     "자동 포션 설정", "Auto potion settings", "자동 포션 버튼", "the auto potion button"),
         Menu(A::Bag, "bag", Key::I, "BagButton", "가방", "Bag"),
         Menu(A::Skills, "skills", Key::K, "SkillButton", "스킬", "Skills"),
         Menu(A::Quests, "quests", Key::Q, "QuestButton", "퀘스트", "Quests"),
@@ -95,8 +107,8 @@ std::vector<Binding> Bindings::Defaults() {
         Menu(A::Help, "help", Key::H, "HelpButton", "도움말", "Help"),
         Make(A::Confirm, "confirm", {Key::Enter}, {GamepadButton::South}, "", "메뉴에서 선택", "Choose in a menu",
              "누르기", "tap it"),
-        Make(A::Back, "back", {Key::Escape}, {GamepadButton::East, GamepadButton::Back}, "",
-             "창 닫기 / 게임 종료 묻기", "Close a panel / ask to quit", "닫기 버튼", "its close button"),
+        Make(A::Back, "back", {Key::Escape}, {GamepadButton::East, GamepadButton::Back}, "", "창 닫기 / 게임 종료 묻기",
+             "Close a panel / ask to quit", "닫기 버튼", "its close button"),
         Make(A::Fullscreen, "fullscreen", {Key::F11}, {}, "", "전체 화면", "Fullscreen", "", ""),
     };
 }
@@ -184,7 +196,8 @@ Bindings::Change Bindings::BindButton(Action action, GamepadButton button) {
         }
     const std::optional<GamepadButton> old = a.buttons.empty() ? std::nullopt : std::optional(a.buttons.front());
     if (old == button) return change;
-    if (auto self = std::find(a.buttons.begin(), a.buttons.end(), button); self != a.buttons.end()) a.buttons.erase(self);
+    if (auto self = std::find(a.buttons.begin(), a.buttons.end(), button); self != a.buttons.end())
+        a.buttons.erase(self);
     for (Binding& b : table_) {
         if (!Clash(action, b.action) || b.hold != a.hold) continue;
         auto it = std::find(b.buttons.begin(), b.buttons.end(), button);

@@ -9,9 +9,8 @@ namespace {
 namespace chr = std::chrono;
 
 constexpr chr::sys_days kEpochOfTicks = chr::sys_days{chr::year{1} / chr::January / 1};
-static_assert((chr::sys_days{chr::year{10000} / chr::January / 1} - kEpochOfTicks).count() * DateTime::kTicksPerDay -
-                      1 ==
-                  DateTime::kMaxTicks);
+static_assert((chr::sys_days{chr::year{10000} / chr::January / 1} - kEpochOfTicks).count() * DateTime::kTicksPerDay - 1 ==
+              DateTime::kMaxTicks);
 
 chr::year_month_day CalendarDay(std::int64_t ticks) {
     return chr::year_month_day{kEpochOfTicks + chr::days{ticks / DateTime::kTicksPerDay}};
@@ -43,8 +42,7 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     // yyyy-MM-dd HH:mm:ss
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
-        text[16] != ':')
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':')
         return std::nullopt;
     const int parts[] = {DigitsAt(text, 0, 4),  DigitsAt(text, 5, 2),  DigitsAt(text, 8, 2),
                          DigitsAt(text, 11, 2), DigitsAt(text, 14, 2), DigitsAt(text, 17, 2)};
@@ -84,8 +82,7 @@ std::int64_t DateTime::SecondsSince(DateTime earlier) const { return (ticks_ - e
 
 std::string DateTime::ToString() const {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
-                  Second());
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
     return text;
 }
 

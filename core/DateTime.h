@@ -25,8 +25,7 @@ public:
         return DateTime(ticks < 0 ? 0 : ticks > kMaxTicks ? kMaxTicks : ticks);
     }
     /// A valid calendar date (year 1 to 9999) and time of day, or nothing.
-    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                             int second = 0);
+    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     /// Reads the text form of ToString ("2025-02-28 23:59:59"), or nothing.
     static std::optional<DateTime> Parse(std::string_view text);
 

@@ -27,8 +27,8 @@ void Debug::DrawRay(engine::Vec2 start, engine::Vec2 direction) {
 void Debug::DrawRay(engine::Vec2 start, engine::Vec2 direction, engine::Color color) {
     if (!engine::Log::Verbose()) return;
     char line[200];
-    std::snprintf(line, sizeof line, "ray (%g, %g) -> (%g, %g) colour (%g, %g, %g, %g)", start.x, start.y,
-                  direction.x, direction.y, color.r, color.g, color.b, color.a);
+    std::snprintf(line, sizeof line, "ray (%g, %g) -> (%g, %g) colour (%g, %g, %g, %g)", start.x, start.y, direction.x,
+                  direction.y, color.r, color.g, color.b, color.a);
     engine::Log::Info(line);
 }
 

@@ -15,8 +15,7 @@ class FormatArg {
 public:
     FormatArg(bool value) : value_(value) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    FormatArg(T value) : value_(static_cast<std::int64_t>(value)) {}
+    requires(!std::same_as<T, bool>) FormatArg(T value) : value_(static_cast<std::int64_t>(value)) {}
     FormatArg(float value) : value_(value) {}
     FormatArg(double value) : value_(value) {}
     FormatArg(std::string_view value) : value_(value) {}

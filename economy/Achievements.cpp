@@ -51,8 +51,7 @@ void Achievements::Awake() {
     detailLabels_.clear();
     gemLabels_.clear();
     buttons_.clear();
-    for (engine::GameObject* row :
-         BoardUi::Rows(rows_.Get(), "Row", "Achieve", run::AchievementRules::kCount)) {
+    for (engine::GameObject* row : BoardUi::Rows(rows_.Get(), "Row", "Achieve", run::AchievementRules::kCount)) {
         achieveList.emplace_back(row);
         achieveSlider.emplace_back(BoardUi::Child(row, "Slider"));
         achieveText.emplace_back(BoardUi::Child(row, "Slider/Text"));
@@ -79,7 +78,8 @@ bool Achievements::AnyClaimable() {
     const persistence::Database* db = persistence::Database::Instance();
     if (!db) return false;
     for (int n = 0; n < run::AchievementRules::kCount; ++n)
-        if (run::AchievementRules::Completions(n, db->achievements[static_cast<std::size_t>(n)], db->Lv()) > 0) return true;
+        if (run::AchievementRules::Completions(n, db->achievements[static_cast<std::size_t>(n)], db->Lv()) > 0)
+            return true;
     return false;
 }
 

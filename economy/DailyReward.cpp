@@ -99,8 +99,7 @@ void DailyReward::Load(const engine::ContentReader& r) {
 }
 
 void DailyReward::Awake() {
-    const std::vector<engine::GameObject*> days =
-        BoardUi::Rows(days_.Get(), "Day", "Day", DailyRewardTable::kDays);
+    const std::vector<engine::GameObject*> days = BoardUi::Rows(days_.Get(), "Day", "Day", DailyRewardTable::kDays);
     dayList.clear();
     rewardPanel.clear();
     glow_.clear();
@@ -146,7 +145,8 @@ std::string DailyReward::StatusText() {
     const int next = NextDay();
     if (db && db->dailyRewardCheck != 0) {
         const core::DateTime now = run::DailyCheck::Now();
-        const std::string wait = run::CalendarRules::WaitText(run::CalendarRules::NextDayStart(now).SecondsSince(now), ko);
+        const std::string wait =
+            run::CalendarRules::WaitText(run::CalendarRules::NextDayStart(now).SecondsSince(now), ko);
         return ko ? "오늘의 보상을 받았습니다. 다음 보상까지 " + wait + " (UTC 0시)"
                   : "Today's reward is claimed. Next one in " + wait + " (00:00 UTC)";
     }

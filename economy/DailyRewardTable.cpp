@@ -9,18 +9,10 @@ namespace {
 
 using Kind = DayReward::Kind;
 
-constexpr DayReward Coin(std::int32_t n) {
-    return {Kind::Coin, n, 0};
-}
-constexpr DayReward Cash(std::int32_t n) {
-    return {Kind::Cash, n, 0};
-}
-constexpr DayReward Dice(std::int32_t n) {
-    return {Kind::Dice, n, 0};
-}
-constexpr DayReward Item(std::int32_t n, std::int32_t itemNum) {
-    return {Kind::Item, n, itemNum};
-}
+constexpr DayReward Coin(std::int32_t n) { return {Kind::Coin, n, 0}; }
+constexpr DayReward Cash(std::int32_t n) { return {Kind::Cash, n, 0}; }
+constexpr DayReward Dice(std::int32_t n) { return {Kind::Dice, n, 0}; }
+constexpr DayReward Item(std::int32_t n, std::int32_t itemNum) { return {Kind::Item, n, itemNum}; }
 
 // Scrolls of the catalogue the board pays.
 constexpr std::int32_t kGold = 100, kPower = 101, kMagic = 102, kEnchant90 = 110, kEnchant60 = 111, kEnchant30 = 112,
@@ -46,14 +38,10 @@ const DayReward& DailyRewardTable::Get(int day) {
 std::string DailyRewardTable::Icon(int day) {
     const DayReward& r = Get(day);
     switch (r.kind) {
-        case Kind::Coin:
-            return "UI/Icon/Coin";
-        case Kind::Cash:
-            return "UI/Icon/Gem";
-        case Kind::Dice:
-            return "UI/Icon/Dice";
-        case Kind::Item:
-            break;
+        case Kind::Coin: return "UI/Icon/Coin";
+        case Kind::Cash: return "UI/Icon/Gem";
+        case Kind::Dice: return "UI/Icon/Dice";
+        case Kind::Item: break;
     }
     items::Items item;
     item.Item(r.itemNum);
@@ -71,14 +59,10 @@ std::string DailyRewardTable::Describe(int day) {
     const DayReward& r = Get(day);
     const std::string amount = core::NumberFormat::Grouped(r.amount);
     switch (r.kind) {
-        case Kind::Coin:
-            return korean ? "코인 " + amount : amount + " coins";
-        case Kind::Cash:
-            return korean ? "보석 " + amount : amount + " gems";
-        case Kind::Dice:
-            return korean ? "다이스 " + amount : amount + " dice";
-        case Kind::Item:
-            break;
+        case Kind::Coin: return korean ? "코인 " + amount : amount + " coins";
+        case Kind::Cash: return korean ? "보석 " + amount : amount + " gems";
+        case Kind::Dice: return korean ? "다이스 " + amount : amount + " dice";
+        case Kind::Item: break;
     }
     items::Items item;
     item.Item(r.itemNum);

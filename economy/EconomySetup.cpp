@@ -98,10 +98,11 @@ void AddEconomySections(engine::StateDump& dump) {
         out["equipped"] = worn;
         // The card of the slot the mouse rests on.
         const SlotTooltip* card = engine::GameObject::FindObjectOfType<SlotTooltip>(true);
-        out["tooltip"] = card && card->shownKey() != 0
-                             ? nlohmann::json{{"key", card->shownKey()}, {"name", card->Name()},
-                                              {"grade", card->Grade()}, {"line", card->Line()}}
-                             : nlohmann::json(nullptr);
+        out["tooltip"] = card && card->shownKey() != 0 ? nlohmann::json{{"key", card->shownKey()},
+                                                                        {"name", card->Name()},
+                                                                        {"grade", card->Grade()},
+                                                                        {"line", card->Line()}}
+                                                       : nlohmann::json(nullptr);
         return out;
     });
 }

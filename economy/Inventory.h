@@ -47,7 +47,7 @@ public:
     const std::vector<engine::Ref<Slot>>& Slots() const { return slots_; }
 
     engine::Ref<engine::GameObject> panel;  ///< container of the slot objects
-    engine::Link<> slot{"SlotTemplate"};     ///< template copied for each slot
+    engine::Link<> slot{"SlotTemplate"};    ///< template copied for each slot
     int type_S = 0, type_E = 0;             ///< first and last item type shown
     int tabId = -1;                         ///< 0..3 from the object name; -1 for another
     bool firstSw = true;                    ///< true until the first fill

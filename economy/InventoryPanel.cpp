@@ -62,7 +62,8 @@ void InventoryPanel::Update() {
     // a key kept from the last refill could name another item.
     const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance();
     for (int p = 0; p < kPositions; ++p) {
-        const items::Items* worn = store ? items::WornItem(store->itemList, items::ItemType::OfEquipmentSlot(p)) : nullptr;
+        const items::Items* worn =
+            store ? items::WornItem(store->itemList, items::ItemType::OfEquipmentSlot(p)) : nullptr;
         equipped_[static_cast<std::size_t>(p)] = worn ? worn->key : 0;
     }
 }

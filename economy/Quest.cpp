@@ -41,8 +41,8 @@ void Quest::Load(const engine::ContentReader& r) {
     for (const engine::ContentReader& t : r.Array("titles"))
         titles_.push_back({t.GetString("korean"), t.GetString("english")});
     if (r.Has("titles") && titles_.size() != run::QuestTable::kCount)
-        r.Error("titles: " + std::to_string(run::QuestTable::kCount) + " quests need " + std::to_string(run::QuestTable::kCount) +
-                " titles");
+        r.Error("titles: " + std::to_string(run::QuestTable::kCount) + " quests need " +
+                std::to_string(run::QuestTable::kCount) + " titles");
 }
 
 void Quest::Awake() {
@@ -52,8 +52,7 @@ void Quest::Awake() {
     questText.clear();
     button.clear();
     clearPanel.clear();
-    const std::vector<engine::GameObject*> rows =
-        BoardUi::Rows(rows_.Get(), "Row", "Quest", run::QuestTable::kCount);
+    const std::vector<engine::GameObject*> rows = BoardUi::Rows(rows_.Get(), "Row", "Quest", run::QuestTable::kCount);
     for (int n = 0; n < static_cast<int>(rows.size()); ++n) {
         engine::GameObject* row = rows[static_cast<std::size_t>(n)];
         questList.emplace_back(row);

@@ -22,13 +22,9 @@ namespace {
 
 using nlohmann::json;
 
-bool Shown(const engine::GameObject* object) {
-    return object && object->activeInHierarchy();
-}
+bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 // A red mark is on even while the menu bar that holds it is hidden.
-bool Marked(const engine::GameObject* object) {
-    return object && object->activeSelf();
-}
+bool Marked(const engine::GameObject* object) { return object && object->activeSelf(); }
 
 json DailySection() {
     const run::DailyCheck* check = run::DailyCheck::Instance();
@@ -142,14 +138,10 @@ void InstallCalendarSources() {
     sources.weekdayEvent = [](ui::WeekdayEvent kind) {
         const run::WeekdayEvents e = run::DailyCheck::Events();
         switch (kind) {
-            case ui::WeekdayEvent::Enchant:
-                return e.enchantEvent;
-            case ui::WeekdayEvent::Gold:
-                return e.goldEvent;
-            case ui::WeekdayEvent::Exp:
-                return e.expEvent;
-            case ui::WeekdayEvent::Drop:
-                return e.dropEvent;
+            case ui::WeekdayEvent::Enchant: return e.enchantEvent;
+            case ui::WeekdayEvent::Gold: return e.goldEvent;
+            case ui::WeekdayEvent::Exp: return e.expEvent;
+            case ui::WeekdayEvent::Drop: return e.dropEvent;
         }
         return 0;
     };

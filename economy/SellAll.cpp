@@ -60,8 +60,8 @@ void SellAll::SellClick() {
         while (i < store->itemList.size()) {
             const items::Items& item = store->itemList[i];
             const int type = items::ItemType::Of(item.itemNum);
-            const bool sellable = item.key != 0 && type >= startNum && type <= endNum && item.equipment != 1 &&
-                                  item.locks != 1;
+            const bool sellable =
+                item.key != 0 && type >= startNum && type <= endNum && item.equipment != 1 && item.locks != 1;
             if (!sellable) {
                 ++i;
                 continue;

@@ -118,9 +118,7 @@ void Shop::Bind(engine::ui::Button* button, engine::GameObject* panel, int& list
     });
 }
 
-void Shop::ButtonSetting(Purchase action) {
-    Bind(buyButton_.Get(), buyPanel.Get(), buyListener_, std::move(action));
-}
+void Shop::ButtonSetting(Purchase action) { Bind(buyButton_.Get(), buyPanel.Get(), buyListener_, std::move(action)); }
 
 void Shop::ButtonCountSetting(Purchase action) {
     if (auto* field = amountField.Get()) field->SetText("");
@@ -187,8 +185,8 @@ ShopWallet Shop::Wallet() {
     wallet.pet = record->pet;
     // Counted now rather than taken from this frame's SlotCheck: a purchase earlier in
     // the same frame has already used some of the room.
-    const std::array<std::int32_t, 4> capacity = {record->SlotCount_0(), record->SlotCount_1(),
-                                                  record->SlotCount_2(), record->SlotCount_3()};
+    const std::array<std::int32_t, 4> capacity = {record->SlotCount_0(), record->SlotCount_1(), record->SlotCount_2(),
+                                                  record->SlotCount_3()};
     if (const persistence::ItemDatabase* store = persistence::ItemDatabase::Instance())
         wallet.room = SlotCheck::FreeRoom(store->itemList, capacity);
     return wallet;

@@ -75,10 +75,10 @@ public:
     /// True while either confirmation is shown.
     bool ConfirmationShown() const;
 
-    int num = 0;                            ///< article number of the pending purchase
-    ArticleKind kind = ArticleKind::Skin;   ///< its table
-    bool chosen = false;                    ///< an article has been pressed
-    std::string lastNotice;                 ///< key of the last purchase's notice ("" for none)
+    int num = 0;                           ///< article number of the pending purchase
+    ArticleKind kind = ArticleKind::Skin;  ///< its table
+    bool chosen = false;                   ///< an article has been pressed
+    std::string lastNotice;                ///< key of the last purchase's notice ("" for none)
 
     engine::Link<> buyPanel{"buyPanel"}, buyCountPanel{"buyCountPanel"};
     engine::Link<engine::ui::InputField> amountField{"amountField"};

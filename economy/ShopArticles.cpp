@@ -67,9 +67,7 @@ std::optional<Article> ShopArticles::Find(ArticleKind kind, int number) {
     a.number = number;
     const auto n = static_cast<std::size_t>(number);
     switch (kind) {
-        case ArticleKind::Skin:
-            a.currency = Currency::Gem;
-            break;
+        case ArticleKind::Skin: a.currency = Currency::Gem; break;
         case ArticleKind::Coin:
             a.coins = number * 25'000 + 50'000;
             a.price = number * 50 + 100;

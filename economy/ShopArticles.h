@@ -25,8 +25,8 @@ struct Article {
     std::int32_t coins = 0;    ///< coins given (coin articles)
     std::int32_t price = 0;    ///< in `currency`; per piece for potions
     Currency currency = Currency::Coin;
-    bool bodyChange = false;   ///< switches the character between the boy and the girl
-    bool equipment = false;    ///< one new piece of equipment with a drawn enchant stat
+    bool bodyChange = false;  ///< switches the character between the boy and the girl
+    bool equipment = false;   ///< one new piece of equipment with a drawn enchant stat
     bool operator==(const Article&) const = default;
 };
 

@@ -63,7 +63,8 @@ std::string ShopCard::Name() const {
 }
 
 std::string ShopCard::Detail() const {
-    if (!detailKorean_.empty() || !detailEnglish_.empty()) return core::PlayerLanguage::Pick(detailKorean_, detailEnglish_);
+    if (!detailKorean_.empty() || !detailEnglish_.empty())
+        return core::PlayerLanguage::Pick(detailKorean_, detailEnglish_);
     const std::optional<Article> article = GetArticle();
     return article ? ShopLabels::Detail(*article, Look()) : std::string();
 }

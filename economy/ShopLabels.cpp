@@ -28,8 +28,7 @@ const char* ShopLabels::CurrencyIcon(Currency currency) {
 std::string ShopLabels::Name(const Article& article) {
     const bool korean = core::PlayerLanguage::IsKorean();
     switch (article.kind) {
-        case ArticleKind::Coin:
-            return core::NumberFormat::Grouped(article.coins) + (korean ? " 코인" : " Coins");
+        case ArticleKind::Coin: return core::NumberFormat::Grouped(article.coins) + (korean ? " 코인" : " Coins");
         case ArticleKind::Scroll:
             if (article.bodyChange) return korean ? "외형 변경" : "Body Change";
             [[fallthrough]];
@@ -38,8 +37,7 @@ std::string ShopLabels::Name(const Article& article) {
             if (const items::ItemDB* row = items::ItemCatalogue::Find(article.itemNum)) return row->names;
             return {};
         case ArticleKind::Pet:
-        case ArticleKind::Skin:
-            return {};  // named by the card
+        case ArticleKind::Skin: return {};  // named by the card
     }
     return {};
 }
@@ -47,8 +45,7 @@ std::string ShopLabels::Name(const Article& article) {
 std::string ShopLabels::Detail(const Article& article, std::int32_t playerImage) {
     const bool korean = core::PlayerLanguage::IsKorean();
     switch (article.kind) {
-        case ArticleKind::Coin:
-            return korean ? "보석 1개당 500 코인" : "500 coins a gem";
+        case ArticleKind::Coin: return korean ? "보석 1개당 500 코인" : "500 coins a gem";
         case ArticleKind::Scroll:
             if (article.bodyChange) {
                 if (playerImage == 0) return korean ? "소년에서 소녀로" : "From the boy to the girl";
@@ -62,20 +59,16 @@ std::string ShopLabels::Detail(const Article& article, std::int32_t playerImage)
                 return korean ? "강화 스탯 " + range + " 랜덤" : "Random enchant " + range;
             }
             return std::to_string(article.count) + (korean ? "개" : article.count == 1 ? " piece" : " pieces");
-        case ArticleKind::Potion:
-            return korean ? "원하는 개수만큼 · 개당" : "Any amount · each";
-        case ArticleKind::Skin:
-            return korean ? "아직 판매하지 않습니다" : "Not for sale yet";
-        case ArticleKind::Pet:
-            return {};
+        case ArticleKind::Potion: return korean ? "원하는 개수만큼 · 개당" : "Any amount · each";
+        case ArticleKind::Skin: return korean ? "아직 판매하지 않습니다" : "Not for sale yet";
+        case ArticleKind::Pet: return {};
     }
     return {};
 }
 
 std::string ShopLabels::Picture(const Article& article, std::int32_t playerImage) {
     switch (article.kind) {
-        case ArticleKind::Coin:
-            return "Shop/Coins_" + std::to_string(article.number);
+        case ArticleKind::Coin: return "Shop/Coins_" + std::to_string(article.number);
         case ArticleKind::Scroll:
             if (article.bodyChange) return playerImage == 0 ? "Player/Player_G" : "Player/Player_B";
             [[fallthrough]];
@@ -84,8 +77,7 @@ std::string ShopLabels::Picture(const Article& article, std::int32_t playerImage
             if (const items::ItemDB* row = items::ItemCatalogue::Find(article.itemNum)) return row->icon;
             return {};
         case ArticleKind::Pet:
-        case ArticleKind::Skin:
-            return {};
+        case ArticleKind::Skin: return {};
     }
     return {};
 }

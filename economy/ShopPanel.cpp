@@ -25,7 +25,9 @@ void WriteLabel(engine::ui::Text* label, const std::string& text) {
 }
 
 // "0" rather than the empty text the grouped form gives for nothing.
-std::string AmountText(std::int64_t value) { return value == 0 ? std::string("0") : core::NumberFormat::Grouped(value); }
+std::string AmountText(std::int64_t value) {
+    return value == 0 ? std::string("0") : core::NumberFormat::Grouped(value);
+}
 
 std::int64_t HeldOf(const ShopWallet& wallet, Currency currency) {
     switch (currency) {

@@ -56,8 +56,7 @@ ShopOutcome ShopRules::Buy(const Article& article, const ShopWallet& wallet) {
     return Skin();
 }
 
-ShopOutcome ShopRules::Buy(const Article& article, const ShopWallet& wallet,
-                           const items::AmountField::Amount& amount) {
+ShopOutcome ShopRules::Buy(const Article& article, const ShopWallet& wallet, const items::AmountField::Amount& amount) {
     if (article.kind == ArticleKind::Potion) return Potion(article, wallet, amount);
     return Buy(article, wallet);
 }
@@ -120,8 +119,7 @@ ShopOutcome ShopRules::Dice(const Article& article, const ShopWallet& wallet) {
     return Refused(!room ? "full" : "notEnoughDice");
 }
 
-ShopOutcome ShopRules::Potion(const Article& article, const ShopWallet& wallet,
-                              const items::AmountField::Amount& amount) {
+ShopOutcome ShopRules::Potion(const Article& article, const ShopWallet& wallet, const items::AmountField::Amount& amount) {
     if (!amount.IsNumber()) {
         ShopOutcome out;
         out.keepOpen = true;

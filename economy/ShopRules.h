@@ -18,7 +18,7 @@ struct ShopWallet {
     std::int32_t coin = 0;
     std::int32_t cash = 0;  ///< gems
     std::int32_t dice = 0;
-    std::int64_t coinMax = 99'999'999;  ///< the coins stay below it
+    std::int64_t coinMax = 99'999'999;   ///< the coins stay below it
     std::array<std::int32_t, 4> room{};  ///< free room of bag tabs 0 to 3 (may be 0 or negative)
     std::array<std::int32_t, 3> pet{};   ///< 1 for each pet owned
 };
@@ -30,9 +30,9 @@ struct ShopOutcome {
     bool keepOpen = false;  ///< the confirmation stays open (an empty or unreadable amount)
 
     Currency currency = Currency::Coin;
-    std::int64_t price = 0;      ///< taken from `currency`
-    std::int32_t coins = 0;      ///< coins given
-    std::int32_t itemNum = 0;    ///< a stack given: `count` pieces added to item `itemNum`
+    std::int64_t price = 0;    ///< taken from `currency`
+    std::int32_t coins = 0;    ///< coins given
+    std::int32_t itemNum = 0;  ///< a stack given: `count` pieces added to item `itemNum`
     std::int32_t count = 0;
     std::int32_t equipment = 0;  ///< one new piece of this equipment number (0 for none)
     bool bodyChange = false;     ///< the character switches between the boy and the girl
@@ -66,8 +66,7 @@ public:
     /// without the weight, else "notEnoughCoin", else (0) nothing. An empty or unreadable
     /// amount buys nothing, shows nothing and keeps the confirmation open. The total is
     /// computed in 64 bits, so no amount can wrap to a small price.
-    static ShopOutcome Potion(const Article& article, const ShopWallet& wallet,
-                              const items::AmountField::Amount& amount);
+    static ShopOutcome Potion(const Article& article, const ShopWallet& wallet, const items::AmountField::Amount& amount);
     /// A skin is not for sale yet: nothing is taken or given, nothing is shown.
     static ShopOutcome Skin();
 

@@ -41,8 +41,11 @@ nlohmann::json Articles() {
         nlohmann::json table = nlohmann::json::array();
         for (int n = 0; n < ShopArticles::Count(kind); ++n) {
             const Article article = *ShopArticles::Find(kind, n);
-            nlohmann::json entry = {{"price", article.price}, {"currency", CurrencyName(article.currency)},
-                                    {"name", ""}, {"cover", false}, {"card", false}};
+            nlohmann::json entry = {{"price", article.price},
+                                    {"currency", CurrencyName(article.currency)},
+                                    {"name", ""},
+                                    {"cover", false},
+                                    {"card", false}};
             for (const ShopCard* card : cards)
                 if (card->kind == kind && card->Number() == n) {
                     entry["card"] = true;
@@ -71,7 +74,9 @@ void AddShopSection(engine::StateDump& dump) {
             pending = {{"kind", ShopArticles::Name(article->kind)}, {"num", article->number}};
         out["pending"] = pending;
         out["num"] = shop->num;
-        out["confirmation"] = DumpShown(shop->buyPanel) ? "buyPanel" : DumpShown(shop->buyCountPanel) ? "buyCountPanel" : "";
+        out["confirmation"] = DumpShown(shop->buyPanel)        ? "buyPanel"
+                              : DumpShown(shop->buyCountPanel) ? "buyCountPanel"
+                                                               : "";
         const engine::ui::InputField* field = shop->amountField.Get();
         out["amount"] = field ? field->text() : "";
         if (const ShopPanel* panel = engine::GameObject::FindObjectOfType<ShopPanel>()) {

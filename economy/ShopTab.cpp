@@ -32,7 +32,8 @@ void ShopTab::Update() {
     focusFirst_ = false;
     // Arrows then walk the articles and Enter opens one, without a pointer; the mark shows
     // only once the keyboard is used.
-    engine::GameObject* page = static_cast<std::size_t>(id) < tabPanel.size() ? tabPanel[static_cast<std::size_t>(id)].Get() : nullptr;
+    engine::GameObject* page =
+        static_cast<std::size_t>(id) < tabPanel.size() ? tabPanel[static_cast<std::size_t>(id)].Get() : nullptr;
     if (!page || !engine::Engine::HasCurrent()) return;
     for (ShopCard* card : page->GetComponentsInChildren<ShopCard>())
         if (engine::ui::Button* b = card->button.Get(); b && b->IsInteractable()) {

@@ -13,10 +13,8 @@ std::array<std::int32_t, 4> SlotCheck::FreeRoom(const std::vector<items::Items>&
     for (const items::Items& item : list) {
         if (item.key == 0) continue;  // the placeholder record
         const int tab = items::ItemType::BagTab(items::ItemType::Of(item.itemNum));
-        if (tab == items::ItemType::kUseTab)
-            free[3] -= item.count;  // stacks weigh their count, worn or not
-        else if (tab >= 0 && item.equipment != 1)
-            free[static_cast<std::size_t>(tab)] -= 1;
+        if (tab == items::ItemType::kUseTab) free[3] -= item.count;  // stacks weigh their count, worn or not
+        else if (tab >= 0 && item.equipment != 1) free[static_cast<std::size_t>(tab)] -= 1;
     }
     return free;
 }
@@ -32,8 +30,8 @@ void SlotCheck::Recount() {
         slot_0 = slot_1 = slot_2 = slot_3 = 0;
         return;
     }
-    const auto free = FreeRoom(store->itemList, {record->SlotCount_0(), record->SlotCount_1(),
-                                                 record->SlotCount_2(), record->SlotCount_3()});
+    const auto free = FreeRoom(
+        store->itemList, {record->SlotCount_0(), record->SlotCount_1(), record->SlotCount_2(), record->SlotCount_3()});
     slot_0 = free[0];
     slot_1 = free[1];
     slot_2 = free[2];

@@ -140,10 +140,22 @@ void SlotPanel::SlotSave(int tab) {
     if (!record || tab < 0 || tab > 3) return;
     const std::int32_t next = Slot(tab) + Step(tab);
     switch (tab) {
-        case 0: record->SetSlotCount_0(next); record->DataSaveSlot("SlotCount_0", next); break;
-        case 1: record->SetSlotCount_1(next); record->DataSaveSlot("SlotCount_1", next); break;
-        case 2: record->SetSlotCount_2(next); record->DataSaveSlot("SlotCount_2", next); break;
-        default: record->SetSlotCount_3(next); record->DataSaveSlot("SlotCount_3", next); return;
+        case 0:
+            record->SetSlotCount_0(next);
+            record->DataSaveSlot("SlotCount_0", next);
+            break;
+        case 1:
+            record->SetSlotCount_1(next);
+            record->DataSaveSlot("SlotCount_1", next);
+            break;
+        case 2:
+            record->SetSlotCount_2(next);
+            record->DataSaveSlot("SlotCount_2", next);
+            break;
+        default:
+            record->SetSlotCount_3(next);
+            record->DataSaveSlot("SlotCount_3", next);
+            return;
     }
     for (Inventory* inventory : engine::GameObject::FindObjectsOfType<Inventory>(true))
         if (inventory->tabId == tab) inventory->InputSlot(Step(tab));

@@ -43,7 +43,9 @@ public:
     std::string Line() const { return Shown(line_); }
 
 private:
-    std::string Shown(const engine::Link<engine::ui::Text>& text) const { return shown_ && text ? text->text : std::string(); }
+    std::string Shown(const engine::Link<engine::ui::Text>& text) const {
+        return shown_ && text ? text->text : std::string();
+    }
     static void SetLine(engine::Link<engine::ui::Text>& text, const std::string& value, engine::Color color);
 
     engine::Link<engine::ui::RectTransform> card_{"Card"};

@@ -23,7 +23,7 @@ public:
     /// Hides every tab panel and makes every tab button picture opaque white.
     void PanelReset();
 
-    int id = 0;                         ///< current tab
+    int id = 0;                            ///< current tab
     std::vector<engine::Link<>> tab;       ///< the tab buttons
     std::vector<engine::Link<>> tabPanel;  ///< the tab panels
 };

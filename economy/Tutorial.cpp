@@ -35,8 +35,7 @@ void Tutorial::Load(const engine::ContentReader& r) {
         const std::vector<std::string> looks = r.GetStrings("characterImageList");
         if (looks.size() == characterImageList.size())
             std::copy(looks.begin(), looks.end(), characterImageList.begin());
-        else
-            r.Error("characterImageList: two pictures, the boy's and the girl's");
+        else r.Error("characterImageList: two pictures, the boy's and the girl's");
     }
 }
 
@@ -123,9 +122,7 @@ void Tutorial::DialogueButton(int k) {
             Show(npcImage, true);
             Reward();
             break;
-        case 6:
-            next();
-            break;
+        case 6: next(); break;
         case 7:
             next();
             Show(playerImage, true);
@@ -136,8 +133,7 @@ void Tutorial::DialogueButton(int k) {
             Show(menuBar, true);
             Show(panel_, false);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -55,7 +55,10 @@ enum Hook : std::uint32_t {
 /// True when T is itself a ComponentOf class (not a plain subclass of one, nor an interface),
 /// so that "is a T" can be answered from the ComponentType chain.
 template <class T>
-concept TypedComponent = requires { typename T::ComponentSelf; } && std::is_same_v<typename T::ComponentSelf, T>;
+concept TypedComponent = requires {
+    typename T::ComponentSelf;
+}
+&&std::is_same_v<typename T::ComponentSelf, T>;
 }  // namespace detail
 
 class Component : public Object {
@@ -163,11 +166,11 @@ private:
 namespace detail {
 // A hook counts as left alone when naming it on D still names Component's own; anything
 // else (an override anywhere in the chain, an overload, a hidden name) counts as overridden.
-#define QUORVALE_HOOK_BIT(hook, bit, ...)                                                        \
-    if constexpr (requires { &D::hook; }) {                                                       \
+#define QUORVALE_HOOK_BIT(hook, bit, ...)                                                                 \
+    if constexpr (requires { &D::hook; }) {                                                               \
         if constexpr (!std::is_same_v<decltype(&D::hook), void (Component::*)(__VA_ARGS__)>) bits |= bit; \
-    } else {                                                                                      \
-        bits |= bit;                                                                              \
+    } else {                                                                                              \
+        bits |= bit;                                                                                      \
     }
 template <class D>
 constexpr std::uint32_t HooksOf() {

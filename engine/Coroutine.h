@@ -79,9 +79,9 @@ struct CoroutineEntry {
     Task::Handle root;
     std::coroutine_handle<> leaf;  // the innermost sub-sequence now suspended
     WaitKind wait = WaitKind::Frame;
-    double target = 0.0;            // time to reach, for the two time waits
-    std::uint64_t sinceFrame = 0;   // frame in which a Frame wait was requested
-    std::uint64_t sinceFixed = 0;   // fixed step count when a FixedStep wait was requested
+    double target = 0.0;           // time to reach, for the two time waits
+    std::uint64_t sinceFrame = 0;  // frame in which a Frame wait was requested
+    std::uint64_t sinceFixed = 0;  // fixed step count when a FixedStep wait was requested
     std::function<bool()> until;
     bool stopped = false;
 };

@@ -55,9 +55,18 @@ void Write(LogLevel level, std::string_view message) {
 void Log::Info(std::string_view m) { Write(LogLevel::Info, m); }
 void Log::Warning(std::string_view m) { Write(LogLevel::Warning, m); }
 void Log::Error(std::string_view m) { Write(LogLevel::Error, m); }
-void Log::SetVerbose(bool v) { std::lock_guard lock(State().mutex); State().verbose = v; }
-bool Log::Verbose() { std::lock_guard lock(State().mutex); return State().verbose; }
-void Log::SetSink(Sink sink) { std::lock_guard lock(State().mutex); State().sink = std::move(sink); }
+void Log::SetVerbose(bool v) {
+    std::lock_guard lock(State().mutex);
+    State().verbose = v;
+}
+bool Log::Verbose() {
+    std::lock_guard lock(State().mutex);
+    return State().verbose;
+}
+void Log::SetSink(Sink sink) {
+    std::lock_guard lock(State().mutex);
+    State().sink = std::move(sink);
+}
 bool Log::SetFile(const std::filesystem::path& file) {
     std::lock_guard lock(State().mutex);
     LogState& s = State();

@@ -61,12 +61,9 @@ bool Scheduler::Ready(const CoroutineEntry& e, WaitKind phase) const {
     }
     if (e.stopped || !e.ownerHandle || !*e.ownerHandle) return false;
     switch (phase) {
-        case WaitKind::FixedStep:
-            return clock_.fixedStepCount > e.sinceFixed;
-        case WaitKind::EndOfFrame:
-            return true;
-        default:
-            break;
+        case WaitKind::FixedStep: return clock_.fixedStepCount > e.sinceFixed;
+        case WaitKind::EndOfFrame: return true;
+        default: break;
     }
     if (clock_.frameCount <= e.sinceFrame) return false;
     switch (e.wait) {
@@ -120,7 +117,8 @@ void Scheduler::Sweep() {
     }
     if (!any) return;
     auto gone = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; });
-    std::vector<std::shared_ptr<CoroutineEntry>> finished(std::make_move_iterator(gone), std::make_move_iterator(entries_.end()));
+    std::vector<std::shared_ptr<CoroutineEntry>> finished(std::make_move_iterator(gone),
+                                                          std::make_move_iterator(entries_.end()));
     entries_.erase(gone, entries_.end());
     // Destroying a frame runs its locals' destructors, which may stop or start other
     // sequences; the entries are already out of the list by then.

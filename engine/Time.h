@@ -33,11 +33,11 @@ public:
     void EndFixedStep();
 
     double timeScale = 1.0;
-    double time = 0.0;            // scaled seconds since start
-    double unscaledTime = 0.0;    // real seconds since start
-    double deltaTime = 0.0;       // scaled length of this frame
+    double time = 0.0;          // scaled seconds since start
+    double unscaledTime = 0.0;  // real seconds since start
+    double deltaTime = 0.0;     // scaled length of this frame
     double unscaledDeltaTime = 0.0;
-    double fixedTime = 0.0;       // scaled time of the last fixed step
+    double fixedTime = 0.0;  // scaled time of the last fixed step
     std::uint64_t frameCount = 0;
     std::uint64_t fixedStepCount = 0;
     bool inFixedStep = false;

@@ -17,9 +17,18 @@ public:
     /// Local rotation around z, in degrees, counter-clockwise.
     float localRotation() const { return localRotation_; }
     Vec2 localScale() const { return localScale_; }
-    void SetLocalPosition(Vec2 p) { localPosition_ = p; Touch(); }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; Touch(); }
-    void SetLocalScale(Vec2 s) { localScale_ = s; Touch(); }
+    void SetLocalPosition(Vec2 p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        Touch();
+    }
+    void SetLocalScale(Vec2 s) {
+        localScale_ = s;
+        Touch();
+    }
 
     /// World position, in world units.
     Vec2 position() const;

@@ -39,7 +39,8 @@ void CharacterSelect::Awake() {
     if (auto* b = button.Get()) b->onClick.AddListener(*this, [this] { StartButton(); });
     if (auto* b = boy_.Get()) b->onClick.AddListener(*this, [this] { Boy(); });
     if (auto* b = girl_.Get()) b->onClick.AddListener(*this, [this] { Girl(); });
-    if (auto* b = cancel_.Get()) b->onClick.AddListener(*this, [this] { core::SetObjectActive(askPanel.Get(), false); });
+    if (auto* b = cancel_.Get())
+        b->onClick.AddListener(*this, [this] { core::SetObjectActive(askPanel.Get(), false); });
     if (auto* b = back_.Get()) b->onClick.AddListener(*this, [this] { Back(); });
 }
 
@@ -48,7 +49,8 @@ void CharacterSelect::Boy() { Choose(0); }
 void CharacterSelect::Girl() { Choose(1); }
 
 std::string CharacterSelect::Question(int image) {
-    if (core::PlayerLanguage::IsKorean()) return image == 1 ? "소녀로 모험을 시작할까요?" : "소년으로 모험을 시작할까요?";
+    if (core::PlayerLanguage::IsKorean())
+        return image == 1 ? "소녀로 모험을 시작할까요?" : "소년으로 모험을 시작할까요?";
     return image == 1 ? "Begin your journey as the girl?" : "Begin your journey as the boy?";
 }
 

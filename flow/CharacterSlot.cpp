@@ -20,7 +20,8 @@ constexpr engine::Color kLevelColour = engine::Color::Bytes(255, 214, 110);
 }  // namespace
 
 void CharacterSlot::Load(const engine::ContentReader& r) {
-    if (r.GetLinks("slotList", slotList) != slotList.size() && r.Has("slotList")) r.Error("slotList needs two slot objects");
+    if (r.GetLinks("slotList", slotList) != slotList.size() && r.Has("slotList"))
+        r.Error("slotList needs two slot objects");
     r.GetLink("characterPanel", characterPanel);
 }
 

@@ -15,9 +15,7 @@ class Image;
 
 namespace flow {
 
-class FadeInOut : public engine::ComponentOf<FadeInOut>,
-                  public core::Singleton<FadeInOut>,
-                  public run::MapChangeOverlay {
+class FadeInOut : public engine::ComponentOf<FadeInOut>, public core::Singleton<FadeInOut>, public run::MapChangeOverlay {
 public:
     /// Overlay alpha change per second of a fade (a fade lasts 0.5 s).
     static constexpr float kFadeSpeed = 2.0f;

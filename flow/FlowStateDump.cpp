@@ -91,7 +91,8 @@ json TitleSection() {
             const auto* text = caption ? caption->GetComponent<engine::ui::Text>() : nullptr;
             captions.push_back(text ? json(text->text) : json(nullptr));
             const engine::GameObject* portrait = o ? o->FindChild("Portrait") : nullptr;
-            const auto* picture = portrait && portrait->activeSelf() ? portrait->GetComponent<engine::ui::Image>() : nullptr;
+            const auto* picture =
+                portrait && portrait->activeSelf() ? portrait->GetComponent<engine::ui::Image>() : nullptr;
             portraits.push_back(picture ? json(picture->sprite) : json(nullptr));
         }
         out["slotCaptions"] = captions;
@@ -121,7 +122,9 @@ json FadeSection() {
     return {{"fadeAway", fade->fadeAway},
             {"alpha", overlay ? json(overlay->color.a) : json(nullptr)},
             {"blocksTouches", overlay ? json(overlay->raycastTarget) : json(nullptr)},
-            {"fading", running == FadeInOut::Fade::Out ? "out" : running == FadeInOut::Fade::In ? "in" : "none"},
+            {"fading", running == FadeInOut::Fade::Out  ? "out"
+                       : running == FadeInOut::Fade::In ? "in"
+                                                        : "none"},
             {"x", fade->x},
             {"y", fade->y},
             {"direction", fade->direction}};
@@ -130,8 +133,9 @@ json FadeSection() {
 json GameManagerSection() {
     const run::GameManager* m = run::GameManager::Instance();
     if (!m) return nullptr;
-    return {{"huntName", m->huntName},   {"huntNum", m->huntNum},       {"mapNumTemp", m->mapNumTemp},
-            {"eventMap", m->eventMap},   {"npcEnchant", m->npcEnchant}, {"monster_0", m->monster_0 ? json(m->monster_0->name()) : json(nullptr)}};
+    return {{"huntName", m->huntName},     {"huntNum", m->huntNum},
+            {"mapNumTemp", m->mapNumTemp}, {"eventMap", m->eventMap},
+            {"npcEnchant", m->npcEnchant}, {"monster_0", m->monster_0 ? json(m->monster_0->name()) : json(nullptr)}};
 }
 
 // "store.<key>": one store value, committed. Whole numbers that fit are ints, other
@@ -220,9 +224,9 @@ void AddFlowSections(engine::StateDump& dump) {
     // record's copy of the user id, which a replay's own host gives anew). A run that
     // is hashed holds the trusted clock, so the calendar's other values follow the run. The
     // player's settings are the machine's too (the window's place, the keys of its keyboard).
-    engine::StateHash::Install(dump, {"record.loginTime", "record.adTime", "record.cloudTime", "record.log", "record.uid",
-                                      "daily.loginTime", "clock", "storeProblem", "saveWarning", "account", "chain",
-                                      "settings", "touchControls", "controls"});
+    engine::StateHash::Install(
+        dump, {"record.loginTime", "record.adTime", "record.cloudTime", "record.log", "record.uid", "daily.loginTime",
+               "clock", "storeProblem", "saveWarning", "account", "chain", "settings", "touchControls", "controls"});
     dump.AddSetter("store.", SetStore);
     dump.AddSetter("active.", SetActive);
     dump.AddSetter("eventMap", SetEventMap);

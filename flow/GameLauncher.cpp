@@ -168,7 +168,8 @@ int RunGame(int argc, char** argv) {
     }
     engine::Log::SetVerbose(o.verbose);
     const std::filesystem::path files = GameFiles();
-    const std::filesystem::path contentDir = o.contentDir.empty() ? files / "content" : std::filesystem::path(o.contentDir);
+    const std::filesystem::path contentDir =
+        o.contentDir.empty() ? files / "content" : std::filesystem::path(o.contentDir);
     if (!std::filesystem::is_directory(contentDir)) {
         std::cerr << "quorvale: there is no content folder " << contentDir.string() << "\n";
         return 1;
@@ -229,7 +230,8 @@ int RunGame(int argc, char** argv) {
     // One game per save: a second copy on the same folder stops here, before any window.
     // Absolute, so that every message names the folder whatever the working directory was.
     std::error_code ec;
-    const std::filesystem::path given = o.dataDir ? std::filesystem::path(*o.dataDir) : platform::PreferenceStore::DefaultDataDir();
+    const std::filesystem::path given =
+        o.dataDir ? std::filesystem::path(*o.dataDir) : platform::PreferenceStore::DefaultDataDir();
     const std::filesystem::path absolute = std::filesystem::absolute(given, ec);
     const std::filesystem::path dataDir = ec ? given : absolute.lexically_normal();
     auto lock = platform::DataDirLock::Acquire(dataDir, true);

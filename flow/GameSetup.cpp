@@ -74,8 +74,9 @@ bool CloseSave(engine::Engine& e) {
     if (!store) return true;
     if (store->HasUnsavedChanges() && !store->Retry()) {
         const platform::StoreError failure = store->saveFailure().value_or(platform::StoreError{});
-        std::cerr << "quorvale: " << ui::SaveTexts::LostAtExit(failure.fault, store->failingSince()).Get(e.options().language)
-                  << " (" << failure.message << ")\n";
+        std::cerr << "quorvale: "
+                  << ui::SaveTexts::LostAtExit(failure.fault, store->failingSince()).Get(e.options().language) << " ("
+                  << failure.message << ")\n";
         return false;
     }
     // A clean exit keeps a copy of what was played, so the next start's copy is not the
@@ -111,7 +112,8 @@ int InstallGame(engine::Engine& e, const GameSettings& settings) {
     persistence::DevelopmentMode::Set(settings.development);
     const std::filesystem::path dir =
         settings.dataDir.empty() ? platform::PreferenceStore::DefaultDataDir() : settings.dataDir;
-    persistence::Settings::Install(e, settings.playerSettings ? *settings.playerSettings : persistence::Settings::Load(dir));
+    persistence::Settings::Install(
+        e, settings.playerSettings ? *settings.playerSettings : persistence::Settings::Load(dir));
     platform::PreferenceStore::OpenResult opened = OpenStore(dir);
     // A save that cannot be used is not recorded: nothing is written into a folder that is
     // at fault, and there would be no starting save to replay from.

@@ -16,7 +16,8 @@ void Legal::Load(const engine::ContentReader& r) {
     r.GetLink("characterPanel", characterPanel);
     r.GetLink("back", back_);
     r.GetLink("page", page);
-    if (r.GetLinks("read", read_) != read_.size() && r.Has("read")) r.Error("read needs the two controls that open the texts");
+    if (r.GetLinks("read", read_) != read_.size() && r.Has("read"))
+        r.Error("read needs the two controls that open the texts");
     const std::vector<std::string> files = r.GetStrings("pages");
     if (r.Has("pages") && files.size() != pageFiles_.size()) r.Error("pages needs the two texts' files");
     for (std::size_t i = 0; i < pageFiles_.size() && i < files.size(); ++i) pageFiles_[i] = files[i];
@@ -55,7 +56,8 @@ void Legal::Read(int index) {
     engine::GameObject* panel = page.Get();
     if (!panel || index < 0 || index >= static_cast<int>(pageFiles_.size())) return;
     panel->SetActive(true);
-    if (auto* text = panel->GetComponentInChildren<ui::TextPage>()) text->Show(pageFiles_[static_cast<std::size_t>(index)]);
+    if (auto* text = panel->GetComponentInChildren<ui::TextPage>())
+        text->Show(pageFiles_[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace flow

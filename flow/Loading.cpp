@@ -38,8 +38,7 @@ void Loading::Load(const engine::ContentReader& r) {
 void Loading::Start() {
     const persistence::Database* db = persistence::Database::Instance();
     shown_ = BackgroundIndex(db ? db->map : 0);
-    if (engine::ui::Image* panel = backgroundPanel.Get();
-        panel && shown_ < static_cast<int>(background.size()))
+    if (engine::ui::Image* panel = backgroundPanel.Get(); panel && shown_ < static_cast<int>(background.size()))
         panel->sprite = background[static_cast<std::size_t>(shown_)];
 
     StartCoroutine(LoadingText());

@@ -92,8 +92,7 @@ void PlayRecording::Begin(engine::Engine& e, const GameSettings& settings, const
         engine::Log::SetFile({});
         return;
     }
-    engine::RecordRotation::PruneRecords(records, {kKeepPlays, kMaxPlayBytes},
-                                         e.Service<engine::Recorder>().file());
+    engine::RecordRotation::PruneRecords(records, {kKeepPlays, kMaxPlayBytes}, e.Service<engine::Recorder>().file());
 }
 
 void PlayRecording::End(engine::Engine& e, const std::string& reason) {

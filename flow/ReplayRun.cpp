@@ -58,12 +58,13 @@ std::string TimeText(double seconds) {
 
 // What a replay stopped at a moment leaves for a developer to look at, headless or offscreen.
 void WriteMoment(engine::Engine& e, const ReplayRequest& request) {
-    const std::string stem = "replay-" + fs::path(request.file).stem().string() + "-at-" +
-                             TimeText(e.clock().unscaledTime) + "s";
+    const std::string stem =
+        "replay-" + fs::path(request.file).stem().string() + "-at-" + TimeText(e.clock().unscaledTime) + "s";
     const fs::path dump = fs::absolute(stem + ".json");
     std::ofstream out(dump);
     out << e.Service<engine::StateDump>().Build().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-    std::cerr << (out ? "replay: the state at that moment is in " + dump.string() : "replay: cannot write " + dump.string())
+    std::cerr << (out ? "replay: the state at that moment is in " + dump.string()
+                      : "replay: cannot write " + dump.string())
               << "\n";
     if (request.mode == engine::EngineMode::Offscreen) {
         const fs::path shot = fs::absolute(stem + ".png");

@@ -24,7 +24,6 @@ void StartButton::Load(const engine::ContentReader& r) {
 engine::ui::Button* StartButton::Control() const { return GetComponent<engine::ui::Button>(); }
 
 void StartButton::Awake() {
-
     // Every title hidden, then the one of the player's language.
     for (auto& t : title) core::SetObjectActive(t.Get(), false);
     core::SetObjectActive(title[core::PlayerLanguage::IsKorean() ? 0 : 1].Get(), true);

@@ -45,7 +45,8 @@ std::vector<std::string> StateCheck::Problems(const json& state) {
     const json* monsters = Member(state, "monsters");
     if (monsters && monsters->is_array())
         for (std::size_t i = 0; i < monsters->size(); ++i)
-            for (const char* key : {"x", "y", "hp"}) Finite((*monsters)[i], "monsters[" + std::to_string(i) + "]", key, out);
+            for (const char* key : {"x", "y", "hp"})
+                Finite((*monsters)[i], "monsters[" + std::to_string(i) + "]", key, out);
 
     const json* items = Member(state, "items");
     if (items && items->is_array()) {

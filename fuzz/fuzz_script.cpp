@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Paths and values of expectations go through the dump's path reader too.
         nlohmann::json dump = {{"record", {{"lv", 1}}}, {"items", nlohmann::json::array({{{"text", "0,"}}})}};
         for (const auto& c : parsed.script->commands)
-            if (auto v = engine::LookupPath(dump, c.target)) engine::CompareValues(*v, c.op.empty() ? "==" : c.op, c.value);
+            if (auto v = engine::LookupPath(dump, c.target))
+                engine::CompareValues(*v, c.op.empty() ? "==" : c.op, c.value);
     }
     return 0;
 }

@@ -40,17 +40,17 @@ public:
 
     /// Everything one attempt depends on.
     struct Request {
-        const Items* item = nullptr;    ///< E, the item shown in the detail panel
-        std::int32_t enchantScroll = 0; ///< chosen main scroll, 110..113, 0 for none
-        bool plus = false;              ///< the plus scroll is chosen
-        bool prevent = false;           ///< the steel scroll is chosen
-        const Items* scroll = nullptr;  ///< S, the first owned item numbered enchantScroll
-        bool plusOwned = true;          ///< the list holds a plus scroll
-        bool steelOwned = true;         ///< the list holds a steel scroll
-        bool locks = false;             ///< the detail panel's lock state
-        std::int32_t coin = 0;          ///< the account's coins
-        std::int32_t priceEnchant = 0;  ///< coins one attempt costs
-        int enchantEvent = 0;           ///< 1 during the weekday enchant event
+        const Items* item = nullptr;     ///< E, the item shown in the detail panel
+        std::int32_t enchantScroll = 0;  ///< chosen main scroll, 110..113, 0 for none
+        bool plus = false;               ///< the plus scroll is chosen
+        bool prevent = false;            ///< the steel scroll is chosen
+        const Items* scroll = nullptr;   ///< S, the first owned item numbered enchantScroll
+        bool plusOwned = true;           ///< the list holds a plus scroll
+        bool steelOwned = true;          ///< the list holds a steel scroll
+        bool locks = false;              ///< the detail panel's lock state
+        std::int32_t coin = 0;           ///< the account's coins
+        std::int32_t priceEnchant = 0;   ///< coins one attempt costs
+        int enchantEvent = 0;            ///< 1 during the weekday enchant event
     };
 
     /// One attempt (the confirm button). Draws once, only when the attempt happens.

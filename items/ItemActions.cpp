@@ -8,9 +8,7 @@ namespace {
 
 using Change = ItemOutcome::Change;
 
-Change Set(std::int32_t key, Items::Field field, std::int32_t value) {
-    return {Change::Kind::Set, key, field, value};
-}
+Change Set(std::int32_t key, Items::Field field, std::int32_t value) { return {Change::Kind::Set, key, field, value}; }
 Change Delete(std::int32_t key) { return {Change::Kind::Delete, key, Items::kCount, 0}; }
 Change MoveToEnd(std::int32_t key) { return {Change::Kind::MoveToEnd, key, Items::kCount, 0}; }
 

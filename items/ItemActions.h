@@ -19,8 +19,8 @@ struct ItemOutcome {
     /// One change of the item list, applied in order.
     struct Change {
         enum class Kind {
-            Set,     ///< stored field `field` of item `key` becomes `value` (one edit cycle)
-            Delete,  ///< item `key` is deleted (later keys move down)
+            Set,        ///< stored field `field` of item `key` becomes `value` (one edit cycle)
+            Delete,     ///< item `key` is deleted (later keys move down)
             MoveToEnd,  ///< item `key` moves to the end of the list (ItemDatabase::Temp)
         };
         Kind kind = Kind::Set;

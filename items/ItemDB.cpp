@@ -23,9 +23,7 @@ ItemDB::ItemDB(std::int32_t id_, std::int32_t stat_, std::int32_t price_, const 
     ItemSprite(id, iconNum);
 }
 
-void ItemDB::ItemSprite(std::int32_t itemId, int iconNum) {
-    icon = IconName(itemId, iconNum);
-}
+void ItemDB::ItemSprite(std::int32_t itemId, int iconNum) { icon = IconName(itemId, iconNum); }
 
 std::string ItemDB::IconName(std::int32_t itemId, int iconNum) {
     const int type = ItemType::Of(itemId);

@@ -15,34 +15,20 @@ namespace items {
 engine::Image PaintItemIcon(int type, int iconNum, float detail) {
     if (iconNum < 1) return art::ConsumableIcons::Unknown(detail);
     switch (type) {
-        case ItemType::Scroll:
-            return art::ConsumableIcons::Scroll(iconNum, detail);
-        case ItemType::Potion:
-            return art::ConsumableIcons::Potion(iconNum, detail);
-        case ItemType::Weapon:
-            return art::EquipmentIcons::Weapon(iconNum, detail);
-        case ItemType::Shield:
-            return art::EquipmentIcons::Shield(iconNum, detail);
-        case ItemType::Armor:
-            return art::EquipmentIcons::Armor(iconNum, detail);
-        case ItemType::Helmet:
-            return art::EquipmentIcons::Helmet(iconNum, detail);
-        case ItemType::Gloves:
-            return art::EquipmentIcons::Gloves(iconNum, detail);
-        case ItemType::Shoes:
-            return art::EquipmentIcons::Shoes(iconNum, detail);
-        case ItemType::Cloak:
-            return art::AccessoryIcons::Cloak(iconNum, detail);
-        case ItemType::EarAcc:
-            return art::AccessoryIcons::Earrings(iconNum, detail);
-        case ItemType::Pendant:
-            return art::AccessoryIcons::Pendant(iconNum, detail);
-        case ItemType::Ring:
-            return art::AccessoryIcons::Ring(iconNum, detail);
-        case ItemType::Belt:
-            return art::AccessoryIcons::Belt(iconNum, detail);
-        default:
-            return art::ConsumableIcons::Unknown(detail);
+        case ItemType::Scroll: return art::ConsumableIcons::Scroll(iconNum, detail);
+        case ItemType::Potion: return art::ConsumableIcons::Potion(iconNum, detail);
+        case ItemType::Weapon: return art::EquipmentIcons::Weapon(iconNum, detail);
+        case ItemType::Shield: return art::EquipmentIcons::Shield(iconNum, detail);
+        case ItemType::Armor: return art::EquipmentIcons::Armor(iconNum, detail);
+        case ItemType::Helmet: return art::EquipmentIcons::Helmet(iconNum, detail);
+        case ItemType::Gloves: return art::EquipmentIcons::Gloves(iconNum, detail);
+        case ItemType::Shoes: return art::EquipmentIcons::Shoes(iconNum, detail);
+        case ItemType::Cloak: return art::AccessoryIcons::Cloak(iconNum, detail);
+        case ItemType::EarAcc: return art::AccessoryIcons::Earrings(iconNum, detail);
+        case ItemType::Pendant: return art::AccessoryIcons::Pendant(iconNum, detail);
+        case ItemType::Ring: return art::AccessoryIcons::Ring(iconNum, detail);
+        case ItemType::Belt: return art::AccessoryIcons::Belt(iconNum, detail);
+        default: return art::ConsumableIcons::Unknown(detail);
     }
 }
 
@@ -59,8 +45,8 @@ void RegisterItemIcons(engine::AssetRegistry& assets) {
             return PaintItemIcon(type, icon, detail);
         });
     }
-    assets.RegisterDetailedImage(Items::kUnknownIcon,
-                                 [](const std::string&, float detail) { return art::ConsumableIcons::Unknown(detail); });
+    assets.RegisterDetailedImage(
+        Items::kUnknownIcon, [](const std::string&, float detail) { return art::ConsumableIcons::Unknown(detail); });
 }
 
 }  // namespace items

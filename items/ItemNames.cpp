@@ -73,7 +73,8 @@ std::string ItemNames::Type(int type) { return Pick(kTypes, type, ItemType::kFir
 
 std::string ItemNames::StatName(int type) {
     if (type == ItemType::Scroll) return core::PlayerLanguage::Pick("+스텟", "+Stat");
-    if (ItemType::IsEquipment(type) && !ItemType::IsHalfPercent(type)) return core::PlayerLanguage::Pick("전투력", "Combat");
+    if (ItemType::IsEquipment(type) && !ItemType::IsHalfPercent(type))
+        return core::PlayerLanguage::Pick("전투력", "Combat");
     static constexpr std::array<Pair, 5> kPercent = {{{"회피", "Avoid"},
                                                       {"크리티컬", "Crit"},
                                                       {"크리티컬데미지", "CritDamage"},

@@ -45,7 +45,8 @@ ItemLines ItemText::Lines(const Items& item, std::int32_t priceSell, std::int32_
         l.equipmentLv = PlayerLanguage::Pick("레벨제한: ", "REQ Lv: ") + std::to_string(item.equipLv);
         l.equipmentLvColor = level >= item.equipLv ? engine::Color::White() : engine::Color::Bytes(255, 0, 0);
         l.stat = ItemNames::StatName(item.type) + ": " + StatValue(item) + ItemNames::Percent_StatName(item.type);
-        l.enchantLast = PlayerLanguage::Pick("강화가능횟수: ", "Number of upgradeable: ") + std::to_string(10 - item.enchantSlot);
+        l.enchantLast =
+            PlayerLanguage::Pick("강화가능횟수: ", "Number of upgradeable: ") + std::to_string(10 - item.enchantSlot);
     } else {
         l.count = std::to_string(item.count);
         l.desc = PlayerLanguage::Pick("설명: ", "Desc: ") + item.desc;

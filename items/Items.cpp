@@ -39,9 +39,7 @@ Items::Items(std::int32_t key_, const Stored& stored) : key(key_) {
     Item(itemNum);
 }
 
-void Items::Item(std::int32_t number) {
-    Item(number, ItemCatalogue::Find(number));
-}
+void Items::Item(std::int32_t number) { Item(number, ItemCatalogue::Find(number)); }
 
 void Items::Item(std::int32_t number, const ItemDB* row) {
     type = ItemType::Of(number);

@@ -14,9 +14,7 @@ float UpgradeRules::UpgradeRate(int level, int goldEvent) {
     return goldEvent == 1 ? rate * 1.5f : rate;
 }
 
-int UpgradeRules::UpgradeStat(int level) {
-    return level >= 0 && level <= 5 ? level * 2 + 5 : 0;
-}
+int UpgradeRules::UpgradeStat(int level) { return level >= 0 && level <= 5 ? level * 2 + 5 : 0; }
 
 EnchantOutcome UpgradeRules::Upgrade(const Request& q, const Draw& draw) {
     EnchantOutcome out;
@@ -64,7 +62,8 @@ std::string UpgradeRules::RateText(float rate, bool korean) {
 
 std::string UpgradeRules::StatText(std::int32_t itemNum, int gain, bool korean) {
     const std::string head = korean ? "스텟 +" : "Stat +";
-    if (ItemType::IsHalfPercent(ItemType::Of(itemNum))) return head + EnchantRules::RealText(static_cast<float>(gain) * ItemType::kHalfPercent) + "%";
+    if (ItemType::IsHalfPercent(ItemType::Of(itemNum)))
+        return head + EnchantRules::RealText(static_cast<float>(gain) * ItemType::kHalfPercent) + "%";
     return head + std::to_string(gain);
 }
 

@@ -57,7 +57,8 @@ void ClockService::Frame(engine::Engine& engine) {
         return;
     }
     if (!channels.recording()) return;
-    nlohmann::json now = nlohmann::json::array({clock->ServerTime().Ticks(), clock->networkCount(), clock->networklistCount()});
+    nlohmann::json now =
+        nlohmann::json::array({clock->ServerTime().Ticks(), clock->networkCount(), clock->networklistCount()});
     if (now != reading_) {
         channels.Note("clock", now);
         reading_ = std::move(now);

@@ -37,7 +37,8 @@ const std::vector<CloudField>& AccountFields() {
     static const std::vector<CloudField> fields = [] {
         std::vector<CloudField> out;
         Indexed(out, "characterslot", kSlots);
-        for (const char* name : {"coin", "cash", "dice", "bmute", "smute", "review"}) out.push_back({name, CloudKind::Int});
+        for (const char* name : {"coin", "cash", "dice", "bmute", "smute", "review"})
+            out.push_back({name, CloudKind::Int});
         for (const char* name : {"adtime", "cloudtime", "uid", "banned", "log"}) out.push_back({name, CloudKind::Text});
         return out;
     }();

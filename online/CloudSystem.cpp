@@ -68,16 +68,17 @@ void CloudSystem::CloudDataCheck() {
     const Account* account = CloudAccount();
     if (!connection || !account) return;
     const std::string uid = account->userId;
-    connection->Read("cloud/" + uid, [self = engine::Ref<CloudSystem>(this), uid](
-                                         const server::ClientResult<platform::DocumentSnapshot>& r) {
+    connection->Read("cloud/" + uid, [self = engine::Ref<CloudSystem>(this),
+                                      uid](const server::ClientResult<platform::DocumentSnapshot>& r) {
         CloudSystem* me = self.Get();
         if (!me) return;
         if (!r.ok() && r.error != HostConnection::kNotSignedIn) {
             // Without the answer the chain cannot tell whether local data is the newest.
             if (FireController* controller = FireController::Instance())
-                controller->ServiceProblem(ChainTexts::Trouble(r.status, r.error, r.message,
-                                                                   Services::Connection() && Services::Connection()->embedded()),
-                                           [me] { me->CloudDataCheck(); });
+                controller->ServiceProblem(
+                    ChainTexts::Trouble(r.status, r.error, r.message,
+                                        Services::Connection() && Services::Connection()->embedded()),
+                    [me] { me->CloudDataCheck(); });
             return;
         }
         if (r.ok() && r.value.exists) me->cloudData = uid;
@@ -234,13 +235,15 @@ void CloudSystem::ApplyLoaded() {
         ko ? "이 컴퓨터의 저장 파일에 쓸 수 없어 아무것도 바꾸지 않았습니다. 사본은 서버에 그대로 있습니다."
            : "The save on this computer cannot be written, so nothing was changed. The copy stays on the server.";
     if (store->saveFailure()) return refuse("the save cannot be written: " + store->saveFailure()->message, unwritable);
-    if (auto error = store->CopyTo(CopyBeforeLoad())) return refuse("no copy of the save could be kept: " + *error, unwritable);
+    if (auto error = store->CopyTo(CopyBeforeLoad()))
+        return refuse("no copy of the save could be kept: " + *error, unwritable);
     {
         platform::PreferenceStore::AtomicGroup group(*store);
         CloudDocument::WriteInto(plan, *store);
         store->Save();
     }
-    if (store->saveFailure()) return refuse("the loaded copy was not written: " + store->saveFailure()->message, unwritable);
+    if (store->saveFailure())
+        return refuse("the loaded copy was not written: " + store->saveFailure()->message, unwritable);
     // Only now, with the copy committed here, may the host forget it.
     DataDelete();
     loading_ = false;

@@ -71,20 +71,21 @@ void DesktopSignIn::Begin() {
         return;
     }
     name_ = remembered->name;
-    connection_.ResumeSession(remembered->session, Guarded([this](const ClientResult<api::Session>& r) {
-        if (r.ok()) {
-            Remember(r.value);
-            events_.resumed(r.value);
-            return;
-        }
-        if (r.status == 401) {
-            // Ended (expired, signed out elsewhere, a new password): sign in anew.
-            ForgetSession();
-            Fallback(file_.Find(HostKey()));
-            return;
-        }
-        events_.failed(ChainTexts::Trouble(r.status, r.error, r.message, connection_.embedded()));
-    }));
+    connection_.ResumeSession(
+        remembered->session, Guarded([this](const ClientResult<api::Session>& r) {
+            if (r.ok()) {
+                Remember(r.value);
+                events_.resumed(r.value);
+                return;
+            }
+            if (r.status == 401) {
+                // Ended (expired, signed out elsewhere, a new password): sign in anew.
+                ForgetSession();
+                Fallback(file_.Find(HostKey()));
+                return;
+            }
+            events_.failed(ChainTexts::Trouble(r.status, r.error, r.message, connection_.embedded()));
+        }));
 }
 
 void DesktopSignIn::Fallback(const RememberedSignIn* remembered) {
@@ -123,30 +124,31 @@ void DesktopSignIn::CreateMachineAccount() {
     file_.Remember(HostKey(), RememberedSignIn{name_, {}, name_, {}, 0, password_, false});
     Save();
     connection_.CreateAccount(name_, password_, name_, Guarded([this](const ClientResult<api::AccountCreated>& r) {
-        // A name already taken is this account when an earlier reply was lost on the way.
-        if (r.ok() || r.error == "name_taken") {
-            Code(name_, password_);
-            return;
-        }
-        events_.failed(ChainTexts::SignInTrouble(r.status, r.error, r.retryAfterSeconds));
-    }));
+                                  // A name already taken is this account when an earlier reply was lost on the way.
+                                  if (r.ok() || r.error == "name_taken") {
+                                      Code(name_, password_);
+                                      return;
+                                  }
+                                  events_.failed(ChainTexts::SignInTrouble(r.status, r.error, r.retryAfterSeconds));
+                              }));
 }
 
 void DesktopSignIn::RecoverMachineAccount(const std::string& uid) {
     machine_ = true;
     password_ = RandomText(32);
-    connection_.ResetEmbeddedPassword(uid, password_, Guarded([this](const std::string& name) {
-        if (name.empty()) {
-            // Not an account of this host after all: the save gets its own account, and the
-            // chain says that the save belonged to another one.
-            CreateMachineAccount();
-            return;
-        }
-        name_ = name;
-        file_.Remember(HostKey(), RememberedSignIn{name_, {}, name_, {}, 0, password_, false});
-        Save();
-        Code(name_, password_);
-    }));
+    connection_.ResetEmbeddedPassword(
+        uid, password_, Guarded([this](const std::string& name) {
+            if (name.empty()) {
+                // Not an account of this host after all: the save gets its own account, and the
+                // chain says that the save belonged to another one.
+                CreateMachineAccount();
+                return;
+            }
+            name_ = name;
+            file_.Remember(HostKey(), RememberedSignIn{name_, {}, name_, {}, 0, password_, false});
+            Save();
+            Code(name_, password_);
+        }));
 }
 
 void DesktopSignIn::SignIn(const std::string& name, const std::string& password) {
@@ -159,13 +161,13 @@ void DesktopSignIn::CreateAccount(const std::string& name, const std::string& pa
     name_ = name;
     password_ = password;
     connection_.CreateAccount(name, password, name, Guarded([this](const ClientResult<api::AccountCreated>& r) {
-        if (!r.ok()) {
-            WipeSecret(password_);
-            events_.failed(ChainTexts::SignInTrouble(r.status, r.error, r.retryAfterSeconds));
-            return;
-        }
-        Code(name_, password_);
-    }));
+                                  if (!r.ok()) {
+                                      WipeSecret(password_);
+                                      events_.failed(ChainTexts::SignInTrouble(r.status, r.error, r.retryAfterSeconds));
+                                      return;
+                                  }
+                                  Code(name_, password_);
+                              }));
 }
 
 void DesktopSignIn::UseMachineAccount() {
@@ -189,14 +191,14 @@ void DesktopSignIn::Code(const std::string& name, const std::string& password) {
     if (&name != &name_) name_ = name;
     if (&password != &password_) password_ = password;
     connection_.RequestCode(name_, password_, Guarded([this](const ClientResult<api::AuthCode>& r) {
-        if (r.ok()) {
-            events_.code(r.value.code);
-            return;
-        }
-        // A refused password is not kept; a machine account's own is in the sealed file.
-        WipeSecret(password_);
-        events_.failed(ChainTexts::SignInTrouble(r.status, r.error, r.retryAfterSeconds));
-    }));
+                                if (r.ok()) {
+                                    events_.code(r.value.code);
+                                    return;
+                                }
+                                // A refused password is not kept; a machine account's own is in the sealed file.
+                                WipeSecret(password_);
+                                events_.failed(ChainTexts::SignInTrouble(r.status, r.error, r.retryAfterSeconds));
+                            }));
 }
 
 void DesktopSignIn::Remember(const api::Session& session) {

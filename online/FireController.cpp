@@ -37,8 +37,8 @@ void FireController::CheckServices() {
         return;
     }
     const bool embedded = connection->embedded();
-    connection->CheckHealth([self = engine::Ref<FireController>(this), embedded](
-                                const server::ClientResult<server::api::Health>& r) {
+    connection->CheckHealth([self = engine::Ref<FireController>(this),
+                             embedded](const server::ClientResult<server::api::Health>& r) {
         FireController* me = self.Get();
         if (!me) return;
         if (r.ok() && r.value.status == "ok") {

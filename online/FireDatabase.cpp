@@ -46,12 +46,14 @@ void FireDatabase::Load(const engine::ContentReader& r) {
 void FireDatabase::Awake() {
     for (auto* b : {blockQuit_.Get(), updateQuit_.Get(), uidQuit_.Get()})
         if (b) b->onClick.AddListener(*this, [] { engine::Application::Quit(); });
-    if (auto* b = updateButton_.Get()) b->onClick.AddListener(*this, [] {
-        if (SystemCheck* gate = SystemCheck::Instance()) gate->UpdateLink();
-    });
-    if (auto* b = uidContinue_.Get()) b->onClick.AddListener(*this, [this] {
-        if (engine::GameObject* p = uidPanel.Get()) p->SetActive(false);
-    });
+    if (auto* b = updateButton_.Get())
+        b->onClick.AddListener(*this, [] {
+            if (SystemCheck* gate = SystemCheck::Instance()) gate->UpdateLink();
+        });
+    if (auto* b = uidContinue_.Get())
+        b->onClick.AddListener(*this, [this] {
+            if (engine::GameObject* p = uidPanel.Get()) p->SetActive(false);
+        });
     if (persistence::DevelopmentMode::IsOn())
         if (persistence::Database* db = persistence::Database::Instance()) db->DataLoad();
 }
@@ -131,8 +133,8 @@ void FireDatabase::BlockCheck() {
     // Outside development mode the check needs a signed-in account.
     if (!play || !connection || (!persistence::DevelopmentMode::IsOn() && !play->user)) return;
     const std::string uid = play->uid;
-    connection->Read("banned/" + uid, [self = engine::Ref<FireDatabase>(this), uid](
-                                          const server::ClientResult<platform::DocumentSnapshot>& r) {
+    connection->Read("banned/" + uid, [self = engine::Ref<FireDatabase>(this),
+                                       uid](const server::ClientResult<platform::DocumentSnapshot>& r) {
         FireDatabase* me = self.Get();
         if (!me) return;
         // Without a session (development mode) the host is not asked: no block is known.
@@ -145,21 +147,21 @@ void FireDatabase::BlockCheck() {
 void FireDatabase::VersionCheck() {
     HostConnection* connection = Services::Connection();
     if (!connection) return;
-    connection->Read("version/version", [self = engine::Ref<FireDatabase>(this)](
-                                            const server::ClientResult<platform::DocumentSnapshot>& r) {
-        FireDatabase* me = self.Get();
-        if (!me || r.error == HostConnection::kNotSignedIn) return;
-        if (me->Failed(r, &FireDatabase::VersionCheck)) return;
-        // A missing document, or one that holds no version text, leaves the status as it is.
-        if (!r.value.exists) return;
-        const std::string& own = engine::Application::version();
-        switch (VersionRule::Judge(own, r.value.fields)) {
-            case VersionRule::Verdict::Passes: me->version = own; break;
-            case VersionRule::Verdict::TooOld: break;
-            case VersionRule::Verdict::Unusable: return;
-        }
-        me->versionCheck = true;
-    });
+    connection->Read("version/version",
+                     [self = engine::Ref<FireDatabase>(this)](const server::ClientResult<platform::DocumentSnapshot>& r) {
+                         FireDatabase* me = self.Get();
+                         if (!me || r.error == HostConnection::kNotSignedIn) return;
+                         if (me->Failed(r, &FireDatabase::VersionCheck)) return;
+                         // A missing document, or one that holds no version text, leaves the status as it is.
+                         if (!r.value.exists) return;
+                         const std::string& own = engine::Application::version();
+                         switch (VersionRule::Judge(own, r.value.fields)) {
+                             case VersionRule::Verdict::Passes: me->version = own; break;
+                             case VersionRule::Verdict::TooOld: break;
+                             case VersionRule::Verdict::Unusable: return;
+                         }
+                         me->versionCheck = true;
+                     });
 }
 
 void FireDatabase::ClaimSave() {

@@ -22,17 +22,17 @@ void FireMessage::Update() {
     asked_ = true;
     const std::string token = play->PushToken();
     if (token.empty()) return;
-    connection->RegisterPush(token, [self = engine::Ref<FireMessage>(this), token](
-                                        const server::ClientResult<server::NoValue>& r) {
-        FireMessage* me = self.Get();
-        if (!me) return;
-        if (!r.ok()) {
-            core::Debug::Log("push: the registration was not taken (" + r.error + ")");
-            return;
-        }
-        me->registered_ = true;
-        me->OnTokenReceived(token);
-    });
+    connection->RegisterPush(
+        token, [self = engine::Ref<FireMessage>(this), token](const server::ClientResult<server::NoValue>& r) {
+            FireMessage* me = self.Get();
+            if (!me) return;
+            if (!r.ok()) {
+                core::Debug::Log("push: the registration was not taken (" + r.error + ")");
+                return;
+            }
+            me->registered_ = true;
+            me->OnTokenReceived(token);
+        });
 }
 
 void FireMessage::OnTokenReceived(const std::string& token) {

@@ -56,10 +56,11 @@ void FirePlay::Load(const engine::ContentReader& r) {
 }
 
 void FirePlay::Awake() {
-    if (auto* b = loginRetry_.Get()) b->onClick.AddListener(*this, [this] {
-        Show(loginPanel.Get(), false);
-        Begin();
-    });
+    if (auto* b = loginRetry_.Get())
+        b->onClick.AddListener(*this, [this] {
+            Show(loginPanel.Get(), false);
+            Begin();
+        });
     if (auto* b = authRetry_.Get()) b->onClick.AddListener(*this, [this] { AuthLoginButton(); });
     for (auto* b : {loginQuit_.Get(), authQuit_.Get()})
         if (b) b->onClick.AddListener(*this, [this] { Quit(); });
@@ -156,21 +157,21 @@ void FirePlay::MoveLocalDocuments(const std::string& account) {
     HostConnection* connection = Services::Connection();
     if (!connection || dataDir.empty() || !LocalDocuments::Waiting(dataDir)) return;
     auto moved = std::make_shared<LocalDocuments::Moved>();
-    connection->Run([dataDir, account, moved](server::ServicesClient& client) {
-        *moved = LocalDocuments::Move(dataDir, account, client);
-    },
-                    [moved] {
-                        if (moved->done)
-                            engine::Log::Info("services: moved " + std::to_string(moved->documents) +
-                                              " documents of this computer into the account");
-                        if (moved->refused > 0)
-                            engine::Log::Warning("services: " + std::to_string(moved->refused) +
-                                                 " documents of this computer were not taken by the host; they stay in " +
-                                                 LocalDocuments::kMovedFileName);
-                        if (!moved->error.empty())
-                            engine::Log::Warning("services: the documents of this computer were not moved yet: " +
-                                                 moved->error);
-                    });
+    connection->Run(
+        [dataDir, account, moved](server::ServicesClient& client) {
+            *moved = LocalDocuments::Move(dataDir, account, client);
+        },
+        [moved] {
+            if (moved->done)
+                engine::Log::Info("services: moved " + std::to_string(moved->documents) +
+                                  " documents of this computer into the account");
+            if (moved->refused > 0)
+                engine::Log::Warning("services: " + std::to_string(moved->refused) +
+                                     " documents of this computer were not taken by the host; they stay in " +
+                                     LocalDocuments::kMovedFileName);
+            if (!moved->error.empty())
+                engine::Log::Warning("services: the documents of this computer were not moved yet: " + moved->error);
+        });
 }
 
 void FirePlay::SignInWith(const std::string& name, const std::string& password) {

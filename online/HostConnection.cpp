@@ -230,7 +230,8 @@ void HostConnection::AdRewarded(std::string id, std::string app, std::string uni
 }
 
 void HostConnection::CheckHealth(Done<api::Health> done) {
-    Request<api::Health>(true, false, [](server::ServicesClient& c) { return c.Health(); }, std::move(done));
+    Request<api::Health>(
+        true, false, [](server::ServicesClient& c) { return c.Health(); }, std::move(done));
 }
 
 void HostConnection::CreateAccount(std::string name, std::string password, std::string displayName,
@@ -294,8 +295,7 @@ void HostConnection::CloseSession(Done<server::NoValue> done) {
 
 void HostConnection::RegisterPush(std::string token, Done<server::NoValue> done) {
     Request<server::NoValue>(
-        true, true,
-        [token = std::move(token)](server::ServicesClient& c) { return c.RegisterPush(token, "desktop"); },
+        true, true, [token = std::move(token)](server::ServicesClient& c) { return c.RegisterPush(token, "desktop"); },
         std::move(done));
 }
 
@@ -334,13 +334,15 @@ void HostConnection::SendHeld() {
         }
         if (ok) ++sent;
         else if (keep) unsent.push_back(std::move(e));
-        else Log("services: the host refused what waited (" + (e.event.empty() ? "set " + e.path : "event " + e.event) +
-                 "): " + why);
+        else
+            Log("services: the host refused what waited (" + (e.event.empty() ? "set " + e.path : "event " + e.event) +
+                "): " + why);
     }
     const bool stillWaiting = !unsent.empty();
     outbox_->PutBack(std::move(unsent));
     if (sent > 0) Log("services: sent " + std::to_string(sent) + " events and writes that waited");
-    if (stillWaiting) Log("services: " + std::to_string(outbox_->size()) + " events and writes still wait for the host");
+    if (stillWaiting)
+        Log("services: " + std::to_string(outbox_->size()) + " events and writes still wait for the host");
     NoteOutbox();
 }
 
@@ -357,8 +359,7 @@ void HostConnection::AddEvent(std::string name, nlohmann::json params) {
         if (r.ok()) return;
         if (Keep(r, [&](Outbox& o) { o.HoldEvent(uid_, name, params); }))
             Log("analytics: event " + name + " not taken yet (" + FailureText(r) + "); kept to send again");
-        else
-            Log("analytics: event " + name + " failed: " + FailureText(r));
+        else Log("analytics: event " + name + " failed: " + FailureText(r));
         NoteOutbox();
     });
 }

@@ -21,10 +21,10 @@ public:
     static constexpr const char* kMovedFileName = "documents.migrated.db";
 
     struct Moved {
-        bool done = false;   ///< every document is on the host and the file was renamed
-        int documents = 0;   ///< documents written to the host
-        int refused = 0;     ///< documents the host would not take (left in the kept file)
-        std::string error;   ///< why the move stopped, when it did
+        bool done = false;  ///< every document is on the host and the file was renamed
+        int documents = 0;  ///< documents written to the host
+        int refused = 0;    ///< documents the host would not take (left in the kept file)
+        std::string error;  ///< why the move stopped, when it did
     };
 
     /// True while the data folder holds a local document file still to be moved.

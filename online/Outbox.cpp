@@ -80,7 +80,8 @@ void Outbox::Forget(const std::string& path) {
 }
 
 bool Outbox::HasFor(const std::string& uid) const {
-    return !uid.empty() && std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return MayGoWith(e, uid); });
+    return !uid.empty() &&
+           std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return MayGoWith(e, uid); });
 }
 
 std::vector<Outbox::Entry> Outbox::TakeFor(const std::string& uid) {

@@ -19,9 +19,9 @@ namespace online {
 class Outbox {
 public:
     struct Entry {
-        std::string uid;   ///< the account it belongs to ("" for an event made before any sign-in)
-        std::string event; ///< an analytics event's name, or ""
-        std::string path;  ///< a document write's path, or ""
+        std::string uid;      ///< the account it belongs to ("" for an event made before any sign-in)
+        std::string event;    ///< an analytics event's name, or ""
+        std::string path;     ///< a document write's path, or ""
         nlohmann::json body;  ///< the event's parameters, or the document's fields
     };
     static constexpr const char* kFileName = "services.outbox";

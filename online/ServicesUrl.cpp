@@ -46,8 +46,8 @@ std::optional<ServicesUrl> ServicesUrl::Parse(std::string_view text, std::string
         }
         hasPort = !after.empty();
         if (hasPort) port = after.substr(1);
-        if (host.size() < 3 || host.substr(1, host.size() - 2).find_first_not_of("0123456789abcdefABCDEF:.") !=
-                                   std::string_view::npos) {
+        if (host.size() < 3 ||
+            host.substr(1, host.size() - 2).find_first_not_of("0123456789abcdefABCDEF:.") != std::string_view::npos) {
             error = "the services address has a malformed IPv6 address";
             return std::nullopt;
         }

@@ -24,15 +24,15 @@ void SignInPanel::Load(const engine::ContentReader& r) {
 void SignInPanel::Awake() {
     if (auto* b = signInButton_.Get()) b->onClick.AddListener(*this, [this] { Submit(false); });
     if (auto* b = createButton_.Get()) b->onClick.AddListener(*this, [this] { Submit(true); });
-    if (auto* b = machineButton_.Get()) b->onClick.AddListener(*this, [this] {
-        Close();
-        if (FirePlay* play = FirePlay::Instance()) play->UseMachineAccount();
-    });
+    if (auto* b = machineButton_.Get())
+        b->onClick.AddListener(*this, [this] {
+            Close();
+            if (FirePlay* play = FirePlay::Instance()) play->UseMachineAccount();
+        });
     if (auto* b = quitButton_.Get()) b->onClick.AddListener(*this, [] { engine::Application::Quit(); });
     // From the keyboard: Enter in the name goes on to the password, Enter there signs in.
-    if (auto* f = nameField_.Get()) f->onEnter.AddListener(*this, [this](const std::string&) {
-        Focus(passwordField_.Get());
-    });
+    if (auto* f = nameField_.Get())
+        f->onEnter.AddListener(*this, [this](const std::string&) { Focus(passwordField_.Get()); });
     if (auto* f = passwordField_.Get()) f->onEnter.AddListener(*this, [this](const std::string&) { Submit(false); });
 }
 

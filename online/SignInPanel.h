@@ -5,8 +5,8 @@
 // computer's account. Names and passwords are checked against the host's rules before
 // anything is sent, with the problem said on the panel. It opens with the caret in the first
 // empty field; Enter moves from the name to the password and signs in from there, Tab, the
-// arrows and the gamepad move between the fields and buttons, and a touch or click picks one. The password field shows dots, and
-// what was typed into it is cleared whenever the panel closes.
+// arrows and the gamepad move between the fields and buttons, and a touch or click picks one. The password field shows
+// dots, and what was typed into it is cleared whenever the panel closes.
 #include <string>
 
 #include "engine/Component.h"

@@ -41,13 +41,14 @@ void SignOutButton::Update() {
 void SignOutButton::ShowLabel() {
     const bool ko = core::PlayerLanguage::IsKorean();
     if (auto* text = label_.Get())
-        text->text = confirming_ ? (ko ? "한 번 더 누르면 로그아웃" : "Press again to sign out") : (ko ? "로그아웃" : "Sign out");
+        text->text = confirming_ ? (ko ? "한 번 더 누르면 로그아웃" : "Press again to sign out")
+                                 : (ko ? "로그아웃" : "Sign out");
     if (auto* text = accountLine_.Get()) {
         const Account* account = Services::CurrentAccount();
         const std::string name = account ? account->displayName : std::string();
         text->text = name.empty() ? (ko ? "로그인되지 않음" : "Not signed in")
-                     : ko          ? name + " 계정으로 로그인됨"
-                                   : "Signed in as " + name;
+                     : ko         ? name + " 계정으로 로그인됨"
+                                  : "Signed in as " + name;
     }
     if (auto* b = GetComponent<engine::ui::Button>()) {
         const Account* account = Services::CurrentAccount();

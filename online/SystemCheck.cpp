@@ -51,9 +51,7 @@ void SystemCheck::OnDisable() {
     holdsTime_ = false;
 }
 
-void SystemCheck::Quit() {
-    engine::Application::Quit();
-}
+void SystemCheck::Quit() { engine::Application::Quit(); }
 
 void SystemCheck::UpdateLink() { engine::Application::OpenURL(storePage); }
 

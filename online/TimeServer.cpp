@@ -81,8 +81,8 @@ void TimeServer::Resume() {
     if (isActiveAndEnabled()) StartWorker(true);
 }
 
-void TimeServer::Work(const std::vector<TimeServerAddress>& servers, const Timings& t,
-                      const platform::StopSignal& stop, bool waitFirst) {
+void TimeServer::Work(const std::vector<TimeServerAddress>& servers, const Timings& t, const platform::StopSignal& stop,
+                      bool waitFirst) {
     if (waitFirst && stop.WaitFor(t.interval)) return;
     for (;;) {
         Attempt(servers, t, stop);

@@ -4,12 +4,8 @@
 
 namespace persistence {
 
-CloudSaveState& CloudSaveState::Current() {
-    return engine::Engine::Current().Service<CloudSaveState>();
-}
+CloudSaveState& CloudSaveState::Current() { return engine::Engine::Current().Service<CloudSaveState>(); }
 
-bool CloudSaveState::SavesOff() {
-    return engine::Engine::HasCurrent() && Current().dontSave;
-}
+bool CloudSaveState::SavesOff() { return engine::Engine::HasCurrent() && Current().dontSave; }
 
 }  // namespace persistence

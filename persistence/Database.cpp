@@ -26,8 +26,7 @@ std::int64_t ParseExp(const std::string& text) {
 
 template <std::size_t N>
 void LoadSlotArray(std::array<std::int32_t, N>& values, int slot, const char* name) {
-    for (std::size_t i = 0; i < N; ++i)
-        values[i] = Prefs::GetInt(SaveKeys::Slot(slot, name, static_cast<int>(i)));
+    for (std::size_t i = 0; i < N; ++i) values[i] = Prefs::GetInt(SaveKeys::Slot(slot, name, static_cast<int>(i)));
 }
 
 }  // namespace

@@ -8,8 +8,6 @@ bool DevelopmentMode::IsOn() {
     return engine::Engine::HasCurrent() && engine::Engine::Current().Service<DevelopmentMode>().on;
 }
 
-void DevelopmentMode::Set(bool on) {
-    engine::Engine::Current().Service<DevelopmentMode>().on = on;
-}
+void DevelopmentMode::Set(bool on) { engine::Engine::Current().Service<DevelopmentMode>().on = on; }
 
 }  // namespace persistence

@@ -43,9 +43,7 @@ void ItemDatabase::Awake() {
     ItemDB();
 }
 
-void ItemDatabase::ItemDB() {
-    itemDB = items::ItemCatalogue::Current();
-}
+void ItemDatabase::ItemDB() { itemDB = items::ItemCatalogue::Current(); }
 
 items::Items* ItemDatabase::FindRecord(std::vector<items::Items>& list, int key) {
     // Keys are unique and equal to list positions, or one more while DataDelete closes a
@@ -113,9 +111,7 @@ void ItemDatabase::DataLoad(std::vector<items::Items>& list, int key) {
     list.emplace_back(key, _data);
 }
 
-void ItemDatabase::DataReset() {
-    _data.fill(0);
-}
+void ItemDatabase::DataReset() { _data.fill(0); }
 
 void ItemDatabase::DataReset(int key) {
     if (items::Items* record = FindRecord(itemList, key)) {
@@ -133,9 +129,7 @@ void ItemDatabase::DataReset2() {
     _data = itemTemp.front().StoredFields();
 }
 
-void ItemDatabase::DatabaseSave() {
-    DataSave(itemList, static_cast<int>(itemList.size()), true, false);
-}
+void ItemDatabase::DatabaseSave() { DataSave(itemList, static_cast<int>(itemList.size()), true, false); }
 
 void ItemDatabase::DatabaseSave(int key) {
     if (!FindRecord(itemList, key)) {

@@ -18,17 +18,11 @@ std::string SaveKeys::Decimal(std::int64_t value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string SaveKeys::Account(std::string_view name) {
-    return Lower(name);
-}
+std::string SaveKeys::Account(std::string_view name) { return Lower(name); }
 
-std::string SaveKeys::Account(std::string_view name, int index) {
-    return Lower(name) + "_" + Decimal(index);
-}
+std::string SaveKeys::Account(std::string_view name, int index) { return Lower(name) + "_" + Decimal(index); }
 
-std::string SaveKeys::Slot(int slot, std::string_view name) {
-    return Decimal(slot) + "_" + Lower(name);
-}
+std::string SaveKeys::Slot(int slot, std::string_view name) { return Decimal(slot) + "_" + Lower(name); }
 
 std::string SaveKeys::Slot(int slot, std::string_view name, int index) {
     return Decimal(slot) + "_" + Lower(name) + "_" + Decimal(index);

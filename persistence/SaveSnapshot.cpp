@@ -60,8 +60,8 @@ bool SaveSnapshot::Restore(const nlohmann::json& snapshot, platform::PreferenceS
         const bool shaped = e.is_array() && e.size() == 3 && e[0].is_string() && e[1].is_string();
         const std::string type = shaped ? e[1].get<std::string>() : "";
         float ignored = 0.0f;
-        const bool valid = shaped && ((type == "i" && e[2].is_number_integer() && e[2].get<std::int64_t>() >= INT32_MIN &&
-                                       e[2].get<std::int64_t>() <= INT32_MAX) ||
+        const bool valid = shaped && ((type == "i" && e[2].is_number_integer() &&
+                                       e[2].get<std::int64_t>() >= INT32_MIN && e[2].get<std::int64_t>() <= INT32_MAX) ||
                                       (type == "f" && e[2].is_string() && BitsFloat(e[2].get<std::string>(), ignored)) ||
                                       (type == "s" && e[2].is_string()));
         if (!valid) {

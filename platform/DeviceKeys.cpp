@@ -98,7 +98,7 @@ DeviceKeys::LoadResult DeviceKeys::Load(const std::filesystem::path& path, bool 
     }
     std::unique_ptr<DeviceKeys> keys(new DeviceKeys());
     randombytes_buf(keys->noncePrefix_.data(), keys->noncePrefix_.size());
-    struct stat st{};
+    struct stat st {};
     const bool exists = ::lstat(path.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) {
         result.state = FileState::Unreadable;
@@ -142,10 +142,10 @@ void DeviceKeys::ReadFile(const std::filesystem::path& path, DeviceKeys& keys, L
         const int error = errno;
         // O_NOFOLLOW refuses a link with ELOOP: a key file is never a link.
         if (error == ELOOP) return fail(FileState::Damaged, "the key file " + path.string() + " is not a file");
-        return fail(FileState::Unreadable, "the key file " + path.string() + " cannot be read (" + ErrnoText(error) + ")",
-                    error);
+        return fail(FileState::Unreadable,
+                    "the key file " + path.string() + " cannot be read (" + ErrnoText(error) + ")", error);
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return fail(FileState::Damaged, "the key file " + path.string() + " is not a file");
     const auto size = static_cast<std::size_t>(st.st_size);
@@ -159,19 +159,21 @@ void DeviceKeys::ReadFile(const std::filesystem::path& path, DeviceKeys& keys, L
         const ssize_t n = ::read(f.fd, buffer.bytes + got, size - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0)
-            return fail(FileState::Unreadable, "the key file " + path.string() + " cannot be read (" + ErrnoText(errno) + ")",
-                        errno);
+            return fail(FileState::Unreadable,
+                        "the key file " + path.string() + " cannot be read (" + ErrnoText(errno) + ")", errno);
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
     const bool legacy = size == kLegacyFileBytes;
     if (got != size || std::memcmp(buffer.bytes, legacy ? kLegacyMagic : kMagic, sizeof(kMagic)) != 0)
-        return fail(FileState::Damaged, "the key file " + path.string() + " is not a key file of this game (it is damaged)");
+        return fail(FileState::Damaged,
+                    "the key file " + path.string() + " is not a key file of this game (it is damaged)");
     if (!legacy) {
         unsigned char digest[kDigestBytes];
         Digest(buffer.bytes, kLegacyFileBytes, digest);
         const bool whole = sodium_memcmp(digest, buffer.bytes + kLegacyFileBytes, kDigestBytes) == 0;
-        if (!whole) return fail(FileState::Damaged, "the key file " + path.string() + " fails its own check (it is damaged)");
+        if (!whole)
+            return fail(FileState::Damaged, "the key file " + path.string() + " fails its own check (it is damaged)");
     }
     std::memcpy(keys.sealKey_.data(), buffer.bytes + sizeof(kMagic), kKeyBytes);
     std::memcpy(keys.hashKey_.data(), buffer.bytes + sizeof(kMagic) + kKeyBytes, kKeyBytes);

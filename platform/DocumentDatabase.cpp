@@ -12,9 +12,7 @@ constexpr const char* kServerTimestampKey = "$serverTimestamp";
 constexpr const char* kTimestampKey = "$timestamp";
 }  // namespace
 
-nlohmann::json DocumentDatabase::ServerTimestamp() {
-    return nlohmann::json{{kServerTimestampKey, true}};
-}
+nlohmann::json DocumentDatabase::ServerTimestamp() { return nlohmann::json{{kServerTimestampKey, true}}; }
 
 bool DocumentDatabase::IsServerTimestamp(const nlohmann::json& value) {
     if (!value.is_object() || value.size() != 1) return false;
@@ -22,9 +20,7 @@ bool DocumentDatabase::IsServerTimestamp(const nlohmann::json& value) {
     return it != value.end() && *it == true;
 }
 
-nlohmann::json DocumentDatabase::Timestamp(std::int64_t ms) {
-    return nlohmann::json{{kTimestampKey, ms}};
-}
+nlohmann::json DocumentDatabase::Timestamp(std::int64_t ms) { return nlohmann::json{{kTimestampKey, ms}}; }
 
 bool DocumentDatabase::IsTimestamp(const nlohmann::json& value) {
     if (!value.is_object() || value.size() != 1) return false;

@@ -42,8 +42,6 @@ std::optional<DocumentPath> DocumentPath::Parse(std::string_view text) {
     return p;
 }
 
-bool DocumentPath::IsCollection(std::string_view text) {
-    return CountValidSegments(text) % 2 == 1;
-}
+bool DocumentPath::IsCollection(std::string_view text) { return CountValidSegments(text) % 2 == 1; }
 
 }  // namespace platform

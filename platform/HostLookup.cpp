@@ -99,12 +99,9 @@ HostLookupResult LookupHost(const std::string& host, std::uint16_t port, SteadyT
         return {NetResult::Failure("look up " + host + ": " + e.what()), {}};
     }
     switch (WaitForSocket(pending->finished.fd(), POLLIN, deadline, stop)) {
-        case SocketReady::Stopped:
-            return {NetResult::Abandoned(), {}};
-        case SocketReady::TimedOut:
-            return {NetResult::OutOfTime("look up " + host + ": no answer in time"), {}};
-        case SocketReady::Ready:
-            break;
+        case SocketReady::Stopped: return {NetResult::Abandoned(), {}};
+        case SocketReady::TimedOut: return {NetResult::OutOfTime("look up " + host + ": no answer in time"), {}};
+        case SocketReady::Ready: break;
     }
     if (!pending->finished.raised()) return {NetResult::Failure("look up " + host + ": wait failed"), {}};
     std::lock_guard lock(pending->mutex);

@@ -112,10 +112,8 @@ bool PreferenceStore::Impl::MayWrite() {
 
 void PreferenceStore::Impl::Change(std::string_view key, std::optional<PreferenceValue> value) {
     if (!MayWrite()) return;
-    if (const auto it = pending.find(key); it != pending.end())
-        it->second = std::move(value);
-    else
-        pending.emplace(std::string(key), std::move(value));
+    if (const auto it = pending.find(key); it != pending.end()) it->second = std::move(value);
+    else pending.emplace(std::string(key), std::move(value));
 }
 
 void PreferenceStore::Impl::RequestCommit() {
@@ -209,7 +207,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenCopy(const fs::path& dataD
     return keys ? OpenFileReadOnly(copy, std::move(keys)) : nullptr;
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::OpenFileReadOnly(const fs::path& file, std::unique_ptr<DeviceKeys> keys) {
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenFileReadOnly(const fs::path& file,
+                                                                   std::unique_ptr<DeviceKeys> keys) {
     auto opened = SqliteDatabase::Open(file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
     if (!opened.db || !StoreFile::KeyOpens(*opened.db, *keys)) return nullptr;
     auto impl = std::make_unique<Impl>();
@@ -277,8 +276,8 @@ PreferenceStore::OpenResult PreferenceStore::OpenStore(const fs::path& dataDir, 
         result.status = StoreOpenStatus::Unopenable;
         result.fault = StoreFault::IoError;
         result.file = impl->path;
-        result.message = "The save file " + impl->path.string() + " cannot be used (" +
-                         impl->file->db().ErrorMessage() + ").";
+        result.message =
+            "The save file " + impl->path.string() + " cannot be used (" + impl->file->db().ErrorMessage() + ").";
         return result;
     }
     if (!options.readOnly) {
@@ -323,7 +322,7 @@ float PreferenceStore::GetFloat(std::string_view key, float fallback) {
 std::string PreferenceStore::GetString(std::string_view key, std::string fallback) {
     auto value = impl_->Read(key);
     return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(std::move(*value))
-                                                                 : std::move(fallback);
+                                                                : std::move(fallback);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) { return impl_->Read(key).has_value(); }
@@ -417,18 +416,14 @@ void PreferenceStore::BackUpNewProgress() {
 
 PreferenceStore::AtomicGroup::AtomicGroup(PreferenceStore& store) : store_(store) { store_.impl_->BeginGroup(); }
 
-PreferenceStore::AtomicGroup::~AtomicGroup() {
-    store_.impl_->EndGroup(std::uncaught_exceptions() > uncaughtAtStart_);
-}
+PreferenceStore::AtomicGroup::~AtomicGroup() { store_.impl_->EndGroup(std::uncaught_exceptions() > uncaughtAtStart_); }
 
 std::vector<std::pair<std::string, PreferenceValue>> PreferenceStore::Dump() {
     std::map<std::string, PreferenceValue> entries;
     if (!impl_->pendingClearAll) entries = impl_->file->ReadAll();
     for (const auto& [key, value] : impl_->pending) {
-        if (value)
-            entries.insert_or_assign(key, *value);
-        else
-            entries.erase(key);
+        if (value) entries.insert_or_assign(key, *value);
+        else entries.erase(key);
     }
     return {std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end())};
 }

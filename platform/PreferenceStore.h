@@ -65,10 +65,10 @@ public:
 
     struct OpenResult {
         StoreOpenStatus status = StoreOpenStatus::Ok;
-        StoreFault fault = StoreFault::None;     ///< what is wrong when not Ok
-        std::unique_ptr<PreferenceStore> store;  ///< set only when status is Ok
-        std::string message;                     ///< plain-words English explanation when not Ok
-        std::filesystem::path file;              ///< the file or folder at fault
+        StoreFault fault = StoreFault::None;         ///< what is wrong when not Ok
+        std::unique_ptr<PreferenceStore> store;      ///< set only when status is Ok
+        std::string message;                         ///< plain-words English explanation when not Ok
+        std::filesystem::path file;                  ///< the file or folder at fault
         std::vector<std::filesystem::path> backups;  ///< good copies, newest first, the kept copy last
         /// A copy of the key file that opens the save, offered when the key file is at fault;
         /// RestoreBackup puts it back.

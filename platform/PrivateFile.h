@@ -15,9 +15,9 @@ namespace platform {
 class PrivateFile {
 public:
     struct ReadResult {
-        bool exists = false;              ///< a file is there (false: none, or unreadable)
+        bool exists = false;               ///< a file is there (false: none, or unreadable)
         std::vector<unsigned char> bytes;  ///< its bytes, when read
-        std::string error;                ///< why it could not be read ("" when read or absent)
+        std::string error;                 ///< why it could not be read ("" when read or absent)
     };
 
     /// Replaces `path` with `bytes` (mode 0600). The reason on failure, `path` untouched.

@@ -36,9 +36,7 @@ constexpr const char* kByFieldDesc =
     "SELECT d.id, d.data FROM document_fields AS f CROSS JOIN documents AS d ON d.path = f.path"
     " WHERE f.collection = ?1 AND f.field = ?2 ORDER BY f.value DESC, f.path DESC LIMIT ?3";
 
-DocumentResult Fail(std::string error) {
-    return DocumentResult{false, std::move(error)};
-}
+DocumentResult Fail(std::string error) { return DocumentResult{false, std::move(error)}; }
 
 }  // namespace
 
@@ -237,9 +235,7 @@ StoredRead SqliteDocumentStore::GetStored(std::string_view path) {
     return read;
 }
 
-DocumentSnapshot SqliteDocumentStore::Get(std::string_view path) {
-    return DocumentDatabase::Parsed(GetStored(path));
-}
+DocumentSnapshot SqliteDocumentStore::Get(std::string_view path) { return DocumentDatabase::Parsed(GetStored(path)); }
 
 DocumentResult SqliteDocumentStore::Delete(std::string_view path) {
     const auto p = DocumentPath::Parse(path);

@@ -22,9 +22,9 @@ public:
     enum class Health { Ok, NotADatabase, Damaged, Unreadable };
     struct CheckResult {
         Health health = Health::Ok;
-        std::string detail;    ///< SQLite's first complaint when not Ok
-        int code = 0;          ///< SQLite's result code when Unreadable
-        int systemErrno = 0;   ///< the system's error number behind it, if any
+        std::string detail;   ///< SQLite's first complaint when not Ok
+        int code = 0;         ///< SQLite's result code when Unreadable
+        int systemErrno = 0;  ///< the system's error number behind it, if any
     };
     /// Runs `PRAGMA integrity_check` on `db` (reads every page; about a millisecond for a
     /// player's store, see bench_store).
@@ -71,7 +71,8 @@ public:
                                                    const std::filesystem::path& backup);
     /// Renames `path` to `<stem>.damaged-<UTC time><extension>` beside it (a free name) and
     /// returns the new path, or the error.
-    static std::optional<std::string> SetAside(const std::filesystem::path& path, std::filesystem::path* setAside = nullptr);
+    static std::optional<std::string> SetAside(const std::filesystem::path& path,
+                                               std::filesystem::path* setAside = nullptr);
 };
 
 }  // namespace platform

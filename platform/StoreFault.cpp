@@ -69,7 +69,7 @@ StoreFault StoreFaultFromSqlite(int code, int systemErrno) {
 
 StoreFault RefineWriteFault(StoreFault fault, const std::string& folder) {
     if (fault != StoreFault::IoError) return fault;
-    struct statvfs disk{};
+    struct statvfs disk {};
     if (::statvfs(folder.c_str(), &disk) == 0) {
         if (disk.f_flag & ST_RDONLY) return StoreFault::ReadOnly;
         if (disk.f_bavail == 0) return StoreFault::DiskFull;

@@ -64,10 +64,8 @@ bool InsertMeta(SqliteDatabase& db, std::string_view name, std::span<const unsig
     auto stmt = db.Prepare("INSERT INTO meta(name, value) VALUES(?1, ?2)");
     if (!stmt.valid()) return false;
     stmt.BindText(1, name);
-    if (blob.empty())
-        stmt.BindInt(2, number);
-    else
-        stmt.BindBlob(2, blob);
+    if (blob.empty()) stmt.BindInt(2, number);
+    else stmt.BindBlob(2, blob);
     const bool ok = stmt.Step() == SQLITE_DONE;
     stmt.Reset();
     return ok;
@@ -101,7 +99,8 @@ std::optional<StoreError> StoreFile::PrepareFile(SqliteDatabase& db, DeviceKeys&
     };
     const int ours = CountTables(db, true);
     if (ours < 0) {
-        const StoreFault fault = StoreFaultFromSqlite(sqlite3_extended_errcode(db.handle()), sqlite3_system_errno(db.handle()));
+        const StoreFault fault =
+            StoreFaultFromSqlite(sqlite3_extended_errcode(db.handle()), sqlite3_system_errno(db.handle()));
         return StoreError{fault, "The save file " + fileName + " cannot be read (" + db.ErrorMessage() + ")."};
     }
     if (ours != 2) {
@@ -190,8 +189,7 @@ bool StoreFile::valid() const {
 
 void StoreFile::ReportRow(const DeviceKeys::NameHash& id, std::string_view key) {
     if (!reported_.insert(id).second) return;
-    if (key.empty())
-        log_("a stored row does not open (edited, damaged or sealed with another key) and is skipped");
+    if (key.empty()) log_("a stored row does not open (edited, damaged or sealed with another key) and is skipped");
     else
         log_("the stored value of \"" + std::string(key) +
              "\" does not open (edited, damaged or sealed with another key); its default is used");
@@ -314,10 +312,8 @@ bool StoreFile::Commit(const Changes& changes, bool clearAll) {
         reported_.clear();
     }
     for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
-        if (it->second)
-            ok = WriteRow(it->first, *it->second, !clearAll);
-        else if (!clearAll)
-            ok = DeleteRow(it->first);
+        if (it->second) ok = WriteRow(it->first, *it->second, !clearAll);
+        else if (!clearAll) ok = DeleteRow(it->first);
         if (!ok) NoteFailure("writing \"" + it->first + "\" failed");
     }
     if (ok && db_->Exec("COMMIT") == SQLITE_OK) return true;

@@ -40,7 +40,7 @@ struct FileProbe {
 
 FileProbe Probe(const fs::path& path) {
     FileProbe probe;
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         if (errno != ENOENT) probe.error = errno;
         return probe;
@@ -101,18 +101,20 @@ StoreOpener::Opened StoreOpener::Open(const Request& request, PreferenceStore::O
         auto opened = SqliteDatabase::Open(
             dbPath, (request.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX);
         bool fromCopy = false;
-        if (opened.db && KeysFor(dir, *opened.db, &fromCopy) && fromCopy) failure.keyCopy = StoreBackups::KeyCopyPath(dir);
+        if (opened.db && KeysFor(dir, *opened.db, &fromCopy) && fromCopy)
+            failure.keyCopy = StoreBackups::KeyCopyPath(dir);
         return fail(StoreOpenStatus::Unopenable, fault, keyPath, std::move(message));
     };
 
-    struct stat st{};
+    struct stat st {};
     if (::stat(dir.c_str(), &st) != 0) {
         const int error = errno;
         if (error != ENOENT)
             return fail(StoreOpenStatus::Unopenable, StoreFaultFromErrno(error), dir,
                         "The save folder " + dir.string() + " cannot be reached (" + std::strerror(error) + ").");
         if (!request.mayCreate)
-            return fail(StoreOpenStatus::Unopenable, StoreFault::SaveMissing, dir, "There is no save in " + dir.string() + ".");
+            return fail(StoreOpenStatus::Unopenable, StoreFault::SaveMissing, dir,
+                        "There is no save in " + dir.string() + ".");
         if (const int made = MakePrivateDirectory(dir))
             return fail(StoreOpenStatus::Unopenable, StoreFaultFromErrno(made == EACCES ? EROFS : made), dir,
                         "The save folder " + dir.string() + " cannot be created (" + std::strerror(made) + ").");
@@ -124,10 +126,10 @@ StoreOpener::Opened StoreOpener::Open(const Request& request, PreferenceStore::O
         return fail(StoreOpenStatus::Unopenable, StoreFault::NoPermission, dir,
                     "The save folder " + dir.string() + " cannot be read (" + std::strerror(errno) + ").");
     if (!request.readOnly && ::access(dir.c_str(), W_OK) != 0)
-        return fail(StoreOpenStatus::Unopenable, errno == EROFS || errno == EACCES ? StoreFault::ReadOnly
-                                                                                  : StoreFaultFromErrno(errno),
-                    dir, "The save folder " + dir.string() + " cannot be written (" + std::strerror(errno) +
-                             "), so nothing could be saved. Make it writable, then start again.");
+        return fail(StoreOpenStatus::Unopenable,
+                    errno == EROFS || errno == EACCES ? StoreFault::ReadOnly : StoreFaultFromErrno(errno), dir,
+                    "The save folder " + dir.string() + " cannot be written (" + std::strerror(errno) +
+                        "), so nothing could be saved. Make it writable, then start again.");
 
     const FileProbe db = Probe(dbPath);
     const FileProbe wal = Probe(fs::path(dbPath.string() + "-wal"));
@@ -159,10 +161,12 @@ StoreOpener::Opened StoreOpener::Open(const Request& request, PreferenceStore::O
             return Opened{};
         }
         if (!request.mayCreate)
-            return fail(StoreOpenStatus::Unopenable, StoreFault::SaveMissing, dir, "There is no save in " + dir.string() + ".");
+            return fail(StoreOpenStatus::Unopenable, StoreFault::SaveMissing, dir,
+                        "There is no save in " + dir.string() + ".");
         if (key.state == DeviceKeys::FileState::Damaged && request.startNew) {
             if (auto error = StoreBackups::SetAside(keyPath))
-                return fail(StoreOpenStatus::Unopenable, StoreFault::ReadOnly, keyPath, "A new save cannot be made: " + *error + ".");
+                return fail(StoreOpenStatus::Unopenable, StoreFault::ReadOnly, keyPath,
+                            "A new save cannot be made: " + *error + ".");
             key = DeviceKeys::Load(keyPath, true);
         } else if (key.state == DeviceKeys::FileState::Missing) {
             key = DeviceKeys::Load(keyPath, true);
@@ -175,8 +179,8 @@ StoreOpener::Opened StoreOpener::Open(const Request& request, PreferenceStore::O
                                 "The save's key file " + keyPath.string() + " is missing, so the save " + dbPath.string() +
                                     " cannot be read. Put the key file back, or move the save away to start a new one.");
             case DeviceKeys::FileState::Damaged:
-                return keyFault(StoreFault::KeyDamaged, "The save cannot be opened: " + key.error +
-                                                            ". Put a good copy of the key file back.");
+                return keyFault(StoreFault::KeyDamaged,
+                                "The save cannot be opened: " + key.error + ". Put a good copy of the key file back.");
             default:
                 return fail(StoreOpenStatus::Unopenable,
                             key.errorNumber ? StoreFaultFromErrno(key.errorNumber) : StoreFault::IoError, keyPath,
@@ -184,8 +188,8 @@ StoreOpener::Opened StoreOpener::Open(const Request& request, PreferenceStore::O
         }
     }
 
-    const int flags = (request.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                      SQLITE_OPEN_NOMUTEX;
+    const int flags =
+        (request.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
     auto opened = SqliteDatabase::Open(dbPath, flags);
     if (!opened.db)
         return fail(StoreOpenStatus::Unopenable, StoreFaultFromSqlite(opened.code, 0), dbPath,
@@ -208,9 +212,9 @@ StoreOpener::Opened StoreOpener::Open(const Request& request, PreferenceStore::O
         case StoreBackups::Health::Ok: break;
         case StoreBackups::Health::Unreadable: {
             const StoreFault fault = StoreFaultFromSqlite(check.code, check.systemErrno);
-            return fail(StoreOpenStatus::Unopenable, fault, dbPath,
-                        "The save file " + dbPath.string() + " cannot be used: " + Words(fault) + " (" + check.detail +
-                            ").");
+            return fail(
+                StoreOpenStatus::Unopenable, fault, dbPath,
+                "The save file " + dbPath.string() + " cannot be used: " + Words(fault) + " (" + check.detail + ").");
         }
         case StoreBackups::Health::NotADatabase:
             result.db.reset();
@@ -224,7 +228,8 @@ StoreOpener::Opened StoreOpener::Open(const Request& request, PreferenceStore::O
             failure.message += failure.backups.empty()
                                    ? " No good backup of it exists; move it away to start a new save."
                                    : " A backup from an earlier start can take its place (the damaged file is then "
-                                     "kept aside): " + failure.backups.front().string() + ".";
+                                     "kept aside): " +
+                                         failure.backups.front().string() + ".";
             return Opened{};
     }
 
@@ -251,13 +256,13 @@ std::optional<PreferenceStore::OpenResult> StoreOpener::PutBack(const fs::path& 
     bool keyFromCopy = false;
     std::unique_ptr<DeviceKeys> keys;
     {
-        auto target = SqliteDatabase::Open(backup.empty() ? storePath : backup, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+        auto target =
+            SqliteDatabase::Open(backup.empty() ? storePath : backup, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
         if (target.db) keys = KeysFor(dataDir, *target.db, &keyFromCopy);
     }
     if (!backup.empty()) {
-        const bool good = keys && StoreBackups::IsGood(backup, [&keys](SqliteDatabase& db) {
-                              return StoreFile::KeyOpens(db, *keys);
-                          });
+        const bool good =
+            keys && StoreBackups::IsGood(backup, [&keys](SqliteDatabase& db) { return StoreFile::KeyOpens(db, *keys); });
         if (!good) {
             result.status = StoreOpenStatus::Corrupt;
             result.fault = StoreFault::SaveDamaged;
@@ -272,7 +277,8 @@ std::optional<PreferenceStore::OpenResult> StoreOpener::PutBack(const fs::path& 
         result.status = StoreOpenStatus::Unopenable;
         result.fault = StoreFault::WrongKey;
         result.file = keyPath;
-        result.message = "Neither the key file " + keyPath.string() + " nor its copy opens the save, so nothing was changed.";
+        result.message =
+            "Neither the key file " + keyPath.string() + " nor its copy opens the save, so nothing was changed.";
         return result;
     }
     if (keyFromCopy) {

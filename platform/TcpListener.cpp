@@ -63,12 +63,9 @@ NetResult TcpListener::Accept(TcpStream& out, const StopSignal& stop, SteadyTime
     if (fd_ < 0) return NetResult::Failure("accept: not listening");
     for (;;) {
         switch (WaitForSocket(fd_, POLLIN, deadline, stop)) {
-            case SocketReady::Stopped:
-                return NetResult::Abandoned();
-            case SocketReady::TimedOut:
-                return NetResult::OutOfTime("accept: no connection in time");
-            case SocketReady::Ready:
-                break;
+            case SocketReady::Stopped: return NetResult::Abandoned();
+            case SocketReady::TimedOut: return NetResult::OutOfTime("accept: no connection in time");
+            case SocketReady::Ready: break;
         }
         const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd >= 0) {

@@ -26,12 +26,10 @@ NetResult ConnectOne(const ResolvedAddress& to, SteadyTime deadline, std::chrono
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&to.address), to.length) != 0) {
         if (errno != EINPROGRESS) return NetResult::Failure("connect " + to.text + ": " + std::strerror(errno));
         switch (WaitForSocket(fd, POLLOUT, deadline, stop)) {
-            case SocketReady::Stopped:
-                return NetResult::Abandoned();
+            case SocketReady::Stopped: return NetResult::Abandoned();
             case SocketReady::TimedOut:
                 return NetResult::OutOfTime("connect " + to.text + ": no answer within " + Millis(timeout));
-            case SocketReady::Ready:
-                break;
+            case SocketReady::Ready: break;
         }
         int error = 0;
         socklen_t size = sizeof error;
@@ -83,12 +81,9 @@ NetResult TcpStream::ReadSome(std::string& text, std::size_t maxBytes, std::chro
     const SteadyTime deadline = DeadlineAfter(timeout);
     for (;;) {
         switch (WaitForSocket(fd_, POLLIN, deadline, stop)) {
-            case SocketReady::Stopped:
-                return NetResult::Abandoned();
-            case SocketReady::TimedOut:
-                return NetResult::OutOfTime("read: nothing within " + Millis(timeout));
-            case SocketReady::Ready:
-                break;
+            case SocketReady::Stopped: return NetResult::Abandoned();
+            case SocketReady::TimedOut: return NetResult::OutOfTime("read: nothing within " + Millis(timeout));
+            case SocketReady::Ready: break;
         }
         text.resize(maxBytes);
         const ssize_t n = ::recv(fd_, text.data(), maxBytes, 0);
@@ -110,13 +105,11 @@ NetResult TcpStream::ReadToEnd(std::string& text, std::size_t maxBytes, std::chr
     char buffer[512];
     for (;;) {
         switch (WaitForSocket(fd_, POLLIN, deadline, stop)) {
-            case SocketReady::Stopped:
-                return NetResult::Abandoned();
+            case SocketReady::Stopped: return NetResult::Abandoned();
             case SocketReady::TimedOut:
                 return NetResult::OutOfTime(text.empty() ? "read: no reply within " + Millis(timeout)
                                                          : "read: reply not finished within " + Millis(timeout));
-            case SocketReady::Ready:
-                break;
+            case SocketReady::Ready: break;
         }
         const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
         if (n == 0) return NetResult::Done();
@@ -145,12 +138,9 @@ NetResult TcpStream::WriteAll(std::string_view data, std::chrono::milliseconds t
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
             return NetResult::Failure(std::string("write: ") + std::strerror(errno));
         switch (WaitForSocket(fd_, POLLOUT, deadline, stop)) {
-            case SocketReady::Stopped:
-                return NetResult::Abandoned();
-            case SocketReady::TimedOut:
-                return NetResult::OutOfTime("write: not taken within " + Millis(timeout));
-            case SocketReady::Ready:
-                break;
+            case SocketReady::Stopped: return NetResult::Abandoned();
+            case SocketReady::TimedOut: return NetResult::OutOfTime("write: not taken within " + Millis(timeout));
+            case SocketReady::Ready: break;
         }
     }
     return NetResult::Done();

@@ -48,10 +48,8 @@ std::optional<PreferenceValue> ValueCodec::Decode(std::span<const unsigned char>
         case kFloat:
             if (payload.size() != 4) return std::nullopt;
             return PreferenceValue(std::bit_cast<float>(GetWord(payload)));
-        case kString:
-            return PreferenceValue(std::string(payload.begin(), payload.end()));
-        default:
-            return std::nullopt;
+        case kString: return PreferenceValue(std::string(payload.begin(), payload.end()));
+        default: return std::nullopt;
     }
 }
 

@@ -74,8 +74,8 @@ void WalCheckpointer::Checkpoint() {
     int copiedFrames = 0;
     // PASSIVE never waits for the frame thread: it copies what no reader still needs and
     // leaves the rest for the next round.
-    const int rc = sqlite3_wal_checkpoint_v2(db_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
-                                             &copiedFrames);
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
     checkpointsRun_.fetch_add(1, std::memory_order_relaxed);
     if (rc == SQLITE_OK && logFrames >= 0) logAtLastCheckpoint_.store(logFrames, std::memory_order_relaxed);
     if (rc != SQLITE_OK && rc != SQLITE_BUSY && !reportedFailure_) {

@@ -53,8 +53,8 @@ void JoyStick::Update() {
     const Presses pressed = PressesOf(input);
     // An overlay that catches every touch (a fade, an effect playing, a modal panel) holds
     // the keys, the gamepad and the automation's stick as well: the stick lets go.
-    const bool steered = pressed.Any() || source_ == Source::Keys || source_ == Source::Virtual ||
-                         input.virtualStick() || bindings.MoveAxis(input).x != 0.0f || bindings.MoveAxis(input).y != 0.0f;
+    const bool steered = pressed.Any() || source_ == Source::Keys || source_ == Source::Virtual || input.virtualStick() ||
+                         bindings.MoveAxis(input).x != 0.0f || bindings.MoveAxis(input).y != 0.0f;
     if (steered && engine.events().inputBlocked()) {
         if (source_ == Source::Keys || source_ == Source::Virtual) {
             source_ = Source::None;

@@ -76,8 +76,7 @@ engine::GameObject* Player::PetSpawn(int index, engine::Vec2 at) {
     run::GameManager* game = run::GameManager::Instance();
     if (!original) return nullptr;
     // Under the game manager's object, which survives map changes: the pet goes along.
-    engine::GameObject* copy =
-        engine::GameObject::Instantiate(*original, at, 0.0f, game ? &game->gameObject() : nullptr);
+    engine::GameObject* copy = engine::GameObject::Instantiate(*original, at, 0.0f, game ? &game->gameObject() : nullptr);
     if (copy && !copy->activeSelf()) copy->SetActive(true);
     return copy;
 }
@@ -147,7 +146,7 @@ void Player::Derive(const persistence::Database& db, const persistence::MaxCount
     in.total = WornTotals();  // also adds the magic options
     in.lv = db.Lv();
     in.lvBalance = lvBalance;
-    in.magic = {magicAttack, magicDefense, magicHp,          magicMp,  magicSpeed, magicAvoid,
+    in.magic = {magicAttack, magicDefense,    magicHp,          magicMp,  magicSpeed, magicAvoid,
                 magicCrit,   magicCritDamage, magicSkillDamage, magicExp, magicCoin,  magicDrop};
     in.pet = db.pet;
     ApplyStats(PlayerStats::Compute(in, limits ? StatCaps::From(*limits) : StatCaps{}));
@@ -209,8 +208,8 @@ void Player::LevelUp() {
         if (const world::GameAssets* assets = world::GameAssets::Instance()) levelUp = assets->levelUpEffect.Get();
     }
     if (const engine::GameObject* effect = levelUp.Get()) {
-        engine::GameObject* copy = engine::GameObject::Instantiate(*effect, gameObject().transform().position(), 0.0f,
-                                                                   &gameObject());
+        engine::GameObject* copy =
+            engine::GameObject::Instantiate(*effect, gameObject().transform().position(), 0.0f, &gameObject());
         if (copy) copy->SetActive(true);
         levelUpTemp = copy;
     }
@@ -298,7 +297,8 @@ void Player::PlayerImage() {
     }
     const Player_Move* move = GetComponent<Player_Move>();
     if (engine::GameObject* trail = move ? move->dashEffect.Get() : nullptr)
-        if (auto* particles = trail->GetComponent<engine::ParticleSystem>()) particles->sprite = boy ? kBoyDash : kGirlDash;
+        if (auto* particles = trail->GetComponent<engine::ParticleSystem>())
+            particles->sprite = boy ? kBoyDash : kGirlDash;
 }
 
 engine::Vec2 Player::CustomerPosition() const { return gameObject().transform().position(); }

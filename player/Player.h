@@ -104,15 +104,15 @@ public:
     std::int32_t defense = 0;
     std::int32_t hp_Max = 0;
     std::int32_t mp_Max = 0;
-    std::int32_t speed = 0;       ///< speed bonus, percent
-    float avoid = 0;              ///< percent
-    float crit = 0;               ///< percent
-    float critDamage = 0;         ///< percent
-    std::int32_t deadly = 0;      ///< percent
-    float skillDamage = 0;        ///< percent
-    float exp = 0;                ///< bonus experience, percent
-    std::int32_t coin = 0;        ///< bonus coins per coin drop
-    std::int32_t drop = 0;        ///< bonus drop chance, percent
+    std::int32_t speed = 0;   ///< speed bonus, percent
+    float avoid = 0;          ///< percent
+    float crit = 0;           ///< percent
+    float critDamage = 0;     ///< percent
+    std::int32_t deadly = 0;  ///< percent
+    float skillDamage = 0;    ///< percent
+    float exp = 0;            ///< bonus experience, percent
+    std::int32_t coin = 0;    ///< bonus coins per coin drop
+    std::int32_t drop = 0;    ///< bonus drop chance, percent
     /// False while the character is dead.
     bool life = true;
     /// The last death's penalty was paid by the experience shield (its gems taken) rather
@@ -123,8 +123,7 @@ public:
     /// Set at every level-up; the skill window shows its hint and clears it.
     bool levelupSkill = false;
     std::int32_t magicAttack = 0, magicDefense = 0, magicHp = 0, magicMp = 0, magicSpeed = 0, magicAvoid = 0,
-                 magicCrit = 0, magicCritDamage = 0, magicSkillDamage = 0, magicExp = 0, magicCoin = 0,
-                 magicDrop = 0;
+                 magicCrit = 0, magicCritDamage = 0, magicSkillDamage = 0, magicExp = 0, magicCoin = 0, magicDrop = 0;
     float lvBalance = 0.1f;
     /// Template of the level-up effect and the last copy made of it.
     engine::Link<> levelUp;

@@ -15,8 +15,8 @@ float Cap(float v, std::int32_t cap) { return v > static_cast<float>(cap) ? stat
 }  // namespace
 
 StatCaps StatCaps::From(const persistence::MaxCount& m) {
-    return {m.attackMax, m.defenseMax, m.hpMax,  m.mpMax,          m.speedMax, m.avoidMax, m.critMax,
-            m.critDamageMax, m.deadlyMax, m.skillDamageMax, m.exp, m.coinDrop, m.drop};
+    return {m.attackMax,     m.defenseMax, m.hpMax,          m.mpMax, m.speedMax, m.avoidMax, m.critMax,
+            m.critDamageMax, m.deadlyMax,  m.skillDamageMax, m.exp,   m.coinDrop, m.drop};
 }
 
 PlayerStats PlayerStats::Compute(const StatInputs& in, const StatCaps& caps) {

@@ -123,9 +123,11 @@ void Player_Body::ShowEffect(engine::Vec2 at) {
     copy->SetActive(true);
     // The effect is a short burst; its copy goes once the burst has faded.
     engine::Ref<engine::GameObject> made(copy);
-    Invoke([made] {
-        if (engine::GameObject* o = made.Get()) engine::GameObject::Destroy(o);
-    }, 1.0f);
+    Invoke(
+        [made] {
+            if (engine::GameObject* o = made.Get()) engine::GameObject::Destroy(o);
+        },
+        1.0f);
 }
 
 }  // namespace player

@@ -39,7 +39,7 @@ public:
     engine::CoroutineHandle bodys;  ///< the running blink sequence
     /// True while the character can be hurt; a map change sets it again.
     bool damage = true;
-    engine::CoroutineHandle wait;   ///< the running pickup spacing
+    engine::CoroutineHandle wait;  ///< the running pickup spacing
     /// Template of the hit effect of the attack object "MonsterAttack 1".
     engine::Link<> effect;
     /// True while a pickup may happen.

@@ -24,8 +24,7 @@ void Player_Exp::Awake() {
         playerExp = bar->GetComponent<engine::ui::Slider>();
         fillImage = bar->GetComponent<engine::ui::Image>();
     }
-    if (expText.empty() && self.childCount() == 3)
-        expText = self.GetChild(2)->GetComponent<engine::ui::Text>();
+    if (expText.empty() && self.childCount() == 3) expText = self.GetChild(2)->GetComponent<engine::ui::Text>();
 }
 
 void Player_Exp::Update() {

@@ -74,13 +74,13 @@ public:
     bool attackSw = true;                ///< a new swing may start
     /// The sword's hit box, active only in the hit window.
     engine::Link<> weapon{"Weapon"};
-    std::int32_t fall = 0;      ///< last recorded height, y x 100 truncated
-    bool stand = false;         ///< standing on ground
-    bool isJumping = false;     ///< a jump impulse is pending for the next physics step
-    bool jump = true;           ///< a jump may be requested
-    std::int32_t jumpCount = 2; ///< jumps left; 2 on the ground
-    bool dash = true;           ///< the dash is ready
-    bool isDashing = false;     ///< a dash is in progress
+    std::int32_t fall = 0;       ///< last recorded height, y x 100 truncated
+    bool stand = false;          ///< standing on ground
+    bool isJumping = false;      ///< a jump impulse is pending for the next physics step
+    bool jump = true;            ///< a jump may be requested
+    std::int32_t jumpCount = 2;  ///< jumps left; 2 on the ground
+    bool dash = true;            ///< the dash is ready
+    bool isDashing = false;      ///< a dash is in progress
     /// The player is holding the up input (key, stick or drag) as the joystick last read it;
     /// unlike `up`, a fade's end of drag does not clear it.
     bool upInput = false;

@@ -49,7 +49,8 @@ void Weapon_Collider::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void Weapon_Collider::Spark(engine::Vec2 at, float side) {
     const world::GameAssets* assets = world::GameAssets::Instance();
-    if (engine::GameObject* emitter = assets ? assets->hitSpark.Get() : nullptr) world::GameAssets::Burst(*emitter, at, side);
+    if (engine::GameObject* emitter = assets ? assets->hitSpark.Get() : nullptr)
+        world::GameAssets::Burst(*emitter, at, side);
 }
 
 }  // namespace player

@@ -10,20 +10,11 @@ WeekdayEvents CalendarRules::Events(core::DateTime now) {
     WeekdayEvents events;
     if (!Trusted(now)) return events;
     switch (now.DayOfWeek()) {
-        case 1:
-            events.enchantEvent = 1;
-            break;
-        case 3:
-            events.goldEvent = 1;
-            break;
-        case 6:
-            events.dropEvent = 1;
-            break;
-        case 0:
-            events.expEvent = 1;
-            break;
-        default:
-            break;
+        case 1: events.enchantEvent = 1; break;
+        case 3: events.goldEvent = 1; break;
+        case 6: events.dropEvent = 1; break;
+        case 0: events.expEvent = 1; break;
+        default: break;
     }
     return events;
 }

@@ -13,9 +13,7 @@ namespace {
 
 // The ranking's local copy keeps its first entry for slot s under "uidlist_<s>_0"; an empty
 // one means the ranking has never been loaded for this character.
-std::string RankCacheKey(int slot) {
-    return "uidlist_" + std::to_string(slot) + "_0";
-}
+std::string RankCacheKey(int slot) { return "uidlist_" + std::to_string(slot) + "_0"; }
 
 }  // namespace
 
@@ -132,9 +130,7 @@ core::DateTime DailyCheck::Now() {
     return clock ? clock->ServerTime() : core::DateTime::MinValue();
 }
 
-bool DailyCheck::TimeVerified() {
-    return CalendarRules::Trusted(Now());
-}
+bool DailyCheck::TimeVerified() { return CalendarRules::Trusted(Now()); }
 
 WeekdayEvents DailyCheck::Events() {
     const DailyCheck* check = Instance();

@@ -30,15 +30,14 @@ public:
     /// it one Wooden Sword, equipped.
     void DataSetting();
 
-    std::string huntName;            ///< name of the current hunting ground, player's language
-    std::int32_t huntNum = 0;        ///< the map whose region chose the music now playing
-    std::int32_t mapNumTemp = 0;     ///< the map the last portal led to
-    std::int32_t eventMap = 0;       ///< special stage in progress: 0 or one of EventMaps
-    bool npcEnchant = false;         ///< the bag was opened through the blacksmith
-    engine::Link<> monster_0;  ///< monster template cloned by the spawners
+    std::string huntName;         ///< name of the current hunting ground, player's language
+    std::int32_t huntNum = 0;     ///< the map whose region chose the music now playing
+    std::int32_t mapNumTemp = 0;  ///< the map the last portal led to
+    std::int32_t eventMap = 0;    ///< special stage in progress: 0 or one of EventMaps
+    bool npcEnchant = false;      ///< the bag was opened through the blacksmith
+    engine::Link<> monster_0;     ///< monster template cloned by the spawners
 
 private:
-
 };
 
 }  // namespace run

@@ -35,9 +35,7 @@ Arrival MapChange::Back() { return {0.0f, -2.845f, -1.0f}; }
 
 Arrival MapChange::ReturnFromSpecialStage() { return {0.0f, 0.0f, 1.0f}; }
 
-Arrival MapChange::Portal(float portalX, float portalY) {
-    return {portalX, portalY, portalX >= 0.0f ? -1.0f : 1.0f};
-}
+Arrival MapChange::Portal(float portalX, float portalY) { return {portalX, portalY, portalX >= 0.0f ? -1.0f : 1.0f}; }
 
 Arrival MapChange::ReturnScroll() { return {0.0f, 0.0f, std::nullopt}; }
 

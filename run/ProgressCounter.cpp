@@ -34,9 +34,7 @@ void ProgressCounter::MonsterDefeated(bool boss) {
     if (n >= 0) CountQuest(n);
 }
 
-void ProgressCounter::GoldenTempleEntered() {
-    CountQuest(QuestTable::kGoldenTemple);
-}
+void ProgressCounter::GoldenTempleEntered() { CountQuest(QuestTable::kGoldenTemple); }
 
 void ProgressCounter::EquipmentPickedUp(int grade) {
     if (grade >= AchievementRules::kTreasureGrade) RaiseAchievement(AchievementRules::kTreasures);

@@ -18,9 +18,7 @@ std::vector<std::string_view> Segments(std::string_view path) {
     }
 }
 
-bool IsRankRow(const std::vector<std::string_view>& s) {
-    return s.size() == 4 && s[0] == "rank" && s[2] == "ranklist";
-}
+bool IsRankRow(const std::vector<std::string_view>& s) { return s.size() == 4 && s[0] == "rank" && s[2] == "ranklist"; }
 
 /// userlogs/<uid> or anything below it.
 bool IsOwnLog(const std::vector<std::string_view>& s, std::string_view uid) {

@@ -202,8 +202,7 @@ AccountApi::Caller AccountApi::Authenticate(std::string_view authorization) {
 Reply AccountApi::DescribeSession(const Caller& caller) {
     const auto account = storage_.FindAccount(caller.uid);
     if (!account.ok()) return StorageFailure(account.status);
-    return Reply::Ok(
-        {{"uid", caller.uid}, {"displayName", account.value.displayName}, {"expiresAt", caller.expiresMs}});
+    return Reply::Ok({{"uid", caller.uid}, {"displayName", account.value.displayName}, {"expiresAt", caller.expiresMs}});
 }
 
 Reply AccountApi::CloseSession(const Caller& caller) {

@@ -40,8 +40,8 @@ Reply AdApi::Serve(std::string_view uid, std::string_view app, std::string_view 
         return Reply::Fail(api::Error::BadRequest, "app and unit are printable identifiers of 1 to 128");
     const std::vector<AdCard>& cards = Inventory();
     const AdCard& card = cards[next_.fetch_add(1) % cards.size()];
-    const StorageStatus stored = storage_.AddEvent(uid, "ad_impression",
-                                                   {{"ad", card.id}, {"app", app}, {"unit", unit}}, clock_());
+    const StorageStatus stored =
+        storage_.AddEvent(uid, "ad_impression", {{"ad", card.id}, {"app", app}, {"unit", unit}}, clock_());
     if (!stored.ok()) return Reply::Internal(stored.error);
     return Reply::Ok({{"id", card.id},
                       {"picture", card.picture},

@@ -23,7 +23,7 @@ struct AdCard {
     std::string id;       ///< "region_3", "boss_7"
     std::string picture;  ///< the game's asset shown full screen
     std::string titleK, titleE;
-    int seconds = 15;     ///< how long it plays before it can be closed
+    int seconds = 15;  ///< how long it plays before it can be closed
 };
 
 class AdApi {

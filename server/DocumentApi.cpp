@@ -52,7 +52,8 @@ Reply DocumentApi::Put(std::string_view uid, std::string_view pathText, const nl
     if (!path) return Reply::Fail(Error::BadPath, "not a document path");
     if (!AccessRules::CanWrite(*path, uid)) return Reply::Fail(Error::Forbidden, "not yours to write");
     const auto fields = body.is_object() ? body.find("fields") : body.end();
-    if (!body.is_object() || fields == body.end()) return Reply::Fail(Error::BadRequest, "the body is {\"fields\": {...}}");
+    if (!body.is_object() || fields == body.end())
+        return Reply::Fail(Error::BadRequest, "the body is {\"fields\": {...}}");
     if (const std::string problem = DocumentValues::Problem(*fields); !problem.empty()) {
         return Reply::Fail(Error::BadDocument, problem);
     }

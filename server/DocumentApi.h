@@ -22,8 +22,8 @@ public:
     /// DELETE /v1/documents/<path> -> 204.
     Reply Delete(std::string_view uid, std::string_view path);
     /// GET /v1/query/<collection>?orderBy=F&direction=asc|desc&limit=N -> 200 {documents}.
-    Reply Query(std::string_view uid, std::string_view collection, std::string_view orderBy,
-                std::string_view direction, std::string_view limit);
+    Reply Query(std::string_view uid, std::string_view collection, std::string_view orderBy, std::string_view direction,
+                std::string_view limit);
 
 private:
     Storage& storage_;

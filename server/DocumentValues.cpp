@@ -19,8 +19,7 @@ std::string ValueProblem(const nlohmann::json& value, int depth, const std::stri
         case nlohmann::json::value_t::boolean:
         case nlohmann::json::value_t::number_integer:
         case nlohmann::json::value_t::number_float:
-        case nlohmann::json::value_t::string:
-            return {};
+        case nlohmann::json::value_t::string: return {};
         case nlohmann::json::value_t::number_unsigned:
             if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
                 return where + ": integer out of range";
@@ -30,10 +29,8 @@ std::string ValueProblem(const nlohmann::json& value, int depth, const std::stri
             if (DocumentDatabase::IsTimestamp(value) || DocumentDatabase::IsServerTimestamp(value)) return {};
             if (depth >= platform::DocumentIndex::kMaxDepth) return where + ": maps nested too deep";
             return MapProblem(value, depth + 1, where);
-        case nlohmann::json::value_t::array:
-            return where + ": lists are not document values";
-        default:
-            return where + ": not a document value";
+        case nlohmann::json::value_t::array: return where + ": lists are not document values";
+        default: return where + ": not a document value";
     }
 }
 

@@ -167,8 +167,7 @@ struct Host::Impl {
                   const auto body = JsonOf(req);
                   return body ? documents.Put(caller.uid, req.matches[1].str(), *body) : NotJson();
               }));
-        s.Delete(documentsPattern,
-                 Session("documents.delete", [this](const httplib::Request& req, const Caller& caller) {
+        s.Delete(documentsPattern, Session("documents.delete", [this](const httplib::Request& req, const Caller& caller) {
                      return documents.Delete(caller.uid, req.matches[1].str());
                  }));
         s.Get(std::string(api::kQuery) + "(.+)",

@@ -25,8 +25,8 @@ std::string Metrics::Render(std::string_view storageKind) const {
     std::lock_guard lock(mutex_);
     for (const auto& [name, route] : routes_) {
         for (const auto& [status, count] : route.byStatus) {
-            std::snprintf(line, sizeof line, "quorvale_requests_total{route=\"%s\",status=\"%d\"} %llu\n",
-                          name.c_str(), status, static_cast<unsigned long long>(count));
+            std::snprintf(line, sizeof line, "quorvale_requests_total{route=\"%s\",status=\"%d\"} %llu\n", name.c_str(),
+                          status, static_cast<unsigned long long>(count));
             out += line;
         }
         std::snprintf(line, sizeof line,

@@ -8,9 +8,7 @@ namespace {
 
 constexpr std::string_view kSqlite = "sqlite:";
 
-bool IsPostgres(std::string_view spec) {
-    return spec.starts_with("postgresql://") || spec.starts_with("postgres://");
-}
+bool IsPostgres(std::string_view spec) { return spec.starts_with("postgresql://") || spec.starts_with("postgres://"); }
 
 }  // namespace
 

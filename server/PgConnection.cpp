@@ -55,7 +55,8 @@ std::unique_ptr<PgConnection> PgConnection::Connect(const std::string& conninfo,
     }
     std::unique_ptr<PgConnection> connection(new PgConnection(conn));
     // Notices (such as "relation already exists, skipping") are not worth a log line.
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);
     return connection;
 }
 

@@ -31,8 +31,7 @@ public:
     StorageStatus Ping() override;
 
     platform::StoredRead GetDocument(std::string_view path) override;
-    platform::DocumentResult SetDocument(std::string_view path, const nlohmann::json& fields,
-                                         std::int64_t nowMs) override;
+    platform::DocumentResult SetDocument(std::string_view path, const nlohmann::json& fields, std::int64_t nowMs) override;
     platform::DocumentResult DeleteDocument(std::string_view path) override;
     platform::StoredQuery QueryDocuments(const platform::DocumentQuery& query) override;
 

@@ -41,7 +41,8 @@ bool SplitListen(const std::string& text, std::string& host, int& port) {
     host = text.substr(0, colon);
     if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
     const std::string digits = text.substr(colon + 1);
-    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return false;
     port = std::stoi(digits);
     return port <= 65535;
 }
@@ -139,8 +140,7 @@ int RunServerCommand(int argc, char** argv) {
     app.add_option("--db", db, "storage: sqlite:PATH or postgresql://USER@HOST/DB")->capture_default_str();
 
     ServeOptions serve;
-    app.add_option("--listen", serve.listen, "address and port to serve on (port 0: any free one)")
-        ->capture_default_str();
+    app.add_option("--listen", serve.listen, "address and port to serve on (port 0: any free one)")->capture_default_str();
     app.add_option("--threads", serve.threads, "request threads")->check(CLI::Range(1, 1024))->capture_default_str();
     app.add_option("--pool", serve.pool, "database connections")->check(CLI::Range(1, 256))->capture_default_str();
     app.add_option("--session-cache", serve.sessionCacheSeconds,

@@ -30,9 +30,9 @@ struct ClientOptions {
 /// Outcome of one request.
 template <class T>
 struct ClientResult {
-    int status = 0;         ///< HTTP status; 0 when no answer came
-    std::string error;      ///< the host's error code ("wrong_credentials"), or "unreachable"
-    std::string message;    ///< the host's words, or the transport's
+    int status = 0;       ///< HTTP status; 0 when no answer came
+    std::string error;    ///< the host's error code ("wrong_credentials"), or "unreachable"
+    std::string message;  ///< the host's words, or the transport's
     int retryAfterSeconds = 0;
     /// True when no connection could be made at all: the request never reached the host,
     /// so sending it again cannot do anything twice.

@@ -107,9 +107,7 @@ AccountRow ReadAccount(const SqliteDatabase::Statement& s) {
                       s.ColumnText(3), s.ColumnText(4), s.ColumnInt(5)};
 }
 
-StorageStatus Failure(SqliteDatabase& db) {
-    return StorageStatus{StorageCode::Failed, "sqlite: " + db.ErrorMessage()};
-}
+StorageStatus Failure(SqliteDatabase& db) { return StorageStatus{StorageCode::Failed, "sqlite: " + db.ErrorMessage()}; }
 
 /// Brings the host's tables up to date inside one write transaction.
 bool Migrate(SqliteDatabase& db, std::string& error) {
@@ -280,14 +278,16 @@ StorageStatus SqliteStorage::CreateAccount(const AccountRow& a) {
 StorageResult<AccountRow> SqliteStorage::FindAccountByName(std::string_view nameKey) {
     Lease c(*this);
     StorageResult<AccountRow> r;
-    r.status = c->Rows(kAccountByName, true, [&](const auto& s) { r.value = ReadAccount(s); }, nameKey);
+    r.status = c->Rows(
+        kAccountByName, true, [&](const auto& s) { r.value = ReadAccount(s); }, nameKey);
     return r;
 }
 
 StorageResult<AccountRow> SqliteStorage::FindAccount(std::string_view uid) {
     Lease c(*this);
     StorageResult<AccountRow> r;
-    r.status = c->Rows(kAccountByUid, true, [&](const auto& s) { r.value = ReadAccount(s); }, uid);
+    r.status = c->Rows(
+        kAccountByUid, true, [&](const auto& s) { r.value = ReadAccount(s); }, uid);
     return r;
 }
 
@@ -314,7 +314,10 @@ StorageResult<SessionRow> SqliteStorage::FindSession(std::string_view tokenHash,
     Lease c(*this);
     StorageResult<SessionRow> r;
     r.status = c->Rows(
-        kFindSession, true, [&](const auto& s) { r.value = SessionRow{s.ColumnText(0), s.ColumnInt(1)}; },
+        kFindSession, true,
+        [&](const auto& s) {
+            r.value = SessionRow{s.ColumnText(0), s.ColumnInt(1)};
+        },
         tokenHash, nowMs);
     return r;
 }
@@ -362,8 +365,10 @@ StorageResult<AttemptWindow> SqliteStorage::CountAttempts(std::string_view key, 
     StorageResult<AttemptWindow> r;
     r.status = c->Rows(
         kCountAttempts, true,
-        [&](const auto& s) { r.value = AttemptWindow{static_cast<int>(s.ColumnInt(0)), s.ColumnInt(1)}; }, key,
-        sinceMs);
+        [&](const auto& s) {
+            r.value = AttemptWindow{static_cast<int>(s.ColumnInt(0)), s.ColumnInt(1)};
+        },
+        key, sinceMs);
     return r;
 }
 
@@ -415,7 +420,10 @@ StorageResult<std::vector<PushRow>> SqliteStorage::ListPushTokens(std::string_vi
     StorageResult<std::vector<PushRow>> r;
     r.status = c->Rows(
         kListPush, false,
-        [&](const auto& s) { r.value.push_back(PushRow{s.ColumnText(0), s.ColumnText(1), s.ColumnInt(2)}); }, uid);
+        [&](const auto& s) {
+            r.value.push_back(PushRow{s.ColumnText(0), s.ColumnText(1), s.ColumnInt(2)});
+        },
+        uid);
     return r;
 }
 

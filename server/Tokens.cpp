@@ -66,7 +66,8 @@ std::string Tokens::Hash(std::string_view secret) {
 bool Tokens::LooksLikeSecret(std::string_view text) {
     if (text.size() != kSecretChars) return false;
     for (const char c : text) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        const bool ok =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
         if (!ok) return false;
     }
     return true;

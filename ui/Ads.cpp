@@ -72,7 +72,8 @@ void Ads::LoadAd() {
         const nlohmann::json& c = r.value;
         if (!r.ok() || !c.is_object() || !c.contains("seconds") || !c["seconds"].is_number_integer()) {
             if (r.error != online::HostConnection::kNotSignedIn)
-                engine::Log::Info("ads: no card loaded (" + (r.ok() ? std::string("a card without a length") : r.error) + ")");
+                engine::Log::Info("ads: no card loaded (" +
+                                  (r.ok() ? std::string("a card without a length") : r.error) + ")");
             return;
         }
         me->card_ = c;

@@ -47,10 +47,8 @@ void Bgm::Start() {
 }
 
 void Bgm::Update() {
-    if (bmute == 0)
-        UnMute();
-    else if (bmute == 1)
-        Mute();
+    if (bmute == 0) UnMute();
+    else if (bmute == 1) Mute();
 }
 
 engine::AudioSource* Bgm::Thema(int number) const {
@@ -85,13 +83,9 @@ void Bgm::SetMute(bool muted) {
         if (auto* source = ref.Get()) source->mute = muted;
 }
 
-void Bgm::Mute() {
-    SetMute(true);
-}
+void Bgm::Mute() { SetMute(true); }
 
-void Bgm::UnMute() {
-    SetMute(false);
-}
+void Bgm::UnMute() { SetMute(false); }
 
 void Bgm::Mute_DB() {
     bmute = 1;
@@ -103,9 +97,7 @@ void Bgm::UnMute_DB() {
     sound::MuteSetting::Write(kMuteKey, bmute);
 }
 
-bool Bgm::PlayNamed(std::string_view name) {
-    return operations_.Call(name, *this);
-}
+bool Bgm::PlayNamed(std::string_view name) { return operations_.Call(name, *this); }
 
 std::string Bgm::Playing() const {
     if (const auto* source = title.Get(); source && source->isPlaying()) return source->clip;

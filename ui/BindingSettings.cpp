@@ -52,7 +52,8 @@ int BindingSettings::FromJson(const nlohmann::json& section, core::Bindings& tab
         if (auto it = entry.find("keys"); it != entry.end() && it->is_array()) {
             keys.clear();
             for (const nlohmann::json& k : *it) {
-                const engine::Key key = k.is_string() ? engine::Input::KeyFromName(k.get<std::string>()) : engine::Key::Unknown;
+                const engine::Key key =
+                    k.is_string() ? engine::Input::KeyFromName(k.get<std::string>()) : engine::Key::Unknown;
                 if (key == engine::Key::Unknown || key == engine::Key::F11 || keys.size() >= core::Bindings::kKeySlots)
                     skip("a key of \"" + name + "\"");
                 else keys.push_back(key);
@@ -61,7 +62,8 @@ int BindingSettings::FromJson(const nlohmann::json& section, core::Bindings& tab
         if (auto it = entry.find("buttons"); it != entry.end() && it->is_array()) {
             buttons.clear();
             for (const nlohmann::json& g : *it) {
-                const auto button = g.is_string() ? engine::Input::GamepadButtonFromName(g.get<std::string>()) : std::nullopt;
+                const auto button =
+                    g.is_string() ? engine::Input::GamepadButtonFromName(g.get<std::string>()) : std::nullopt;
                 if (!button) skip("a gamepad button of \"" + name + "\"");
                 else buttons.push_back(*button);
             }

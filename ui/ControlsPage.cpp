@@ -64,7 +64,9 @@ void ControlsPage::BuildRows() {
             if (!object) return;
             object->SetName(CellName(b, slot, pad));
             if (auto* button = object->GetComponent<engine::ui::Button>())
-                button->onClick.AddListener(*this, [this, action = b.action, slot, pad] { Choose({action, slot, pad}); });
+                button->onClick.AddListener(*this, [this, action = b.action, slot, pad] {
+                    Choose({action, slot, pad});
+                });
         };
         cell("Key1", 0, false);
         cell("Key2", 1, false);
@@ -92,7 +94,8 @@ void ControlsPage::Refresh() {
             if (!object) continue;
             if (engine::GameObject* label = object->FindChild("Label"))
                 if (auto* text = label->GetComponent<engine::ui::Text>()) text->text = CellText(b, c.slot, c.pad);
-            if (auto* image = object->GetComponent<engine::ui::Image>()) image->color = waiting_ == c ? kWaiting : kCell;
+            if (auto* image = object->GetComponent<engine::ui::Image>())
+                image->color = waiting_ == c ? kWaiting : kCell;
         }
     }
     SetText("Window/Status", status_);
@@ -156,7 +159,8 @@ void ControlsPage::BindKey(Key key) {
         if (korean)
             Say(label + ": " + name + "(으)로 옮겼습니다. " + other + (rest.empty() ? "에서는 빠졌습니다" : ": " + rest));
         else
-            Say(label + " now does " + name + "; " + other + (rest.empty() ? " no longer has a key there" : " takes " + rest));
+            Say(label + " now does " + name + "; " + other +
+                (rest.empty() ? " no longer has a key there" : " takes " + rest));
     } else {
         Say(name + ": " + label);
     }
@@ -171,14 +175,16 @@ void ControlsPage::BindButton(GamepadButton button) {
     const std::string label(engine::Input::GamepadLabel(button, Prompts::PadLayout()));
     const std::string name = ShortName(table.Of(cell.action), korean);
     if (change.refused) {
-        Say(korean ? label + " 버튼은 두 번째 버튼 묶음을 여는 버튼입니다" : label + " is held for the second set of buttons");
+        Say(korean ? label + " 버튼은 두 번째 버튼 묶음을 여는 버튼입니다"
+                   : label + " is held for the second set of buttons");
     } else if (change.other) {
         const std::string other = ShortName(table.Of(*change.other), korean);
         const std::string rest = change.button ? PadText(table.Of(*change.other), *change.button) : std::string();
         if (korean)
             Say(label + ": " + name + "(으)로 옮겼습니다. " + other + (rest.empty() ? "에서는 빠졌습니다" : ": " + rest));
         else
-            Say(label + " now does " + name + "; " + other + (rest.empty() ? " no longer has a button" : " takes " + rest));
+            Say(label + " now does " + name + "; " + other +
+                (rest.empty() ? " no longer has a button" : " takes " + rest));
     } else {
         Say(name + ": " + PadText(table.Of(cell.action), button));
     }

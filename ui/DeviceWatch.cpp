@@ -20,7 +20,8 @@ void DeviceWatch::Install(engine::Engine& e, const std::filesystem::path& dataDi
     if (watch.installed_) return;
     watch.installed_ = true;
     std::error_code ec;
-    if (const std::filesystem::path mappings = dataDir / kMappingFile; !dataDir.empty() && std::filesystem::exists(mappings, ec)) {
+    if (const std::filesystem::path mappings = dataDir / kMappingFile;
+        !dataDir.empty() && std::filesystem::exists(mappings, ec)) {
         std::string error;
         const int added = e.input().AddGamepadMappings(mappings.string(), error);
         if (added >= 0) engine::Log::Info("gamepads: " + std::to_string(added) + " mappings from " + mappings.string());
@@ -53,9 +54,10 @@ void DeviceWatch::Tell(engine::Engine& e) {
     persistence::Settings& file = persistence::Settings::Current();
     const bool korean = core::PlayerLanguage::IsKorean();
     if (file.TakeNotice())
-        pending_.push_back(korean ? "설정 파일이 손상되어 기본 설정을 씁니다 (" + file.keptAs() + " 로 보관됨)"
-                                  : "The settings file was damaged: the default settings are used (the old file was kept as " +
-                                        file.keptAs() + ")");
+        pending_.push_back(
+            korean ? "설정 파일이 손상되어 기본 설정을 씁니다 (" + file.keptAs() + " 로 보관됨)"
+                   : "The settings file was damaged: the default settings are used (the old file was kept as " +
+                         file.keptAs() + ")");
     // A pad plugged in or pulled out while the game runs.
     const std::string pad = e.input().gamepadConnected() ? e.input().gamepadName() : std::string();
     if (padKnown_ && pad != padName_) {

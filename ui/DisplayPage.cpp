@@ -40,8 +40,9 @@ void DisplayPage::Refresh() {
     Mark("Window/Pause/DisplayPauseOn", s.pauseWhenUnfocused);
     Mark("Window/Pause/DisplayPauseOff", !s.pauseWhenUnfocused);
     const bool korean = core::PlayerLanguage::IsKorean();
-    const std::string cap = s.frameRateCap == 0 ? (korean ? "제한 없음" : "No limit")
-                                                : std::to_string(s.frameRateCap) + (korean ? " 프레임/초" : " per second");
+    const std::string cap = s.frameRateCap == 0
+                                ? (korean ? "제한 없음" : "No limit")
+                                : std::to_string(s.frameRateCap) + (korean ? " 프레임/초" : " per second");
     SetText("Window/FrameCap/DisplayFrameCap", cap);
 }
 

@@ -18,9 +18,7 @@ engine::Color Faded(engine::Color c, float alpha, const engine::ui::DrawContext&
     return engine::ui::Theme::Multiply(c, context.multiplier);
 }
 
-engine::Rect Around(engine::Vec2 centre, float half) {
-    return {centre.x - half, centre.y - half, 2 * half, 2 * half};
-}
+engine::Rect Around(engine::Vec2 centre, float half) { return {centre.x - half, centre.y - half, 2 * half, 2 * half}; }
 
 }  // namespace
 

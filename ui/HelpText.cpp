@@ -89,16 +89,18 @@ std::string HelpText::Controls(bool korean) {
         out += "\n";
     };
     const auto keyboard = [&] {
-        block(korean ? "[조작법: 키보드]" : "[Controls: keyboard]", [&](const core::Binding& b) { return table.KeysText(b.action); });
+        block(korean ? "[조작법: 키보드]" : "[Controls: keyboard]",
+              [&](const core::Binding& b) { return table.KeysText(b.action); });
     };
     const auto gamepad = [&] {
         block(korean ? "[조작법: 게임패드]" : "[Controls: gamepad]", [&](const core::Binding& b) {
             // The buttons as the pad in use labels them.
             std::string buttons = Prompts::All(b, Prompts::Device::Gamepad, Prompts::PadLayout());
             // The left stick walks and enters portals, with any buttons bound to them too.
-            const bool stick =
-                b.action == core::Action::WalkLeft || b.action == core::Action::WalkRight || b.action == core::Action::Up;
-            if (stick) buttons = (korean ? "왼쪽 스틱" : "left stick") + std::string(buttons.empty() ? "" : ", ") + buttons;
+            const bool stick = b.action == core::Action::WalkLeft || b.action == core::Action::WalkRight ||
+                               b.action == core::Action::Up;
+            if (stick)
+                buttons = (korean ? "왼쪽 스틱" : "left stick") + std::string(buttons.empty() ? "" : ", ") + buttons;
             // The menu bar's buttons have no gamepad button; the pad reaches them with the d-pad.
             return b.menu ? std::string() : buttons;
         });
@@ -114,8 +116,12 @@ std::string HelpText::Controls(bool korean) {
         case Prompts::Device::Touch: touch(), keyboard(), gamepad(); break;
         case Prompts::Device::Keyboard: keyboard(), gamepad(), touch(); break;
     }
-    if (korean) out += "메뉴: 메뉴 막대의 버튼을 누르세요. 가방의 칸에 마우스를 올리면 아이템 정보가 보이고, 누르면 열립니다.\n\n";
-    else out += "Menus: tap their buttons on the menu bar. Rest the mouse on a bag slot to see the item, click to open it.\n\n";
+    if (korean)
+        out +=
+            "메뉴: 메뉴 막대의 버튼을 누르세요. 가방의 칸에 마우스를 올리면 아이템 정보가 보이고, 누르면 열립니다.\n\n";
+    else
+        out +=
+            "Menus: tap their buttons on the menu bar. Rest the mouse on a bag slot to see the item, click to open it.\n\n";
     return out;
 }
 

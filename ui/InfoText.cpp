@@ -26,18 +26,14 @@ void InfoText::Awake() {
     Info("welcome");
 }
 
-engine::ui::Text* InfoText::Field() const {
-    return gameObject().GetComponentInChildren<engine::ui::Text>(true);
-}
+engine::ui::Text* InfoText::Field() const { return gameObject().GetComponentInChildren<engine::ui::Text>(true); }
 
 std::string InfoText::Message(const std::string& key) const {
     const InfoEntry* entry = InfoTexts::Find(key);
     return entry ? entry->text.Get() : std::string();
 }
 
-void InfoText::Info(const std::string& key) {
-    Append("\n" + Message(key));
-}
+void InfoText::Info(const std::string& key) { Append("\n" + Message(key)); }
 
 void InfoText::Custom(const std::string& text) { Append("\n" + text); }
 

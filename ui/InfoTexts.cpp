@@ -29,8 +29,6 @@ const InfoEntry* InfoTexts::Find(std::string_view key) {
     return nullptr;
 }
 
-std::span<const InfoEntry> InfoTexts::Entries() {
-    return InfoTable();
-}
+std::span<const InfoEntry> InfoTexts::Entries() { return InfoTable(); }
 
 }  // namespace ui

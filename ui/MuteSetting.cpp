@@ -5,9 +5,7 @@
 
 namespace ui::sound {
 
-std::int32_t MuteSetting::Read(const char* key) {
-    return persistence::Prefs::GetInt(key, 0);
-}
+std::int32_t MuteSetting::Read(const char* key) { return persistence::Prefs::GetInt(key, 0); }
 
 void MuteSetting::Write(const char* key, std::int32_t value) {
     if (persistence::CloudSaveState::SavesOff()) return;

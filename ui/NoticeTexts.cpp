@@ -55,8 +55,6 @@ const NoticeEntry* NoticeTexts::Find(std::string_view key) {
     return nullptr;
 }
 
-std::span<const NoticeEntry> NoticeTexts::Entries() {
-    return NoticeTable();
-}
+std::span<const NoticeEntry> NoticeTexts::Entries() { return NoticeTable(); }
 
 }  // namespace ui

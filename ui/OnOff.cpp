@@ -84,22 +84,16 @@ void OnOff::Refresh() {
         if (engine::ui::Image* image = ref.Get()) image->color = kActive;
     };
     if (Bgm* bgm = Bgm::Instance()) {
-        if (bgm->bmute == 0)
-            grey(b_buttonON);
-        else if (bgm->bmute == 1)
-            grey(b_buttonOff);
+        if (bgm->bmute == 0) grey(b_buttonON);
+        else if (bgm->bmute == 1) grey(b_buttonOff);
     }
     if (Sfx* sfx = Sfx::Instance()) {
-        if (sfx->smute == 0)
-            grey(s_buttonON);
-        else if (sfx->smute == 1)
-            grey(s_buttonOff);
+        if (sfx->smute == 0) grey(s_buttonON);
+        else if (sfx->smute == 1) grey(s_buttonOff);
     }
     if (persistence::Database* db = persistence::Database::Instance()) {
-        if (db->expShield == 1)
-            grey(expShieldON);
-        else if (db->expShield == 0)
-            grey(expShieldOFF);
+        if (db->expShield == 1) grey(expShieldON);
+        else if (db->expShield == 0) grey(expShieldOFF);
     }
 }
 
@@ -141,9 +135,7 @@ void OnOff::ExpShieldOff() {
     Refresh();
 }
 
-engine::GameObject* OnOff::panel() const {
-    return panel_.empty() ? &gameObject() : panel_.Get();
-}
+engine::GameObject* OnOff::panel() const { return panel_.empty() ? &gameObject() : panel_.Get(); }
 
 bool OnOff::shown() const {
     const engine::GameObject* p = panel();

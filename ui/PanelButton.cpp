@@ -11,14 +11,10 @@ void PanelButton::Load(const engine::ContentReader& r) {
     panel = r.GetString("panel", panel);
     if (!r.Has("action")) return;
     const std::string name = r.GetString("action");
-    if (name == "show")
-        action = Action::Show;
-    else if (name == "hide")
-        action = Action::Hide;
-    else if (name == "toggle")
-        action = Action::Toggle;
-    else
-        r.Error("unknown action \"" + name + "\" (show, hide, toggle)");
+    if (name == "show") action = Action::Show;
+    else if (name == "hide") action = Action::Hide;
+    else if (name == "toggle") action = Action::Toggle;
+    else r.Error("unknown action \"" + name + "\" (show, hide, toggle)");
 }
 
 void PanelButton::Awake() {

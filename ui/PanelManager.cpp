@@ -44,9 +44,7 @@ constexpr std::array<FieldName, 20> kFields{{
     {"rankPanel", &PanelManager::rankPanel},
 }};
 
-bool Shown(const engine::GameObject* panel) {
-    return panel && panel->activeInHierarchy();
-}
+bool Shown(const engine::GameObject* panel) { return panel && panel->activeInHierarchy(); }
 
 // The confirmation sound of the notices that confirm a purchase, a sale or a reward.
 void PlayConfirmationSound() {
@@ -55,17 +53,11 @@ void PlayConfirmationSound() {
 
 }  // namespace
 
-void PanelManager::Load(const engine::ContentReader& r) {
-    extraNames_ = r.GetStrings("panels");
-}
+void PanelManager::Load(const engine::ContentReader& r) { extraNames_ = r.GetStrings("panels"); }
 
-void PanelManager::Awake() {
-    BindByName();
-}
+void PanelManager::Awake() { BindByName(); }
 
-void PanelManager::Update() {
-    EffectPanel();
-}
+void PanelManager::Update() { EffectPanel(); }
 
 PanelManager::PanelRef* PanelManager::Field(std::string_view name) {
     for (const FieldName& f : kFields)
@@ -99,10 +91,8 @@ void PanelManager::RegisterPanel(const std::string& name, engine::GameObject* pa
         *slot = panel;
         return;
     }
-    if (panel)
-        extra_[name] = panel;
-    else
-        extra_.erase(name);
+    if (panel) extra_[name] = panel;
+    else extra_.erase(name);
 }
 
 engine::GameObject* PanelManager::FindPanel(std::string_view name) const {
@@ -111,9 +101,7 @@ engine::GameObject* PanelManager::FindPanel(std::string_view name) const {
     return it == extra_.end() ? nullptr : it->second.Get();
 }
 
-bool PanelManager::IsShown(std::string_view name) const {
-    return Shown(FindPanel(name));
-}
+bool PanelManager::IsShown(std::string_view name) const { return Shown(FindPanel(name)); }
 
 std::vector<std::pair<std::string, bool>> PanelManager::PanelStates() const {
     std::map<std::string, bool> states;

@@ -6,7 +6,8 @@
 namespace ui {
 namespace {
 
-std::string PadLabel(const core::Binding& b, engine::GamepadButton button, engine::GamepadLayout layout, const char* plus) {
+std::string PadLabel(const core::Binding& b, engine::GamepadButton button, engine::GamepadLayout layout,
+                     const char* plus) {
     std::string out;
     if (b.hold) out = std::string(engine::Input::GamepadLabel(*b.hold, layout)) + plus;
     return out + std::string(engine::Input::GamepadLabel(button, layout));

@@ -52,8 +52,8 @@ void Review::ReviewClick() {
     db->review = 1;
     db->DataSave("review", 1);
     // The gems stop at their ceiling rather than overflow it.
-    const std::int64_t cash = std::min<std::int64_t>(static_cast<std::int64_t>(db->Cash()) + kReward,
-                                                     persistence::MaxCount::CashCeiling());
+    const std::int64_t cash =
+        std::min<std::int64_t>(static_cast<std::int64_t>(db->Cash()) + kReward, persistence::MaxCount::CashCeiling());
     db->SetCash(static_cast<std::int32_t>(cash));
     db->DataSave("Cash", db->Cash());
     db->DataSaving();

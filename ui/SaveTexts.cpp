@@ -18,7 +18,8 @@ core::LocalText RunningRemedy(StoreFault fault) {
         case StoreFault::DiskFull: return {"디스크 공간을 확보해 주세요.", "Free some space on the disk."};
         case StoreFault::ReadOnly:
         case StoreFault::NoPermission: return {"저장 폴더에 쓸 수 있게 해 주세요.", "Make the save folder writable."};
-        case StoreFault::Busy: return {"저장 파일을 쓰는 다른 프로그램을 닫아 주세요.", "Close the other program using the save."};
+        case StoreFault::Busy:
+            return {"저장 파일을 쓰는 다른 프로그램을 닫아 주세요.", "Close the other program using the save."};
         default: return {"디스크를 확인해 주세요.", "Check the disk."};
     }
 }
@@ -39,17 +40,25 @@ core::LocalText SaveTexts::Reason(StoreFault fault) {
         case StoreFault::None: return {"문제가 없습니다", "nothing is wrong"};
         case StoreFault::SaveMissing: return {"저장 파일이 없거나 비어 있습니다", "the save file is missing or empty"};
         case StoreFault::SaveDamaged: return {"저장 파일이 손상되었습니다", "the save file is damaged"};
-        case StoreFault::NotASave: return {"저장 파일이 이 게임의 저장 파일이 아닙니다", "the save file is not a save of this game"};
-        case StoreFault::NewerFormat: return {"새 버전의 게임이 만든 저장 파일입니다", "the save was made by a newer version of the game"};
+        case StoreFault::NotASave:
+            return {"저장 파일이 이 게임의 저장 파일이 아닙니다", "the save file is not a save of this game"};
+        case StoreFault::NewerFormat:
+            return {"새 버전의 게임이 만든 저장 파일입니다", "the save was made by a newer version of the game"};
         case StoreFault::KeyMissing: return {"저장 키 파일이 없습니다", "the save's key file is missing"};
         case StoreFault::KeyDamaged: return {"저장 키 파일이 손상되었습니다", "the save's key file is damaged"};
-        case StoreFault::WrongKey: return {"키 파일이 이 저장 데이터의 키가 아닙니다", "the key file is not this save's key"};
-        case StoreFault::ReadOnly: return {"저장 파일에 쓸 수 없습니다(읽기 전용)", "the save cannot be written (it is read-only)"};
+        case StoreFault::WrongKey:
+            return {"키 파일이 이 저장 데이터의 키가 아닙니다", "the key file is not this save's key"};
+        case StoreFault::ReadOnly:
+            return {"저장 파일에 쓸 수 없습니다(읽기 전용)", "the save cannot be written (it is read-only)"};
         case StoreFault::DiskFull: return {"디스크가 가득 찼습니다", "the disk is full"};
-        case StoreFault::NoPermission: return {"저장 폴더를 쓸 권한이 없습니다", "there is no permission to use the save folder"};
-        case StoreFault::NotAFolder: return {"저장 폴더 자리에 다른 파일이 있습니다", "something other than a folder has the save folder's name"};
-        case StoreFault::Busy: return {"다른 프로그램이 저장 파일을 쓰고 있습니다", "another program is using the save file"};
-        case StoreFault::IoError: return {"디스크가 읽기/쓰기 오류를 알렸습니다", "the disk reported an input/output error"};
+        case StoreFault::NoPermission:
+            return {"저장 폴더를 쓸 권한이 없습니다", "there is no permission to use the save folder"};
+        case StoreFault::NotAFolder:
+            return {"저장 폴더 자리에 다른 파일이 있습니다", "something other than a folder has the save folder's name"};
+        case StoreFault::Busy:
+            return {"다른 프로그램이 저장 파일을 쓰고 있습니다", "another program is using the save file"};
+        case StoreFault::IoError:
+            return {"디스크가 읽기/쓰기 오류를 알렸습니다", "the disk reported an input/output error"};
     }
     return {"알 수 없는 문제입니다", "something unexpected went wrong"};
 }
@@ -62,12 +71,14 @@ core::LocalText SaveTexts::Heading(StoreFault fault) {
         case StoreFault::NewerFormat: return {"새 버전의 저장 데이터입니다", "Your save is from a newer version"};
         case StoreFault::KeyMissing: return {"저장 키 파일이 없습니다", "The save's key file is missing"};
         case StoreFault::KeyDamaged: return {"저장 키 파일이 손상되었습니다", "The save's key file is damaged"};
-        case StoreFault::WrongKey: return {"키 파일이 저장 데이터와 맞지 않습니다", "The key file does not match your save"};
+        case StoreFault::WrongKey:
+            return {"키 파일이 저장 데이터와 맞지 않습니다", "The key file does not match your save"};
         case StoreFault::ReadOnly: return {"저장 데이터에 쓸 수 없습니다", "Your save cannot be written"};
         case StoreFault::DiskFull: return {"디스크가 가득 찼습니다", "The disk is full"};
         case StoreFault::NoPermission: return {"저장 폴더를 열 권한이 없습니다", "No permission to open your save"};
         case StoreFault::NotAFolder: return {"저장 폴더가 폴더가 아닙니다", "The save folder is not a folder"};
-        case StoreFault::Busy: return {"저장 파일을 다른 프로그램이 쓰고 있습니다", "Another program is using your save"};
+        case StoreFault::Busy:
+            return {"저장 파일을 다른 프로그램이 쓰고 있습니다", "Another program is using your save"};
         default: return {"저장 데이터를 열 수 없습니다", "Your save cannot be opened"};
     }
 }
@@ -76,25 +87,30 @@ core::LocalText SaveTexts::Advice(StoreFault fault, bool canRestore, bool canSta
     const core::LocalText kept{"파일은 그대로 두었습니다.", "The files have been left as they are."};
     switch (fault) {
         case StoreFault::SaveMissing:
-            if (canRestore) return {"새 저장은 만들지 않았습니다. 아래 백업 중 하나로 되돌릴 수 있습니다.",
-                                    "No new save was made over it. One of the backups below can take its place."};
+            if (canRestore)
+                return {"새 저장은 만들지 않았습니다. 아래 백업 중 하나로 되돌릴 수 있습니다.",
+                        "No new save was made over it. One of the backups below can take its place."};
             return Join({"정상 백업이 없습니다. 저장 파일 prefs.db를 되돌려 놓거나 새로 시작하세요.",
                          "There is no good backup. Put the save file prefs.db back, or start a new save."},
-                        canStartNew ? core::LocalText{"새로 시작해도 키 파일은 그대로 둡니다.", "A new save keeps the key file."}
-                                    : core::LocalText{});
+                        canStartNew
+                            ? core::LocalText{"새로 시작해도 키 파일은 그대로 둡니다.", "A new save keeps the key file."}
+                            : core::LocalText{});
         case StoreFault::SaveDamaged:
         case StoreFault::NotASave:
-            if (canRestore) return {"아래 백업 중 하나로 되돌릴 수 있습니다. 지금 파일은 따로 보관됩니다.",
-                                    "One of the backups below can take its place. The current file is kept aside."};
+            if (canRestore)
+                return {"아래 백업 중 하나로 되돌릴 수 있습니다. 지금 파일은 따로 보관됩니다.",
+                        "One of the backups below can take its place. The current file is kept aside."};
             return Join({"정상 백업이 없습니다.", "There is no good backup."}, kept);
         case StoreFault::KeyMissing:
         case StoreFault::KeyDamaged:
         case StoreFault::WrongKey:
-            if (canRestore) return {"백업 폴더에 보관된 키 사본이 이 저장 데이터와 맞습니다. 키를 되살릴 수 있습니다.",
-                                    "The copy of the key kept with the backups matches your save: it can take the key file's place."};
-            return Join({"키 파일 device.key의 정상 사본을 저장 폴더에 되돌려 놓으세요. 키가 없으면 저장 데이터를 읽을 수 없습니다.",
-                         "Put a good copy of the key file device.key back in the save folder: without it the save cannot be read."},
-                        kept);
+            if (canRestore)
+                return {"백업 폴더에 보관된 키 사본이 이 저장 데이터와 맞습니다. 키를 되살릴 수 있습니다.",
+                        "The copy of the key kept with the backups matches your save: it can take the key file's place."};
+            return Join(
+                {"키 파일 device.key의 정상 사본을 저장 폴더에 되돌려 놓으세요. 키가 없으면 저장 데이터를 읽을 수 없습니다.",
+                 "Put a good copy of the key file device.key back in the save folder: without it the save cannot be read."},
+                kept);
         case StoreFault::NewerFormat:
             return Join({"최신 버전의 게임으로 실행해 주세요.", "Play it with the newer version of the game."}, kept);
         case StoreFault::ReadOnly:
@@ -122,7 +138,8 @@ core::LocalText SaveTexts::NoCharacterWarning() {
 
 core::LocalText SaveTexts::Details(const std::filesystem::path& file, const std::filesystem::path& folder) {
     core::LocalText text{"파일: " + file.string(), "File: " + file.string()};
-    if (!folder.empty() && folder != file) text = Join(text, {"폴더: " + folder.string(), "Folder: " + folder.string()}, "\n");
+    if (!folder.empty() && folder != file)
+        text = Join(text, {"폴더: " + folder.string(), "Folder: " + folder.string()}, "\n");
     return text;
 }
 
@@ -145,8 +162,9 @@ core::LocalText SaveTexts::QuitLabel() { return {"게임 종료", "Quit"}; }
 
 core::LocalText SaveTexts::Warning(StoreFault fault) {
     const core::LocalText reason = Reason(fault);
-    return Join({"진행 상황이 저장되지 않고 있습니다: " + reason.ko + ".", "Progress is not being saved: " + reason.en + "."},
-                Join(RunningRemedy(fault), {"게임은 계속 다시 시도합니다.", "The game keeps trying."}));
+    return Join(
+        {"진행 상황이 저장되지 않고 있습니다: " + reason.ko + ".", "Progress is not being saved: " + reason.en + "."},
+        Join(RunningRemedy(fault), {"게임은 계속 다시 시도합니다.", "The game keeps trying."}));
 }
 
 core::LocalText SaveTexts::QuitWarning(StoreFault fault) {
@@ -158,8 +176,9 @@ core::LocalText SaveTexts::QuitWarning(StoreFault fault) {
 core::LocalText SaveTexts::LostAtExit(StoreFault fault, std::chrono::system_clock::time_point since) {
     const core::LocalText reason = Reason(fault);
     const std::string at = ClockText(since);
-    return {at + " 이후의 진행 상황을 저장하지 못했습니다: " + reason.ko + ". 게임이 끝나면서 그 진행 상황은 사라졌습니다.",
-            "Progress since " + at + " could not be saved: " + reason.en + ". It was lost when the game ended."};
+    return {
+        at + " 이후의 진행 상황을 저장하지 못했습니다: " + reason.ko + ". 게임이 끝나면서 그 진행 상황은 사라졌습니다.",
+        "Progress since " + at + " could not be saved: " + reason.en + ". It was lost when the game ended."};
 }
 
 }  // namespace ui

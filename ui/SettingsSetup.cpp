@@ -32,8 +32,8 @@ nlohmann::json TouchControlsSection() {
     for (const TouchControls::Control& c : controls->controls()) {
         const engine::Rect r = controls->ShownRect(c);
         const TouchLayout::Placement p = controls->layout().Of(c.name);
-        list[c.name] = {{"x", Tenths(r.Center().x)}, {"y", Tenths(r.Center().y)}, {"w", Tenths(r.w)}, {"h", Tenths(r.h)},
-                        {"size", Hundredths(p.size)}, {"opacity", Hundredths(p.opacity)}};
+        list[c.name] = {{"x", Tenths(r.Center().x)}, {"y", Tenths(r.Center().y)},  {"w", Tenths(r.w)},
+                        {"h", Tenths(r.h)},          {"size", Hundredths(p.size)}, {"opacity", Hundredths(p.opacity)}};
     }
     out["controls"] = std::move(list);
     return out;
@@ -62,7 +62,8 @@ nlohmann::json ControlsSection() {
     nlohmann::json hints = nlohmann::json::object();
     for (const ActionBinding* b : engine::GameObject::FindObjectsOfType<ActionBinding>())
         if (b->gameObject().activeInHierarchy()) hints[b->gameObject().name()] = b->hintText();
-    nlohmann::json out = {{"device", DeviceName(Prompts::Now())}, {"padLayout", LayoutName(Prompts::PadLayout())},
+    nlohmann::json out = {{"device", DeviceName(Prompts::Now())},
+                          {"padLayout", LayoutName(Prompts::PadLayout())},
                           {"hints", std::move(hints)}};
     if (const ControlsPage* page = engine::GameObject::FindObjectOfType<ControlsPage>()) {
         std::string waiting;
@@ -72,7 +73,8 @@ nlohmann::json ControlsSection() {
         }
         out["page"] = {{"shown", page->shown()}, {"waiting", waiting}, {"status", page->status()}};
     }
-    if (const DisplayPage* page = engine::GameObject::FindObjectOfType<DisplayPage>()) out["displayPage"] = page->shown();
+    if (const DisplayPage* page = engine::GameObject::FindObjectOfType<DisplayPage>())
+        out["displayPage"] = page->shown();
     if (const TouchPage* page = engine::GameObject::FindObjectOfType<TouchPage>()) {
         out["touchPage"] = page->shown();
         out["editor"] = {{"shown", page->editing()}, {"selected", page->selected()}};

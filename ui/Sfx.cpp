@@ -60,7 +60,8 @@ Sfx::Sfx() {
 }
 
 void Sfx::Load(const engine::ContentReader& r) {
-    ForEachClip(*this, [&r](std::string_view name, std::string& clip) { clip = r.GetName(std::string(name), "sound", clip); });
+    ForEachClip(*this,
+                [&r](std::string_view name, std::string& clip) { clip = r.GetName(std::string(name), "sound", clip); });
     auto readTen = [&r](const char* key, std::array<std::string, kNumbered>& out) {
         if (!r.Has(key)) return;
         std::vector<std::string> names = r.GetStrings(key);
@@ -92,17 +93,13 @@ void Sfx::Awake() {
     smute = sound::MuteSetting::Read(kMuteKey);
 }
 
-void Sfx::Start() {
-    myAudio = GetComponent<engine::AudioSource>();
-}
+void Sfx::Start() { myAudio = GetComponent<engine::AudioSource>(); }
 
 void Sfx::Update() {
     Sfx* live = Instance();
     if (!live) return;
-    if (smute == 0)
-        live->UnMute();
-    else if (smute == 1)
-        live->Mute();
+    if (smute == 0) live->UnMute();
+    else if (smute == 1) live->Mute();
 }
 
 engine::AudioSource* Sfx::Source() {
@@ -120,58 +117,28 @@ engine::Task Sfx::PlayLater(float seconds, std::string clip) {
     PlayNow(clip);
 }
 
-void Sfx::PlayEnchanting() {
-    PlayNow(enchanting);
-}
-void Sfx::PlayTeleport() {
-    PlayNow(teleport);
-}
-void Sfx::PlayPortal() {
-    PlayNow(portal);
-}
-void Sfx::PlayBlock() {
-    PlayNow(block);
-}
-void Sfx::PlayOK() {
-    PlayNow(ok);
-}
-void Sfx::PlayWeapon() {
-    PlayNow(weapon);
-}
-void Sfx::PlayLvUp() {
-    PlayNow(lvUp);
-}
-void Sfx::PlayDash() {
-    PlayNow(dash);
-}
-void Sfx::PlayJump() {
-    PlayNow(jump);
-}
-void Sfx::PlayAttack() {
-    PlayNow(attack);
-}
-void Sfx::PlayPotion() {
-    PlayNow(potion);
-}
-void Sfx::PlaySkill() {
-    PlayNow(skill);
-}
+void Sfx::PlayEnchanting() { PlayNow(enchanting); }
+void Sfx::PlayTeleport() { PlayNow(teleport); }
+void Sfx::PlayPortal() { PlayNow(portal); }
+void Sfx::PlayBlock() { PlayNow(block); }
+void Sfx::PlayOK() { PlayNow(ok); }
+void Sfx::PlayWeapon() { PlayNow(weapon); }
+void Sfx::PlayLvUp() { PlayNow(lvUp); }
+void Sfx::PlayDash() { PlayNow(dash); }
+void Sfx::PlayJump() { PlayNow(jump); }
+void Sfx::PlayAttack() { PlayNow(attack); }
+void Sfx::PlayPotion() { PlayNow(potion); }
+void Sfx::PlaySkill() { PlayNow(skill); }
 void Sfx::PlaySkill(int number) {
     const bool own = number >= 1 && number <= kNumbered && !skillCast[static_cast<std::size_t>(number - 1)].empty();
     PlayNow(own ? skillCast[static_cast<std::size_t>(number - 1)] : skill);
 }
 
-void Sfx::PlaySuccess() {
-    StartCoroutine(PlayLater(kResultDelay, enchantSuccess));
-}
+void Sfx::PlaySuccess() { StartCoroutine(PlayLater(kResultDelay, enchantSuccess)); }
 
-void Sfx::PlayFail() {
-    StartCoroutine(PlayLater(kResultDelay, enchantFail));
-}
+void Sfx::PlayFail() { StartCoroutine(PlayLater(kResultDelay, enchantFail)); }
 
-void Sfx::PlayEat() {
-    StartCoroutine(PlayLater(core::Random::Value(0.0f, kJitter), eat));
-}
+void Sfx::PlayEat() { StartCoroutine(PlayLater(core::Random::Value(0.0f, kJitter), eat)); }
 
 void Sfx::PlaySkillDamage(int number) {
     if (number < 1 || number > kNumbered) return;
@@ -184,9 +151,7 @@ void Sfx::PlayMonster_Die(int number) {
     StartCoroutine(PlayLater(kDieDelay[i] + core::Random::Value(0.0f, kJitter), monster_Die[i]));
 }
 
-bool Sfx::PlayNamed(std::string_view name) {
-    return operations_.Call(name, *this);
-}
+bool Sfx::PlayNamed(std::string_view name) { return operations_.Call(name, *this); }
 
 void Sfx::Mute() {
     if (auto* source = myAudio.Get()) source->mute = true;

@@ -18,13 +18,9 @@ namespace ui {
 namespace {
 
 // Currencies leave room for their icon with four spaces, and a zero still shows.
-std::string Currency(std::int32_t value) {
-    return value == 0 ? "    0" : "    " + core::NumberFormat::Grouped(value);
-}
+std::string Currency(std::int32_t value) { return value == 0 ? "    0" : "    " + core::NumberFormat::Grouped(value); }
 
-std::string Stat(std::int64_t value) {
-    return " " + core::NumberFormat::Grouped(value);
-}
+std::string Stat(std::int64_t value) { return " " + core::NumberFormat::Grouped(value); }
 
 struct BuffName {
     std::string_view name;
@@ -53,8 +49,7 @@ std::string ClockLine(const ClockStatus& clock) {
     } else {
         line = ko ? "시간 미확인" : "Time not verified";
     }
-    if (clock.failures > 0)
-        line += (ko ? " · 재연결 중 (" : " · retrying (") + std::to_string(clock.failures) + ")";
+    if (clock.failures > 0) line += (ko ? " · 재연결 중 (" : " · retrying (") + std::to_string(clock.failures) + ")";
     return line;
 }
 
@@ -70,9 +65,7 @@ void StatInfo::Awake() {
     if (gameObject().name() == "VersionText") SetText("V " + engine::Application::version());
 }
 
-void StatInfo::OnEnable() {
-    StartCoroutine(RefreshLoop());
-}
+void StatInfo::OnEnable() { StartCoroutine(RefreshLoop()); }
 
 engine::Task StatInfo::RefreshLoop() {
     for (;;) {
@@ -115,16 +108,11 @@ void StatInfo::Refresh() {
     if (!recordLabel) return;
     const persistence::Database* db = persistence::Database::Instance();
     if (!db) return;
-    if (name == "LevelText")
-        SetText(std::to_string(db->Lv()));
-    else if (name == "CoinText")
-        SetText(Currency(db->Coin()));
-    else if (name == "CashText")
-        SetText(Currency(db->Cash()));
-    else if (name == "DiceText")
-        SetText(Currency(db->Dice()));
-    else
-        SetText("로그인시간" + db->loginTime);
+    if (name == "LevelText") SetText(std::to_string(db->Lv()));
+    else if (name == "CoinText") SetText(Currency(db->Coin()));
+    else if (name == "CashText") SetText(Currency(db->Cash()));
+    else if (name == "DiceText") SetText(Currency(db->Dice()));
+    else SetText("로그인시간" + db->loginTime);
 }
 
 }  // namespace ui

@@ -4,8 +4,6 @@
 
 namespace ui {
 
-StatusSources& StatusSources::Current() {
-    return engine::Engine::Current().Service<StatusSources>();
-}
+StatusSources& StatusSources::Current() { return engine::Engine::Current().Service<StatusSources>(); }
 
 }  // namespace ui

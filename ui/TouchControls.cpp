@@ -24,7 +24,8 @@ engine::Vec2 Mirror(engine::Vec2 c) { return {kMirrorWidth - c.x, c.y}; }
 void CollectParts(engine::GameObject& object, TouchControls::Control& control) {
     if (auto* rt = object.GetComponent<engine::ui::RectTransform>())
         control.parts.push_back({rt, rt->sizeDelta, rt->anchoredPosition});
-    if (auto* text = object.GetComponent<engine::ui::Text>()) control.labels.push_back({text, text->fontSize, text->outlineWidth});
+    if (auto* text = object.GetComponent<engine::ui::Text>())
+        control.labels.push_back({text, text->fontSize, text->outlineWidth});
     for (const auto& child : object.children()) CollectParts(*child, control);
 }
 
@@ -115,7 +116,8 @@ void TouchControls::Apply() {
         for (Control::Label& label : c.labels)
             if (engine::ui::Text* text = label.text.Get()) {
                 text->fontSize = std::max(1, static_cast<int>(std::lround(label.fontSize * p.size)));
-                text->outlineWidth = std::max(label.outlineWidth > 0 ? 1 : 0, static_cast<int>(std::lround(label.outlineWidth * p.size)));
+                text->outlineWidth =
+                    std::max(label.outlineWidth > 0 ? 1 : 0, static_cast<int>(std::lround(label.outlineWidth * p.size)));
             }
         const engine::Vec2 wanted = p.centre ? (layout_.mirrored ? Mirror(*p.centre) : *p.centre) : HomeCentre(c);
         const engine::Vec2 centre = Fit(c, wanted, p.size);
@@ -173,11 +175,13 @@ void TouchControls::Update() {
             case TouchLayout::Show::Always: target_ = 1.0f; break;
             case TouchLayout::Show::Never: target_ = 0.0f; break;
             case TouchLayout::Show::Auto:
-                if (input.usedThisFrame(engine::InputDevice::Keyboard) || input.usedThisFrame(engine::InputDevice::Gamepad))
+                if (input.usedThisFrame(engine::InputDevice::Keyboard) ||
+                    input.usedThisFrame(engine::InputDevice::Gamepad))
                     hiddenByDevice_ = true;
                 // A click on the play field, a finger, or the automation's stick (a finger
                 // on the stick) brings them back.
-                if (TouchedPlayField() || (input.usedThisFrame(engine::InputDevice::Touch) && input.pointerEvents().empty()))
+                if (TouchedPlayField() ||
+                    (input.usedThisFrame(engine::InputDevice::Touch) && input.pointerEvents().empty()))
                     hiddenByDevice_ = false;
                 target_ = hiddenByDevice_ ? 0.0f : 1.0f;
                 break;

@@ -22,7 +22,9 @@ constexpr float kScreenWidth = 1280.0f;
 
 TouchControls* LiveControls() { return engine::GameObject::FindObjectOfType<TouchControls>(); }
 
-bool Within(const engine::Rect& r, engine::Vec2 p) { return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h; }
+bool Within(const engine::Rect& r, engine::Vec2 p) {
+    return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
+}
 
 // Sizes and opacities move in whole steps, so ten presses up and ten down come back.
 float Stepped(float v, float lo, float hi) { return std::clamp(std::round(v * 20.0f) / 20.0f, lo, hi); }
@@ -72,7 +74,8 @@ void TouchPage::BindControls() {
     bar("TouchOpacityUp", 0.0f, kStep);
     if (engine::GameObject* e = editor())
         if (engine::GameObject* done = e->FindChild("Bar/TouchEditDone"))
-            if (auto* button = done->GetComponent<engine::ui::Button>()) button->onClick.AddListener(*this, [this] { CloseEditor(); });
+            if (auto* button = done->GetComponent<engine::ui::Button>())
+                button->onClick.AddListener(*this, [this] { CloseEditor(); });
 }
 
 void TouchPage::Refresh() {

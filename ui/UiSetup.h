@@ -2,8 +2,8 @@
 // Registration of ui/ with a fresh engine, in two parts: the notices, information line and
 // status display ("PanelManager", "InfoText", "StatInfo", "Language", "Tip", "HelpText",
 // "PanelButton", "PopupPanel", "ClipRect", "EnchantEffect", "SaveWarning", "Review"; the game
-// screen's pictures; the dump sections "panels", "notice", "info", "review" and the save warning's), and the sound ("Bgm", "Sfx", "OnOff"; the
-// generated music, effects and options pictures; the dump section "sound").
+// screen's pictures; the dump sections "panels", "notice", "info", "review" and the save warning's), and the sound
+// ("Bgm", "Sfx", "OnOff"; the generated music, effects and options pictures; the dump section "sound").
 namespace engine {
 class Engine;
 }

@@ -16,9 +16,7 @@ float Background::ScaleFor(float w, float h) {
     return std::max(1.0f + (fw - std::floor(fw)), 1.0f + (fh - std::floor(fh)));
 }
 
-engine::Vec2 Background::Follow(engine::Vec2 camera) {
-    return {camera.x / 1.1f, (camera.y + 1.0f) / 1.05f};
-}
+engine::Vec2 Background::Follow(engine::Vec2 camera) { return {camera.x / 1.1f, (camera.y + 1.0f) / 1.05f}; }
 
 void Background::Start() {
     const float factor = ScaleFor(kScreenWidth, kScreenHeight);

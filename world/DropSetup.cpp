@@ -60,8 +60,7 @@ bool SpawnDrop(const std::string& path, const json& value, std::string& error) {
     if (value.is_number_integer()) {
         itemNum = value.get<int>();
     } else if (value.is_object()) {
-        if (!IntField(value, "itemNum", itemNum) || !IntField(value, "coin", coin) ||
-            !IntField(value, "level", level)) {
+        if (!IntField(value, "itemNum", itemNum) || !IntField(value, "coin", coin) || !IntField(value, "level", level)) {
             error = "itemNum, coin and level are whole numbers";
             return false;
         }

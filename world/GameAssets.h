@@ -40,7 +40,6 @@ public:
     /// burst there, turned to `side` (1 right, -1 left). One emitter serves every burst:
     /// the particles stay where they were thrown, and no object is made.
     static void Burst(engine::GameObject& emitter, engine::Vec2 at, float side = 1.0f);
-
 };
 
 }  // namespace world

@@ -60,9 +60,7 @@ void HuntGround::Start() {
     if (run::GameManager* game = run::GameManager::Instance()) game->huntName = Name();
 }
 
-const std::string& HuntGround::Name() const {
-    return core::PlayerLanguage::Pick(name_K, name_E);
-}
+const std::string& HuntGround::Name() const { return core::PlayerLanguage::Pick(name_K, name_E); }
 
 PortalLink HuntGround::Link(int k) const {
     if (k < 1 || static_cast<std::size_t>(k) > mapNum.size()) return {};

@@ -36,10 +36,8 @@ void HuntManager::ShowMap() {
     if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetSprite(sprite);
     const run::GameManager* game = run::GameManager::Instance();
     const persistence::Database* db = persistence::Database::Instance();
-    if (game && game->eventMap != 0)
-        huntNum = game->eventMap;
-    else
-        huntNum = db ? db->map : 0;
+    if (game && game->eventMap != 0) huntNum = game->eventMap;
+    else huntNum = db ? db->map : 0;
     engine::GameObject* shown = HuntMap(huntNum);
     if (!shown) {
         // No character record yet, or a map number no map answers to: show where a new
@@ -54,28 +52,17 @@ void HuntManager::ShowMap() {
 
 std::vector<engine::Ref<engine::GameObject>>* HuntManager::Stage(int region) {
     switch (region) {
-        case 1:
-            return &stage_1;
-        case 2:
-            return &stage_2;
-        case 3:
-            return &stage_3;
-        case 4:
-            return &stage_4;
-        case 5:
-            return &stage_5;
-        case 6:
-            return &stage_6;
-        case 7:
-            return &stage_7;
-        case 8:
-            return &stage_8;
-        case 9:
-            return &stage_9;
-        case 10:
-            return &stage_10;
-        default:
-            return nullptr;
+        case 1: return &stage_1;
+        case 2: return &stage_2;
+        case 3: return &stage_3;
+        case 4: return &stage_4;
+        case 5: return &stage_5;
+        case 6: return &stage_6;
+        case 7: return &stage_7;
+        case 8: return &stage_8;
+        case 9: return &stage_9;
+        case 10: return &stage_10;
+        default: return nullptr;
     }
 }
 
@@ -93,9 +80,7 @@ std::vector<std::int32_t> HuntManager::AllMapNumbers() {
     return out;
 }
 
-std::string HuntManager::MapFile(std::int32_t n) const {
-    return mapFolder_ + "/" + std::to_string(n) + ".json";
-}
+std::string HuntManager::MapFile(std::int32_t n) const { return mapFolder_ + "/" + std::to_string(n) + ".json"; }
 
 engine::GameObject* HuntManager::HuntMap(std::int32_t n) {
     std::vector<engine::Ref<engine::GameObject>>* stage = Stage(n / 100);

@@ -108,9 +108,7 @@ void RegisterHuntAssets(engine::AssetRegistry& assets) {
     art::VillageArt::Register(assets);
 }
 
-void AddHuntSections(engine::StateDump& dump) {
-    dump.AddSection("hunt", HuntSection);
-}
+void AddHuntSections(engine::StateDump& dump) { dump.AddSection("hunt", HuntSection); }
 
 }  // namespace
 

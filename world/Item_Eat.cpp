@@ -25,9 +25,7 @@
 
 namespace world {
 
-void Item_Eat::Load(const engine::ContentReader& reader) {
-    reader.GetLink("aura", aura);
-}
+void Item_Eat::Load(const engine::ContentReader& reader) { reader.GetLink("aura", aura); }
 
 void Item_Eat::Start() {
     rigidbody2D = GetComponent<engine::Rigidbody2D>();

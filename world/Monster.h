@@ -48,9 +48,9 @@ public:
     /// True when the monster's object carries Monster_Boss.
     bool IsBoss() const;
 
-    engine::Link<> itemParent;  ///< container of this monster's field drops
-    engine::Ref<engine::SpriteRenderer> color;   ///< the monster's sprite, faded
-    engine::Link<> coin;        ///< the field-drop template
+    engine::Link<> itemParent;                  ///< container of this monster's field drops
+    engine::Ref<engine::SpriteRenderer> color;  ///< the monster's sprite, faded
+    engine::Link<> coin;                        ///< the field-drop template
     std::int32_t lv = 1;
     std::int32_t attack = 0;
     std::int64_t hp_Max = 1;

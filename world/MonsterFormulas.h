@@ -12,8 +12,8 @@ enum class PopupKind : int { Normal = 0, Crit = 1, Deadly = 2 };
 
 /// The draws of one hit on a monster.
 struct MonsterHitDraws {
-    int spread = 0;       ///< whole number in [-10, 10]
-    int block = 10000;    ///< whole number in [1, 10000]
+    int spread = 0;           ///< whole number in [-10, 10]
+    int block = 10000;        ///< whole number in [1, 10000]
     float deadly = 10000.1f;  ///< real in [1, 10000.1]
     float crit = 10000.1f;    ///< real in [1, 10000.1]
 };

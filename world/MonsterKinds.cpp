@@ -148,7 +148,8 @@ MonsterKinds MonsterKinds::Parse(std::string_view text, const std::string& sourc
         if (!table.rare_.name.empty()) all.push_back(&table.rare_);
         for (std::size_t i = 0; i < all.size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
-                if (all[i]->name == all[j]->name) problems.Add(source, "", "kind \"" + all[i]->name + "\" is defined twice");
+                if (all[i]->name == all[j]->name)
+                    problems.Add(source, "", "kind \"" + all[i]->name + "\" is defined twice");
     }
     if (errors) errors->insert(errors->end(), problems.lines().begin(), problems.lines().end());
     problems.Report();

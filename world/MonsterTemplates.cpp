@@ -121,7 +121,7 @@ void BuildAttacks(engine::GameObject* root, const MonsterKind& kind) {
         sprite->SetSprite("MonsterAttack/" + kind.name + "/" + std::to_string(n) + "_0");
         sprite->sortingOrder = 30;
         attack->AddComponent<engine::Animator>()->SetController("Controller/MonsterAttack/" + kind.name + "/" +
-                                                               std::to_string(n));
+                                                                std::to_string(n));
         attack->AddComponent<Monster_Attack>()->attack = kind.attack;
         // The hit box carries the move's name, so the hit effect can tell "MonsterAttack 1".
         engine::GameObject* box = Child(name, attack, kLayerMonsterAttack);
@@ -158,8 +158,9 @@ void MonsterTemplates::EnsureAnimations(const MonsterKind& kind) {
     if (built.insert(setName).second) {
         const std::string prefix = "Monster/" + kind.name + "/";
         json params = json::array({Bool("Damage"), Bool("Walk")});
-        json states = json::array({State("Idle", 1.0f, true, prefix, "idle", 2), State("Walk", 0.5f, true, prefix, "walk", 2),
-                                   State("Damage", 0.5f, false, prefix, "damage", 1)});
+        json states =
+            json::array({State("Idle", 1.0f, true, prefix, "idle", 2), State("Walk", 0.5f, true, prefix, "walk", 2),
+                         State("Damage", 0.5f, false, prefix, "damage", 1)});
         json transitions = json::array({
             {{"from", "Any"}, {"to", "Damage"}, {"conditions", json::array({When("Damage", true)})}},
             {{"from", "Damage"}, {"to", "Idle"}, {"conditions", json::array({When("Damage", false)})}},
@@ -171,13 +172,15 @@ void MonsterTemplates::EnsureAnimations(const MonsterKind& kind) {
                 const std::string pose = a[7] == '1' ? "attack1" : "attack2";
                 params.push_back(Bool(a));
                 states.push_back(State(a, 0.9f, false, prefix, pose, 2));
-                transitions.push_back({{"from", "Any"},
-                                       {"to", a},
-                                       {"conditions", json::array({When(a, true), When("Damage", false)})}});
+                transitions.push_back(
+                    {{"from", "Any"}, {"to", a}, {"conditions", json::array({When(a, true), When("Damage", false)})}});
                 transitions.push_back({{"from", a}, {"to", "Idle"}, {"conditions", json::array({When(a, false)})}});
             }
         }
-        AddSet({{"name", setName}, {"parameters", params}, {"states", states}, {"transitions", transitions},
+        AddSet({{"name", setName},
+                {"parameters", params},
+                {"states", states},
+                {"transitions", transitions},
                 {"default", "Idle"}});
     }
     for (int n = 0; kind.boss && n < static_cast<int>(kind.attacks.size()) && n < 3; ++n) {

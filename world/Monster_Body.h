@@ -36,11 +36,11 @@ public:
     /// The Monster on the parent object, or null.
     Monster* monster() const;
 
-    engine::CoroutineHandle bodys;  ///< the running hit-box pause
-    engine::CoroutineHandle stop;   ///< the running stagger
-    bool damaging = false;          ///< staggered: does not hurt the character by contact
-    bool hpVisible = false;         ///< an ordinary monster survived a hit: its HP bar shows
-    std::int32_t damageHeight = 0;  ///< steps higher the next number is drawn
+    engine::CoroutineHandle bodys;         ///< the running hit-box pause
+    engine::CoroutineHandle stop;          ///< the running stagger
+    bool damaging = false;                 ///< staggered: does not hurt the character by contact
+    bool hpVisible = false;                ///< an ordinary monster survived a hit: its HP bar shows
+    std::int32_t damageHeight = 0;         ///< steps higher the next number is drawn
     std::array<std::int32_t, 99> count{};  ///< per-skill hit counters, by skill number
     std::int32_t skillDamage = 100;        ///< percent of the hitter's attack of this hit
     /// What the last hit was: normal, critical or deadly (the sword's pause follows it).

@@ -30,7 +30,8 @@ void Monster_Boss::Start() {
     for (const engine::Link<>& skill : attackSkillLinks_) attackSkill.emplace_back(skill.Get());
     // Without links given, the boss's own (inactive) children "MonsterAttack 0" to "2".
     if (attackSkill.empty()) {
-        for (int n = 0; n < 3; ++n) attackSkill.emplace_back(gameObject().FindChild("MonsterAttack " + std::to_string(n)));
+        for (int n = 0; n < 3; ++n)
+            attackSkill.emplace_back(gameObject().FindChild("MonsterAttack " + std::to_string(n)));
     }
     Monster_Move* move = GetComponent<Monster_Move>();
     anim = move ? move->anim : engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
@@ -69,8 +70,7 @@ engine::Task Monster_Boss::Attacks() {
         const int coin = dx >= 5.0f && dx < 9.0f ? core::Random::RangeInclusive(0, 1) : 0;
         const int choice = MonsterFormulas::BossAttackChoice(dx, dy, them.y, coin);
         attack = choice != 0;
-        if (engine::Animator* a = anim.Get(); a && choice != 0)
-            a->SetBool(choice == 1 ? "Attack_1" : "Attack_2", true);
+        if (engine::Animator* a = anim.Get(); a && choice != 0) a->SetBool(choice == 1 ? "Attack_1" : "Attack_2", true);
     }
 }
 
@@ -93,7 +93,8 @@ void Monster_Boss::Update() {
         const engine::GameObject* p = player.Get();
         const float playerY = p ? p->transform().position().y : 0.0f;
         const BossSkillChoice c = MonsterFormulas::BossSkill(a1 ? 1 : 2, playerY);
-        if (c.skill < static_cast<int>(attackSkill.size())) AttackSkill(attackSkill[c.skill].Get(), c.distanceX, c.distanceY);
+        if (c.skill < static_cast<int>(attackSkill.size()))
+            AttackSkill(attackSkill[c.skill].Get(), c.distanceX, c.distanceY);
     }
     if (t > 1.0f && (a1 || a2)) {
         a->SetBool("Attack_1", false);

@@ -31,7 +31,8 @@ std::string Describe(const engine::InputEvent& e) {
     char text[96];
     switch (e.type) {
         case Type::Key:
-            return "key " + std::string(engine::Input::NameOf(e.key)) + (e.down ? (e.repeat ? " repeat" : " down") : " up");
+            return "key " + std::string(engine::Input::NameOf(e.key)) +
+                   (e.down ? (e.repeat ? " repeat" : " down") : " up");
         case Type::Pad:
             return "pad " + std::to_string(e.source) + " " + std::string(engine::Input::NameOf(e.button)) +
                    (e.down ? " down" : " up");
@@ -39,16 +40,14 @@ std::string Describe(const engine::InputEvent& e) {
         case Type::Pointer: {
             const char* kind = e.pointer.kind == engine::PointerEvent::Kind::Down ? "down"
                                : e.pointer.kind == engine::PointerEvent::Kind::Up ? "up"
-                                                                                 : "move";
+                                                                                  : "move";
             std::snprintf(text, sizeof text, "pointer %d %s at %.1f, %.1f", e.pointer.id, kind, e.pointer.position.x,
                           e.pointer.position.y);
             return text;
         }
         case Type::Text: return "text " + nlohmann::json(e.text).dump();
         case Type::Composing: return "composing " + nlohmann::json(e.text).dump();
-        case Type::Wheel:
-            std::snprintf(text, sizeof text, "wheel %g", e.notches);
-            return text;
+        case Type::Wheel: std::snprintf(text, sizeof text, "wheel %g", e.notches); return text;
         case Type::FocusLost: return "focus lost";
         case Type::FocusGained: return "focus gained";
         case Type::PadAdded: {
@@ -85,17 +84,25 @@ int main(int argc, char** argv) {
     const engine::Recording& r = *read.recording;
     std::size_t eventCount = 0;
     for (const engine::RecordedFrame& f : r.frames) eventCount += f.input.events.size();
-    std::cout << "game: " << engine::RecordText::Field(r.header, "game") << " " << engine::RecordText::Field(r.header, "version") << ", seed "
-              << engine::RecordText::Field(r.header, "seed") << ", language " << engine::RecordText::Field(r.header, "language") << ", development "
-              << engine::RecordText::Field(r.header, "development") << ", first scene " << engine::RecordText::Field(r.header, "scene") << "\n"
-              << "recorded: " << engine::RecordText::Field(r.header, "started") << " (" << engine::RecordText::Field(r.header, "mode") << ")\n"
+    std::cout << "game: " << engine::RecordText::Field(r.header, "game") << " "
+              << engine::RecordText::Field(r.header, "version") << ", seed "
+              << engine::RecordText::Field(r.header, "seed") << ", language "
+              << engine::RecordText::Field(r.header, "language") << ", development "
+              << engine::RecordText::Field(r.header, "development") << ", first scene "
+              << engine::RecordText::Field(r.header, "scene") << "\n"
+              << "recorded: " << engine::RecordText::Field(r.header, "started") << " ("
+              << engine::RecordText::Field(r.header, "mode") << ")\n"
               << "length: " << r.frames.size() << " frames, " << Seconds(r.TimeBefore(r.frames.size() + 1))
               << " of play, " << eventCount << " input events, " << r.checkpoints.size() << " checkpoints\n"
-              << "ended: " << (r.end ? r.end->dump() : read.cutOff ? "cut off inside an entry" : "(no end written)")
+              << "ended: "
+              << (r.end         ? r.end->dump()
+                  : read.cutOff ? "cut off inside an entry"
+                                : "(no end written)")
               << "\n";
     if (save)
         for (const nlohmann::json& e : r.header.value("save", nlohmann::json::array()))
-            if (e.is_array() && e.size() == 3) std::cout << e[0].dump() << "\t" << e[1].dump() << "\t" << e[2].dump() << "\n";
+            if (e.is_array() && e.size() == 3)
+                std::cout << e[0].dump() << "\t" << e[1].dump() << "\t" << e[2].dump() << "\n";
     if (!events) return 0;
     std::size_t next = 0;
     double t = 0.0;
@@ -120,8 +127,8 @@ int main(int argc, char** argv) {
         if (f.input.quit) std::cout << at << "window closed\n";
         t += f.seconds;
         for (; next < r.checkpoints.size() && r.checkpoints[next].frame == i + 1; ++next)
-            std::cout << Seconds(t) << "  frame " << i + 1 << "  checkpoint " << std::hex << r.checkpoints[next].state.hash
-                      << std::dec << " (after the frame)\n";
+            std::cout << Seconds(t) << "  frame " << i + 1 << "  checkpoint " << std::hex
+                      << r.checkpoints[next].state.hash << std::dec << " (after the frame)\n";
     }
     return 0;
 }

@@ -169,9 +169,7 @@ int main(int argc, char** argv) {
     platform::PreferenceStore::OpenOptions options;
     options.readOnly = true;
     options.createIfMissing = false;
-    options.log = [](std::string_view line) {
-        std::cerr << "quorvale-store: warning: " << line << '\n';
-    };
+    options.log = [](std::string_view line) { std::cerr << "quorvale-store: warning: " << line << '\n'; };
     auto opened = platform::PreferenceStore::Open(dataDir, options);
     if (!opened.store) {
         PrintProblem(dataDir, opened);

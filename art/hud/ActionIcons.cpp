@@ -18,9 +18,7 @@ using engine::Vec2;
 constexpr int kSize = 64;
 const Color kInk = Paint::Rgb(0x141a26);
 
-Image Finish(Paint& p) {
-    return p.Outline(Paint::WithAlpha(kInk, 0.85f), 2.0f).Take();
-}
+Image Finish(Paint& p) { return p.Outline(Paint::WithAlpha(kInk, 0.85f), 2.0f).Take(); }
 
 // A sword pointing up and right.
 void SwordShape(Paint& p, float scale, float dx, float dy) {

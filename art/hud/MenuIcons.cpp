@@ -17,9 +17,7 @@ using engine::Vec2;
 constexpr int kSize = 64;
 const engine::Color kInk = Paint::Rgb(0x141a26);
 
-Image Finish(Paint& p) {
-    return p.Outline(Paint::WithAlpha(kInk, 0.85f), 2.0f).Take();
-}
+Image Finish(Paint& p) { return p.Outline(Paint::WithAlpha(kInk, 0.85f), 2.0f).Take(); }
 
 Image Bag(float detail) {
     Paint p = Paint::Detailed(kSize, kSize, detail);

@@ -55,7 +55,9 @@ constexpr std::uint32_t kOffTop = 0xe79a8e, kOffBottom = 0xb45a4e, kOffBorder = 
 
 engine::Image On(const std::string&, float detail) { return SwitchButton(detail, kOnTop, kOnBottom, kOnBorder); }
 engine::Image Off(const std::string&, float detail) { return SwitchButton(detail, kOffTop, kOffBottom, kOffBorder); }
-engine::Image OnPressed(const std::string&, float detail) { return PressedButton(detail, kOnTop, kOnBottom, kOnBorder); }
+engine::Image OnPressed(const std::string&, float detail) {
+    return PressedButton(detail, kOnTop, kOnBottom, kOnBorder);
+}
 engine::Image OffPressed(const std::string&, float detail) {
     return PressedButton(detail, kOffTop, kOffBottom, kOffBorder);
 }

@@ -84,8 +84,7 @@ engine::Image AccessoryIcons::Pendant(int tier, float detail) {
         // The dark knight's ribbon: two loops and two tails.
         p.Polygon({{32, 30}, {12, 18}, {12, 42}}, Brush::Vertical(c.light, c.main));
         p.Polygon({{32, 30}, {52, 18}, {52, 42}}, Brush::Vertical(c.light, c.main));
-        p.Polygon({{30, 32}, {22, 58}, {28, 54}, {32, 58}}, c.main)
-            .Polygon({{34, 32}, {42, 58}, {36, 54}, {32, 58}}, c.main);
+        p.Polygon({{30, 32}, {22, 58}, {28, 54}, {32, 58}}, c.main).Polygon({{34, 32}, {42, 58}, {36, 54}, {32, 58}}, c.main);
         p.Circle(32, 30, 5, c.accent);
         return FinishIcon(p, c);
     }

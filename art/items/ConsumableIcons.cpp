@@ -18,26 +18,16 @@ using engine::Paint;
 /// power, magic, plus.
 Color SealColor(int icon) {
     switch (icon) {
-        case 1:
-            return Paint::Rgb(0x3fae49);
-        case 2:
-            return Paint::Rgb(0x7cc8ff);
-        case 3:
-            return Paint::Rgb(0x3f86e0);
-        case 4:
-            return Paint::Rgb(0x3a48b8);
-        case 5:
-            return Paint::Rgb(0x3a2048);
-        case 6:
-            return Paint::Rgb(0x8d99a6);
-        case 7:
-            return Paint::Rgb(0xe6b530);
-        case 8:
-            return Paint::Rgb(0xe0452c);
-        case 9:
-            return Paint::Rgb(0xa15be8);
-        default:
-            return Paint::Rgb(0x2fc9c0);
+        case 1: return Paint::Rgb(0x3fae49);
+        case 2: return Paint::Rgb(0x7cc8ff);
+        case 3: return Paint::Rgb(0x3f86e0);
+        case 4: return Paint::Rgb(0x3a48b8);
+        case 5: return Paint::Rgb(0x3a2048);
+        case 6: return Paint::Rgb(0x8d99a6);
+        case 7: return Paint::Rgb(0xe6b530);
+        case 8: return Paint::Rgb(0xe0452c);
+        case 9: return Paint::Rgb(0xa15be8);
+        default: return Paint::Rgb(0x2fc9c0);
     }
 }
 
@@ -107,10 +97,12 @@ engine::Image ConsumableIcons::Unknown(float detail) {
     const Color mark = Color::White();
     const int steps = 10;
     for (int i = 0; i < steps; ++i) {
-        const float a0 = std::numbers::pi_v<float> * (1.0f + 1.4f * i / steps), a1 = std::numbers::pi_v<float> * (1.0f + 1.4f * (i + 1) / steps);
+        const float a0 = std::numbers::pi_v<float> * (1.0f + 1.4f * i / steps),
+                    a1 = std::numbers::pi_v<float> * (1.0f + 1.4f * (i + 1) / steps);
         p.Line(32 + 10 * std::cos(a0), 24 + 10 * std::sin(a0), 32 + 10 * std::cos(a1), 24 + 10 * std::sin(a1), 5, mark);
     }
-    p.Line(32 + 10 * std::cos(std::numbers::pi_v<float> * 2.4f), 24 + 10 * std::sin(std::numbers::pi_v<float> * 2.4f), 32, 40, 5, mark);
+    p.Line(32 + 10 * std::cos(std::numbers::pi_v<float> * 2.4f), 24 + 10 * std::sin(std::numbers::pi_v<float> * 2.4f),
+           32, 40, 5, mark);
     p.Circle(32, 48, 3.5f, mark);
     return p.Take();
 }

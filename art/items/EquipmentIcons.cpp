@@ -33,9 +33,7 @@ const Vec2 kAcross = Vec2{1, 1}.Normalized();
 const Vec2 kPommel{12, 52};
 constexpr float kGrip = 13;
 
-Vec2 At(float t, float s) {
-    return kPommel + kAlong * t + kAcross * s;
-}
+Vec2 At(float t, float s) { return kPommel + kAlong * t + kAcross * s; }
 
 void Segment(Paint& p, Vec2 a, Vec2 b, float thickness, const Brush& brush) {
     p.Line(a.x, a.y, b.x, b.y, thickness, brush);
@@ -107,51 +105,21 @@ engine::Image EquipmentIcons::Weapon(int icon, float detail) {
     Paint p = IconCanvas(detail);
     BladeShape b;
     switch (icon) {
-        case 1:
-            b = {34, 5, 8, 8};
-            break;  // wooden sword: short and blunt
-        case 2:
-            b = {44, 3.5f, 9, 9};
-            break;  // long sword
-        case 3:
-            b = {30, 6, 10, 8};
-            break;  // gladius: short and broad
-        case 4:
-            Halberd(p, c);
-            return FinishIcon(p, c);
-        case 5:
-            b = {42, 8, 12, 12};
-            break;  // titan: a great blade
-        case 6:
-            b = {44, 4.5f, 10, 13};
-            break;  // lancelot: wide guard
-        case 7:
-            b = {44, 5, 14, 10, 3};
-            break;  // blade: slightly swept
-        case 8:
-            b = {34, 5, 10, 6, -7};
-            break;  // kukri: bent forward
-        case 9:
-            b = {42, 4.5f, 9, 12};
-            break;  // caliburn
-        case 10:
-            b = {42, 5, 18, 7};
-            break;  // icicle: long taper
-        case 11:
-            Drumstick(p, c);
-            return FinishIcon(p, c);
-        case 12:
-            b = {40, 6, 8, 8, 0, 0, 7};
-            break;  // saw blade
-        case 13:
-            b = {42, 4.5f, 8, 9, 0, 2.5f};
-            break;  // thunderstorm
-        case 14:
-            b = {42, 5, 10, 10, 0, 0, 0, 4};
-            break;  // twist sword
-        default:
-            b = {40, 4, 9, 9};
-            break;
+        case 1: b = {34, 5, 8, 8}; break;     // wooden sword: short and blunt
+        case 2: b = {44, 3.5f, 9, 9}; break;  // long sword
+        case 3: b = {30, 6, 10, 8}; break;    // gladius: short and broad
+        case 4: Halberd(p, c); return FinishIcon(p, c);
+        case 5: b = {42, 8, 12, 12}; break;     // titan: a great blade
+        case 6: b = {44, 4.5f, 10, 13}; break;  // lancelot: wide guard
+        case 7: b = {44, 5, 14, 10, 3}; break;  // blade: slightly swept
+        case 8: b = {34, 5, 10, 6, -7}; break;  // kukri: bent forward
+        case 9: b = {42, 4.5f, 9, 12}; break;   // caliburn
+        case 10: b = {42, 5, 18, 7}; break;     // icicle: long taper
+        case 11: Drumstick(p, c); return FinishIcon(p, c);
+        case 12: b = {40, 6, 8, 8, 0, 0, 7}; break;       // saw blade
+        case 13: b = {42, 4.5f, 8, 9, 0, 2.5f}; break;    // thunderstorm
+        case 14: b = {42, 5, 10, 10, 0, 0, 0, 4}; break;  // twist sword
+        default: b = {40, 4, 9, 9}; break;
     }
     Sword(p, b, c);
     if (icon == 10) p.Polygon({{40, 26}, {46, 12}, {44, 28}}, Paint::WithAlpha(Color::White(), 0.7f));
@@ -169,18 +137,10 @@ engine::Image EquipmentIcons::Shield(int tier, float detail) {
         case 1:  // planks
             for (float x : {21.0f, 32.0f, 43.0f}) p.Line(x, 11, x, x == 32.0f ? 55 : 48, 1.5f, c.dark);
             break;
-        case 2:
-            p.Circle(32, 28, 8, c.accent).CircleOutline(32, 28, 8, 2, c.dark);
-            break;
-        case 3:
-            p.Rect(29, 10, 6, 46, c.accent).Rect(12, 24, 40, 6, c.accent);
-            break;
-        case 4:
-            p.Polygon({{32, 14}, {42, 30}, {32, 46}, {22, 30}}, c.accent);
-            break;
-        case 5:
-            p.Polygon({{16, 16}, {32, 30}, {48, 16}, {48, 24}, {32, 40}, {16, 24}}, c.accent);
-            break;
+        case 2: p.Circle(32, 28, 8, c.accent).CircleOutline(32, 28, 8, 2, c.dark); break;
+        case 3: p.Rect(29, 10, 6, 46, c.accent).Rect(12, 24, 40, 6, c.accent); break;
+        case 4: p.Polygon({{32, 14}, {42, 30}, {32, 46}, {22, 30}}, c.accent); break;
+        case 5: p.Polygon({{16, 16}, {32, 30}, {48, 16}, {48, 24}, {32, 40}, {16, 24}}, c.accent); break;
         case 6:
             p.Rect(28, 12, 8, 40, c.accent).Rect(16, 22, 32, 8, c.accent);
             p.RectOutline(28, 12, 8, 40, 1, c.dark);

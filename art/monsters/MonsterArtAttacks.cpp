@@ -94,7 +94,8 @@ void Boulder(Canvas& c, float u, float v, float r, Color col, float alpha) {
         const float k = 0.8f + 0.25f * std::fabs(std::sin(i * 2.3f));
         pts.push_back({u + std::cos(a) * r * k, v + std::sin(a) * r * k * c.w / c.h});
     }
-    c.Poly(pts, Brush::Vertical(Paint::WithAlpha(Paint::Shade(col, 0.3f), alpha), Paint::WithAlpha(Paint::Shade(col, -0.4f), alpha)));
+    c.Poly(pts, Brush::Vertical(Paint::WithAlpha(Paint::Shade(col, 0.3f), alpha),
+                                Paint::WithAlpha(Paint::Shade(col, -0.4f), alpha)));
     c.Line(u - r * 0.3f, v - r * 0.2f * c.w / c.h, u + r * 0.2f, v + r * 0.3f * c.w / c.h, 0.03f,
            Paint::WithAlpha(Paint::Shade(col, -0.6f), alpha));
 }
@@ -137,7 +138,10 @@ void Flames(Canvas& c, Color col, const Frame& f) {
         const float u = 0.1f + i * 0.16f;
         const float tall = (0.5f + 0.4f * std::fabs(std::sin(i * 2.1f + f.n))) * (0.3f + 0.7f * f.grow);
         const float lean = 0.04f * std::sin(i + f.n * 1.3f);
-        c.Poly({{u - 0.09f, 1.0f}, {u - 0.05f, 1.0f - tall * 0.5f}, {u + lean, 1.0f - tall}, {u + 0.06f, 1.0f - tall * 0.45f},
+        c.Poly({{u - 0.09f, 1.0f},
+                {u - 0.05f, 1.0f - tall * 0.5f},
+                {u + lean, 1.0f - tall},
+                {u + 0.06f, 1.0f - tall * 0.45f},
                 {u + 0.09f, 1.0f}},
                Brush::Vertical(Paint::WithAlpha(Paint::Rgb(0xffe070), f.alpha), Paint::WithAlpha(col, f.alpha)));
         c.Poly({{u - 0.04f, 1.0f}, {u + lean * 0.5f, 1.0f - tall * 0.55f}, {u + 0.04f, 1.0f}},
@@ -149,7 +153,8 @@ void Beam(Canvas& c, Color col, const Frame& f) {
     const float len = 0.2f + 0.8f * f.grow;
     const float thick = f.n == 2 ? 0.32f : 0.2f;
     c.Ellipse(0.05f, 0.5f, 0.08f, 0.35f * f.alpha, Paint::WithAlpha(col, 0.6f * f.alpha));
-    c.p.RoundedRect(0, c.h * (0.5f - thick), c.w * len, c.h * thick * 2, c.h * thick, Paint::WithAlpha(col, 0.5f * f.alpha));
+    c.p.RoundedRect(0, c.h * (0.5f - thick), c.w * len, c.h * thick * 2, c.h * thick,
+                    Paint::WithAlpha(col, 0.5f * f.alpha));
     c.p.RoundedRect(0, c.h * (0.5f - thick * 0.45f), c.w * len, c.h * thick * 0.9f, c.h * thick * 0.45f,
                     Paint::WithAlpha(Color::White(), f.alpha));
 }
@@ -189,10 +194,12 @@ void DarkOrb(Canvas& c, Color col, const Frame& f) {
     c.Ellipse(0.5f, 0.5f, r * 1.3f, r * 1.3f, Paint::WithAlpha(col, 0.25f * f.alpha));
     for (int i = 0; i < 3; ++i) {
         const float a = f.n * 0.9f + i * 2.1f;
-        Crescent(c, 0.5f, 0.5f, r * 1.15f, r * 1.15f, a, a + 1.8f, 0.05f, Paint::WithAlpha(Paint::Shade(col, 0.4f), f.alpha));
+        Crescent(c, 0.5f, 0.5f, r * 1.15f, r * 1.15f, a, a + 1.8f, 0.05f,
+                 Paint::WithAlpha(Paint::Shade(col, 0.4f), f.alpha));
     }
-    c.Ellipse(0.5f, 0.5f, r, r, Brush::Vertical(Paint::WithAlpha(Paint::Shade(col, -0.3f), f.alpha),
-                                                   Paint::WithAlpha(Paint::Shade(col, -0.7f), f.alpha)));
+    c.Ellipse(0.5f, 0.5f, r, r,
+              Brush::Vertical(Paint::WithAlpha(Paint::Shade(col, -0.3f), f.alpha),
+                              Paint::WithAlpha(Paint::Shade(col, -0.7f), f.alpha)));
     c.Ellipse(0.44f, 0.44f, r * 0.3f, r * 0.3f, Paint::WithAlpha(Paint::Shade(col, 0.5f), f.alpha));
 }
 

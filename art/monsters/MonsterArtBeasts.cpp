@@ -16,7 +16,8 @@ using engine::Vec2;
 void FourLegs(MonsterArtPen& p, float backX, float frontX, float hipY, float length, float width, Color color) {
     const float s = p.pose().step * 3.0f;
     const Color far = Paint::Shade(color, -0.3f);
-    p.Line(backX + 3, hipY, backX + 3 - s, hipY + length, width, far).Line(frontX - 2, hipY, frontX - 2 + s, hipY + length, width, far);
+    p.Line(backX + 3, hipY, backX + 3 - s, hipY + length, width, far)
+        .Line(frontX - 2, hipY, frontX - 2 + s, hipY + length, width, far);
     p.Line(backX, hipY, backX + s, hipY + length, width, color).Line(frontX, hipY, frontX - s, hipY + length, width, color);
     const Color hoof = Paint::Shade(color, -0.55f);
     for (float fx : {backX + s, frontX - s}) p.Ellipse(fx + 0.8f, hipY + length, width * 0.65f, width * 0.4f, hoof);
@@ -36,8 +37,11 @@ void Wing(MonsterArtPen& p, float sx, float sy, float span, float up, Color top,
         const Vec2 mid{base.x + (tip.x - base.x) * 0.6f, base.y + (tip.y - base.y) * 0.6f};
         const float w = span * 0.11f;
         const Color c = Paint::Mix(top, bottom, i / 4.0f);
-        p.Poly({{base.x - n.x * w * 0.6f, base.y - n.y * w * 0.6f}, {mid.x - n.x * w, mid.y - n.y * w}, tip,
-                {mid.x + n.x * w, mid.y + n.y * w}, {base.x + n.x * w * 0.6f, base.y + n.y * w * 0.6f}},
+        p.Poly({{base.x - n.x * w * 0.6f, base.y - n.y * w * 0.6f},
+                {mid.x - n.x * w, mid.y - n.y * w},
+                tip,
+                {mid.x + n.x * w, mid.y + n.y * w},
+                {base.x + n.x * w * 0.6f, base.y + n.y * w * 0.6f}},
                c);
         p.Line(base.x, base.y, mid.x + (tip.x - mid.x) * 0.5f, mid.y + (tip.y - mid.y) * 0.5f, 0.7f,
                Paint::WithAlpha(feather, 0.6f));
@@ -53,9 +57,8 @@ void MembraneWing(MonsterArtPen& p, float sx, float sy, float span, float up, Co
     auto mix = [](Vec2 a, Vec2 b, float t) { return Vec2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
     const Vec2 shoulder{sx, sy};
     const Vec2 wrist{sx - span * 0.35f, sy - span * 0.75f * up - 3};
-    const Vec2 tips[3] = {{sx - span, sy - span * 0.55f * up},
-                          {sx - span * 0.85f, sy - span * 0.05f * up + 4},
-                          {sx - span * 0.5f, sy + 5}};
+    const Vec2 tips[3] = {
+        {sx - span, sy - span * 0.55f * up}, {sx - span * 0.85f, sy - span * 0.05f * up + 4}, {sx - span * 0.5f, sy + 5}};
     const Vec2 back{sx - span * 0.1f, sy + 6};
     std::vector<Vec2> skin{shoulder, wrist, tips[0]};
     for (int i = 1; i < 3; ++i) {
@@ -74,7 +77,8 @@ MonsterHead Boar(MonsterArtPen& p, const MonsterPalette& c) {
     FourLegs(p, 18, 38, 48, 13, 5, c.dark);
     p.Line(9, 38, 5, 34, 1.6f, c.dark).Circle(5, 33, 1.5f, c.dark);
     p.Ellipse(28, 41, 21, 13, p.Vertical(c.light, c.dark, 28, 54));
-    for (int i = 0; i < 6; ++i) p.Poly({{14 + i * 5.0f, 31.0f - static_cast<float>(i % 2)}, {17 + i * 5.0f, 24}, {20 + i * 5.0f, 30}}, c.dark);
+    for (int i = 0; i < 6; ++i)
+        p.Poly({{14 + i * 5.0f, 31.0f - static_cast<float>(i % 2)}, {17 + i * 5.0f, 24}, {20 + i * 5.0f, 30}}, c.dark);
     p.Ellipse(47, 41, 11, 10, p.Vertical(c.light, c.body, 31, 51));
     p.Poly({{41, 33}, {44, 25}, {48, 33}}, c.dark);
     const Color snout = Paint::Mix(c.body, Paint::Rgb(0xf0a0a0), 0.45f);
@@ -177,7 +181,8 @@ MonsterHead Crocodile(MonsterArtPen& p, const MonsterPalette& c) {
     const float s = p.pose().step * 3.0f;
     const float jaw = p.pose().attack ? 6.0f : 0.0f;
     p.Poly({{22, 46}, {3, 56 + s * 0.5f}, {2, 58}, {24, 56}}, p.Vertical(c.body, c.dark, 46, 58));
-    for (float x : {28.0f, 50.0f}) p.Line(x, 52, x - 4 + s, 61, 4.5f, c.dark).Line(x + 4, 52, x + 7 - s, 61, 4.5f, c.body);
+    for (float x : {28.0f, 50.0f})
+        p.Line(x, 52, x - 4 + s, 61, 4.5f, c.dark).Line(x + 4, 52, x + 7 - s, 61, 4.5f, c.body);
     p.Ellipse(40, 49, 24, 9, p.Vertical(c.light, c.dark, 40, 58));
     p.Ellipse(40, 54, 20, 3.5f, Paint::WithAlpha(c.accent, 0.9f));
     for (int i = 0; i < 8; ++i) p.Poly({{18 + i * 5.0f, 42}, {20.5f + i * 5.0f, 37}, {23 + i * 5.0f, 42}}, c.dark);
@@ -186,7 +191,9 @@ MonsterHead Crocodile(MonsterArtPen& p, const MonsterPalette& c) {
     p.Poly({{58, 50}, {83, 51 + jaw * 0.3f}, {82, 54 + jaw * 0.3f}, {58, 55}}, c.body);
     for (int i = 0; i < 6; ++i) {
         const float x = 63 + i * 3.5f;
-        p.Poly({{x, 50 - jaw * (x - 58) / 26}, {x + 1.2f, 52.5f - jaw * (x - 58) / 26}, {x + 2.4f, 50 - jaw * (x - 58) / 26}}, Color::White());
+        p.Poly(
+            {{x, 50 - jaw * (x - 58) / 26}, {x + 1.2f, 52.5f - jaw * (x - 58) / 26}, {x + 2.4f, 50 - jaw * (x - 58) / 26}},
+            Color::White());
     }
     p.Circle(62, 42, 4, c.body);
     p.Eye(62, 41, 2.2f, c, true);
@@ -297,11 +304,14 @@ MonsterHead Basilisk(MonsterArtPen& p, const MonsterPalette& c) {
     const float rise = p.pose().attack ? -4.0f : 0.0f;
     // A serpent body with short legs, and a crowned crest over a deadly stare.
     p.Poly({{20, 48}, {8, 52 - s}, {2, 58 - s}, {6, 60}, {22, 56}}, p.Vertical(c.body, c.dark, 48, 60));
-    for (float x : {24.0f, 40.0f}) p.Line(x, 52, x - 4 + s, 61, 3.5f, c.dark).Line(x + 4, 52, x + 7 - s, 61, 3.5f, c.body);
+    for (float x : {24.0f, 40.0f})
+        p.Line(x, 52, x - 4 + s, 61, 3.5f, c.dark).Line(x + 4, 52, x + 7 - s, 61, 3.5f, c.body);
     p.Ellipse(32, 49, 17, 8, p.Vertical(c.light, c.dark, 41, 57));
     p.Line(44, 46, 50, 34 + rise, 9, c.body);
     p.Ellipse(52, 32 + rise, 10, 7, p.Vertical(c.light, c.body, 25 + rise, 39 + rise));
-    for (int i = 0; i < 3; ++i) p.Poly({{45 + i * 4.0f, 27 + rise}, {46 + i * 4.0f, 18 + rise - (i == 1 ? 4 : 0)}, {49 + i * 4.0f, 27 + rise}}, c.accent);
+    for (int i = 0; i < 3; ++i)
+        p.Poly({{45 + i * 4.0f, 27 + rise}, {46 + i * 4.0f, 18 + rise - (i == 1 ? 4 : 0)}, {49 + i * 4.0f, 27 + rise}},
+               c.accent);
     p.Line(55, 36 + rise, 61, 35 + rise, 1.1f, c.ink);
     p.GlowEye(55, 30 + rise, 2.2f, c.eye);
     for (int i = 0; i < 4; ++i) p.Circle(22 + i * 6.0f, 47, 1.4f, Paint::WithAlpha(c.accent, 0.7f));
@@ -312,10 +322,20 @@ MonsterHead Basilisk(MonsterArtPen& p, const MonsterPalette& c) {
 
 const std::vector<MonsterShape>& BeastShapes() {
     static const std::vector<MonsterShape> kShapes{
-        {"boar", Boar},         {"wolf", Wolf},     {"bunny", Bunny},     {"penguin", Penguin},
-        {"yeti", Yeti},         {"lizard", Lizard}, {"crocodile", Crocodile, 1.35f}, {"drake", Drake},
-        {"dragon", Dragon, 1.2f}, {"bird", Bird},   {"harpy", Harpy},     {"griffin", Griffin},
-        {"sphinx", Sphinx},     {"basilisk", Basilisk},
+        {"boar", Boar},
+        {"wolf", Wolf},
+        {"bunny", Bunny},
+        {"penguin", Penguin},
+        {"yeti", Yeti},
+        {"lizard", Lizard},
+        {"crocodile", Crocodile, 1.35f},
+        {"drake", Drake},
+        {"dragon", Dragon, 1.2f},
+        {"bird", Bird},
+        {"harpy", Harpy},
+        {"griffin", Griffin},
+        {"sphinx", Sphinx},
+        {"basilisk", Basilisk},
     };
     return kShapes;
 }

@@ -141,9 +141,9 @@ MonsterHead Wraith(MonsterArtPen& p, const MonsterPalette& c) {
     const float h = Hover(p) - 2;
     const float reach = p.pose().attack == 2 ? 8.0f : 0.0f;
     // A hooded cloak with a ragged hem.
-    std::vector<Vec2> cloak{{32, 8 + h}, {44, 14 + h}, {50, 30 + h}, {54, 58 + h}, {48, 52 + h}, {43, 60 + h},
-                            {37, 53 + h}, {31, 61 + h}, {25, 53 + h}, {19, 60 + h}, {15, 51 + h}, {10, 57 + h},
-                            {14, 30 + h}, {20, 14 + h}};
+    std::vector<Vec2> cloak{{32, 8 + h},  {44, 14 + h}, {50, 30 + h}, {54, 58 + h}, {48, 52 + h},
+                            {43, 60 + h}, {37, 53 + h}, {31, 61 + h}, {25, 53 + h}, {19, 60 + h},
+                            {15, 51 + h}, {10, 57 + h}, {14, 30 + h}, {20, 14 + h}};
     p.Poly(cloak, p.Vertical(c.light, c.dark, 8 + h, 60 + h));
     p.Poly({{20, 34 + h}, {32, 30 + h}, {44, 34 + h}, {40, 58 + h}, {24, 58 + h}}, Paint::WithAlpha(c.dark, 0.6f));
     // A clawed arm reaching out.
@@ -163,18 +163,38 @@ MonsterHead Wisp(MonsterArtPen& p, const MonsterPalette& c) {
     // A living flame: a wide glow, three licking tongues over a round base, a bright core.
     p.Circle(32, 40 + h, 24, Paint::WithAlpha(c.body, 0.16f));
     p.Circle(32, 42 + h, 17, Paint::WithAlpha(c.accent, 0.22f));
-    p.Poly({{16, 44 + h}, {15, 32 + h}, {20 + f, 20 + h}, {24, 30 + h}, {29 - f, 13 + h}, {32 + f, 6 + h}, {36, 18 + h},
-            {41 + f, 10 + h}, {45, 24 + h}, {49 - f, 22 + h}, {49, 34 + h}, {48, 46 + h}, {40, 56 + h}, {32, 58 + h},
+    p.Poly({{16, 44 + h},
+            {15, 32 + h},
+            {20 + f, 20 + h},
+            {24, 30 + h},
+            {29 - f, 13 + h},
+            {32 + f, 6 + h},
+            {36, 18 + h},
+            {41 + f, 10 + h},
+            {45, 24 + h},
+            {49 - f, 22 + h},
+            {49, 34 + h},
+            {48, 46 + h},
+            {40, 56 + h},
+            {32, 58 + h},
             {24, 56 + h}},
            p.Vertical(Paint::Mix(c.body, Color::White(), 0.3f), c.body, 4 + h, 58 + h));
-    p.Poly({{21, 44 + h}, {23, 34 + h}, {28, 28 + h}, {31 + f * 0.5f, 18 + h}, {35, 28 + h}, {40, 30 + h}, {43, 42 + h},
-            {38, 52 + h}, {26, 52 + h}},
+    p.Poly({{21, 44 + h},
+            {23, 34 + h},
+            {28, 28 + h},
+            {31 + f * 0.5f, 18 + h},
+            {35, 28 + h},
+            {40, 30 + h},
+            {43, 42 + h},
+            {38, 52 + h},
+            {26, 52 + h}},
            p.Vertical(c.accentLight, c.accent, 18 + h, 52 + h));
     p.Ellipse(32, 44 + h, 9, 8, p.Vertical(Color::White(), c.accentLight, 36 + h, 52 + h));
     p.Eye(29, 43 + h, 2.8f, c);
     p.Eye(37, 43 + h, 2.5f, c);
     p.Mouth(33, 49 + h, 3.5f, c);
-    for (Vec2 s : {Vec2{10, 22}, Vec2{54, 14}, Vec2{56, 48}, Vec2{9, 50}}) p.Circle(s.x, s.y + h - f, 1.5f, c.accentLight);
+    for (Vec2 s : {Vec2{10, 22}, Vec2{54, 14}, Vec2{56, 48}, Vec2{9, 50}})
+        p.Circle(s.x, s.y + h - f, 1.5f, c.accentLight);
     return {32, 10 + h, 16};
 }
 
@@ -245,9 +265,8 @@ MonsterHead Treasure(MonsterArtPen& p, const MonsterPalette& c) {
 
 const std::vector<MonsterShape>& BlobShapes() {
     static const std::vector<MonsterShape> kShapes{
-        {"slime", Slime},   {"sprout", Sprout}, {"mushroom", Mushroom}, {"cactus", Cactus},
-        {"ghost", Ghost},   {"wraith", Wraith}, {"wisp", Wisp},         {"sprite", Sprite},
-        {"eclipse", Eclipse}, {"treasure", Treasure},
+        {"slime", Slime},   {"sprout", Sprout}, {"mushroom", Mushroom}, {"cactus", Cactus},   {"ghost", Ghost},
+        {"wraith", Wraith}, {"wisp", Wisp},     {"sprite", Sprite},     {"eclipse", Eclipse}, {"treasure", Treasure},
     };
     return kShapes;
 }

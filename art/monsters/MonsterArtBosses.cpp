@@ -13,8 +13,8 @@ using engine::Paint;
 using engine::Vec2;
 
 const BossShape kBosses[] = {
-    {"kingslime", "slime", 1, 0},   {"pharaoh", "mummy", 1, 0},       {"frostgiant", "yeti", 3, 1},
-    {"bogking", "frog", 1, 0},      {"sphinxlord", "sphinx", 1, 0},   {"infernodrake", "dragon", 2, 2},
+    {"kingslime", "slime", 1, 0},     {"pharaoh", "mummy", 1, 0},     {"frostgiant", "yeti", 3, 1},
+    {"bogking", "frog", 1, 0},        {"sphinxlord", "sphinx", 1, 0}, {"infernodrake", "dragon", 2, 2},
     {"crystalqueen", "spider", 3, 0}, {"stormlord", "griffin", 2, 0}, {"lich", "skeleton", 2, 0},
     {"voidlord", "knight", 2, 1},
 };
@@ -59,9 +59,13 @@ void Horns(MonsterArtPen& p, const MonsterPalette& c, int kind, float x, float y
     for (float side : {-1.0f, 1.0f}) {
         const float bx = x + side * w * 0.42f;
         if (kind == 2) {
-            p.Poly({{bx - side * 2, y + 3}, {bx + side * 3, y + 2}, {bx + side * 2, y - 12}}, p.Vertical(tip, bone, y - 12, y + 3));
+            p.Poly({{bx - side * 2, y + 3}, {bx + side * 3, y + 2}, {bx + side * 2, y - 12}},
+                   p.Vertical(tip, bone, y - 12, y + 3));
         } else {
-            p.Poly({{bx - side * 2.5f, y + 4}, {bx + side * 3, y + 3}, {bx + side * 9, y - 4}, {bx + side * 8, y - 12},
+            p.Poly({{bx - side * 2.5f, y + 4},
+                    {bx + side * 3, y + 3},
+                    {bx + side * 9, y - 4},
+                    {bx + side * 8, y - 12},
                     {bx + side * 5, y - 5}},
                    p.Vertical(tip, bone, y - 12, y + 4));
         }

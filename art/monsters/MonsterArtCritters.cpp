@@ -60,7 +60,8 @@ MonsterHead Scorpion(MonsterArtPen& p, const MonsterPalette& c) {
     const bool strike = p.pose().attack == 2;
     InsectLegs(p, 22, 42, 52, 3, 9, c.accentDark);
     // The tail curls over the back; on a strike the sting swings forward.
-    const Vec2 tail[] = {{14, 50}, {8, 42}, {8, 32}, {13, 24}, {21, 19}, {strike ? 36.0f : 29.0f, strike ? 20.0f : 18.0f}};
+    const Vec2 tail[] = {{14, 50}, {8, 42},  {8, 32},
+                         {13, 24}, {21, 19}, {strike ? 36.0f : 29.0f, strike ? 20.0f : 18.0f}};
     for (int i = 0; i < 6; ++i)
         p.Circle(tail[i].x, tail[i].y, 6.0f - i * 0.5f, p.Vertical(c.light, c.body, tail[i].y - 6, tail[i].y + 6));
     const Vec2 s = tail[5];
@@ -82,8 +83,10 @@ MonsterHead Spider(MonsterArtPen& p, const MonsterPalette& c) {
     for (int i = 0; i < 4; ++i) {
         const float swing = (i % 2 == 0 ? 1.0f : -1.0f) * p.pose().step * 2.0f;
         const float hip = 30 + i * 4.0f;
-        p.Line(hip, 44, hip - 12 + i * 2 + swing, 30, 2.4f, leg).Line(hip - 12 + i * 2 + swing, 30, hip - 16 + i * 5 + swing, 61, 2.0f, leg);
-        p.Line(hip, 44, hip + 10 + i * 2 - swing, 32, 2.4f, c.body).Line(hip + 10 + i * 2 - swing, 32, hip + 12 + i * 3 - swing, 61, 2.0f, c.body);
+        p.Line(hip, 44, hip - 12 + i * 2 + swing, 30, 2.4f, leg)
+            .Line(hip - 12 + i * 2 + swing, 30, hip - 16 + i * 5 + swing, 61, 2.0f, leg);
+        p.Line(hip, 44, hip + 10 + i * 2 - swing, 32, 2.4f, c.body)
+            .Line(hip + 10 + i * 2 - swing, 32, hip + 12 + i * 3 - swing, 61, 2.0f, c.body);
     }
     // Abdomen with crystal marks, then the head with its cluster of eyes.
     p.Ellipse(24, 38, 16, 13, p.Vertical(c.light, c.dark, 25, 51));
@@ -150,7 +153,8 @@ MonsterHead Frog(MonsterArtPen& p, const MonsterPalette& c) {
     p.Ellipse(38, 53 + hop, 12, 7, Paint::WithAlpha(c.accent, 0.9f));
     p.Line(44, 54 + hop, 47, 61, 3, c.body).Ellipse(49, 61, 4, 1.6f, c.dark);
     p.Line(26, 58, 30, 61, 3, c.dark);
-    p.Circle(36, 34 + hop, 6.5f, p.Vertical(c.light, c.body, 27, 40)).Circle(48, 34 + hop, 6.5f, p.Vertical(c.light, c.body, 27, 40));
+    p.Circle(36, 34 + hop, 6.5f, p.Vertical(c.light, c.body, 27, 40))
+        .Circle(48, 34 + hop, 6.5f, p.Vertical(c.light, c.body, 27, 40));
     p.Eye(37, 33 + hop, 4.0f, c);
     p.Eye(49, 33 + hop, 4.0f, c);
     if (p.pose().attack || p.pose().hurt) p.Mouth(47, 43 + hop, 9, c);
@@ -165,9 +169,14 @@ MonsterHead Bat(MonsterArtPen& p, const MonsterPalette& c) {
     // Scalloped wings up or down with the flap, a round furry body between them.
     for (float side : {-1.0f, 1.0f}) {
         const float cx = 32;
-        std::vector<Vec2> wing{{cx + side * 4, 30 + h},  {cx + side * 16, 22 + h + up}, {cx + side * 29, 24 + h + up},
-                               {cx + side * 25, 34 + h + up * 0.5f}, {cx + side * 20, 31 + h + up * 0.5f},
-                               {cx + side * 16, 40 + h}, {cx + side * 11, 35 + h},  {cx + side * 6, 42 + h}};
+        std::vector<Vec2> wing{{cx + side * 4, 30 + h},
+                               {cx + side * 16, 22 + h + up},
+                               {cx + side * 29, 24 + h + up},
+                               {cx + side * 25, 34 + h + up * 0.5f},
+                               {cx + side * 20, 31 + h + up * 0.5f},
+                               {cx + side * 16, 40 + h},
+                               {cx + side * 11, 35 + h},
+                               {cx + side * 6, 42 + h}};
         p.Poly(wing, p.Vertical(c.body, c.dark, 22 + h, 42 + h));
         p.Line(cx + side * 4, 30 + h, cx + side * 29, 24 + h + up, 1.0f, Paint::WithAlpha(c.accent, 0.6f));
     }
@@ -176,7 +185,8 @@ MonsterHead Bat(MonsterArtPen& p, const MonsterPalette& c) {
     p.Ellipse(32, 38 + h, 6, 5, Paint::WithAlpha(c.accent, 0.6f));
     p.GlowEye(29, 31 + h, 1.8f, c.eye);
     p.GlowEye(36, 31 + h, 1.8f, c.eye);
-    p.Poly({{29, 38 + h}, {30, 41 + h}, {31, 38 + h}}, Color::White()).Poly({{33, 38 + h}, {34, 41 + h}, {35, 38 + h}}, Color::White());
+    p.Poly({{29, 38 + h}, {30, 41 + h}, {31, 38 + h}}, Color::White())
+        .Poly({{33, 38 + h}, {34, 41 + h}, {35, 38 + h}}, Color::White());
     return {32, 18 + h, 14};
 }
 

@@ -20,12 +20,14 @@ MonsterHead Mummy(MonsterArtPen& p, const MonsterPalette& c) {
     p.Legs(32, 46, 10, 14, 6, c.accent, c.accentDark);
     p.Line(24, 32, 16, 44, 5, c.accent);
     p.RRect(22, 27, 20, 23, 8, p.Vertical(c.light, c.body, 27, 50));
-    for (int i = 0; i < 5; ++i) p.Line(22, 30 + i * 4.5f, 42, 27 + i * 4.5f, 1.1f, Paint::WithAlpha(c.accentDark, 0.7f));
+    for (int i = 0; i < 5; ++i)
+        p.Line(22, 30 + i * 4.5f, 42, 27 + i * 4.5f, 1.1f, Paint::WithAlpha(c.accentDark, 0.7f));
     // Arms held out in front, trailing a loose strip of cloth.
     p.Line(38, 32, 54 + reach, 33, 5, c.body).Line(38, 37, 52 + reach, 39, 4.5f, c.light);
     p.Poly({{26, 44}, {18, 56}, {21, 57}, {28, 46}}, c.light);
     p.Circle(34, 18, 10, p.Vertical(c.light, c.body, 8, 28));
-    for (int i = 0; i < 4; ++i) p.Line(25, 13 + i * 4.0f, 43, 11 + i * 4.5f, 1.1f, Paint::WithAlpha(c.accentDark, 0.7f));
+    for (int i = 0; i < 4; ++i)
+        p.Line(25, 13 + i * 4.0f, 43, 11 + i * 4.5f, 1.1f, Paint::WithAlpha(c.accentDark, 0.7f));
     p.Rect(33, 16, 11, 4, Paint::Rgb(0x2a2018));
     p.GlowEye(39, 18, 1.6f, c.eye);
     return {34, 8, 18};
@@ -65,7 +67,8 @@ MonsterHead Imp(MonsterArtPen& p, const MonsterPalette& c) {
     p.Line(36 + poke, 54, 50 + poke, 22, 1.8f, Paint::Rgb(0x5a3a2a));
     const Vec2 t{50 + poke, 22};
     p.Line(t.x - 3, t.y + 1, t.x + 3, t.y - 1, 1.6f, Paint::Rgb(0xc8c8d0));
-    for (float dx : {-3.0f, 0.0f, 3.0f}) p.Line(t.x + dx, t.y - dx * 0.33f, t.x + dx + 0.8f, t.y - 6 - dx * 0.33f, 1.3f, Paint::Rgb(0xc8c8d0));
+    for (float dx : {-3.0f, 0.0f, 3.0f})
+        p.Line(t.x + dx, t.y - dx * 0.33f, t.x + dx + 0.8f, t.y - 6 - dx * 0.33f, 1.3f, Paint::Rgb(0xc8c8d0));
     p.Circle(46 + poke * 0.6f, 40, 3, c.body);
     p.Circle(35, 28, 11, p.Vertical(c.light, c.body, 17, 39));
     p.Poly({{27, 20}, {24, 10}, {31, 18}}, c.accentLight).Poly({{39, 18}, {43, 9}, {44, 20}}, c.accentLight);
@@ -114,7 +117,8 @@ MonsterHead Skeleton(MonsterArtPen& p, const MonsterPalette& c) {
     p.Line(37, 28, hand.x, hand.y, 2.2f, bone);
     const Vec2 tip{hand.x + std::sin(ang) * 18, hand.y - std::cos(ang) * 18};
     p.Line(hand.x, hand.y, tip.x, tip.y, 2.6f, Paint::Rgb(0xc8d0dc));
-    p.Line(hand.x - std::cos(ang) * 3, hand.y - std::sin(ang) * 3, hand.x + std::cos(ang) * 3, hand.y + std::sin(ang) * 3, 2, Paint::Rgb(0x8a6a3a));
+    p.Line(hand.x - std::cos(ang) * 3, hand.y - std::sin(ang) * 3, hand.x + std::cos(ang) * 3,
+           hand.y + std::sin(ang) * 3, 2, Paint::Rgb(0x8a6a3a));
     // The skull with glowing sockets.
     p.Circle(35, 17, 9, p.Vertical(Paint::Shade(bone, 0.3f), bone, 8, 26));
     p.RRect(31, 22, 10, 6, 2, bone);
@@ -153,8 +157,13 @@ MonsterHead Gargoyle(MonsterArtPen& p, const MonsterPalette& c) {
     const float flap = p.pose().step * 3.0f + (p.pose().attack ? -5.0f : 0.0f);
     for (float side : {-1.0f, 1.0f}) {
         const float x = 30 + side * 4;
-        p.Poly({{x, 28}, {x + side * 13, 10 + flap}, {x + side * 25, 16 + flap}, {x + side * 22, 26 + flap * 0.5f},
-                {x + side * 18, 24}, {x + side * 14, 34}, {x + side * 8, 30}},
+        p.Poly({{x, 28},
+                {x + side * 13, 10 + flap},
+                {x + side * 25, 16 + flap},
+                {x + side * 22, 26 + flap * 0.5f},
+                {x + side * 18, 24},
+                {x + side * 14, 34},
+                {x + side * 8, 30}},
                p.Vertical(c.accent, c.accentDark, 10, 34));
     }
     p.Line(18, 50, 6, 54, 2.0f, c.dark).Poly({{6, 51}, {2, 55}, {7, 57}}, c.dark);
@@ -168,7 +177,8 @@ MonsterHead Gargoyle(MonsterArtPen& p, const MonsterPalette& c) {
     p.GlowEye(41, 24, 1.8f, c.eye);
     p.GlowEye(46, 24, 1.6f, c.eye);
     p.Line(40, 30, 47, 29, 1.2f, c.ink);
-    for (Vec2 k : {Vec2{26, 36}, Vec2{34, 48}}) p.Line(k.x, k.y, k.x + 4, k.y + 3, 1.0f, Paint::WithAlpha(c.dark, 0.8f));
+    for (Vec2 k : {Vec2{26, 36}, Vec2{34, 48}})
+        p.Line(k.x, k.y, k.x + 4, k.y + 3, 1.0f, Paint::WithAlpha(c.dark, 0.8f));
     return {40, 16, 16};
 }
 
@@ -176,7 +186,8 @@ MonsterHead Vampire(MonsterArtPen& p, const MonsterPalette& c) {
     const float open = p.pose().attack ? 8.0f : 0.0f;
     const Color skin = Paint::Rgb(0xe8e2f0);
     // A tall cape spreading on the attack, its lining in the accent colour.
-    p.Poly({{34, 14}, {48 + open, 30}, {52 + open, 60}, {14 - open, 60}, {18 - open, 30}}, p.Vertical(c.light, c.body, 14, 60));
+    p.Poly({{34, 14}, {48 + open, 30}, {52 + open, 60}, {14 - open, 60}, {18 - open, 30}},
+           p.Vertical(c.light, c.body, 14, 60));
     p.Poly({{34, 20}, {44 + open * 0.7f, 32}, {46 + open * 0.7f, 58}, {22 - open * 0.7f, 58}, {24 - open * 0.7f, 32}},
            p.Vertical(c.accent, c.accentDark, 20, 58));
     p.RRect(27, 26, 14, 30, 4, Paint::Rgb(0x2a2630));
@@ -220,9 +231,9 @@ MonsterHead JackalPriest(MonsterArtPen& p, const MonsterPalette& c) {
 
 const std::vector<MonsterShape>& FolkShapes() {
     static const std::vector<MonsterShape> kShapes{
-        {"mummy", Mummy},       {"golem", Golem},       {"imp", Imp},           {"troll", Troll},
-        {"skeleton", Skeleton}, {"knight", Knight},     {"gargoyle", Gargoyle}, {"vampire", Vampire},
-        {"jackalpriest", JackalPriest},
+        {"mummy", Mummy},       {"golem", Golem},       {"imp", Imp},
+        {"troll", Troll},       {"skeleton", Skeleton}, {"knight", Knight},
+        {"gargoyle", Gargoyle}, {"vampire", Vampire},   {"jackalpriest", JackalPriest},
     };
     return kShapes;
 }

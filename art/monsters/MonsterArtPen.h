@@ -14,14 +14,14 @@ namespace art {
 
 /// How one frame of a monster differs from its rest pose (design pixels).
 struct MonsterPose {
-    float bob = 0;          ///< whole body moved down
-    float squashX = 1;      ///< width factor about the centre line
-    float squashY = 1;      ///< height factor about the ground
-    float lean = 0;         ///< top moved forward (right) by this much, ground fixed
-    float step = 0;         ///< -1..1: which legs are forward (walk cycle)
-    bool hurt = false;      ///< eyes shut, white flash rim
-    int attack = 0;         ///< 0 none, 1 wind-up, 2 strike
-    int move = 0;           ///< boss move 1 or 2 while attacking
+    float bob = 0;      ///< whole body moved down
+    float squashX = 1;  ///< width factor about the centre line
+    float squashY = 1;  ///< height factor about the ground
+    float lean = 0;     ///< top moved forward (right) by this much, ground fixed
+    float step = 0;     ///< -1..1: which legs are forward (walk cycle)
+    bool hurt = false;  ///< eyes shut, white flash rim
+    int attack = 0;     ///< 0 none, 1 wind-up, 2 strike
+    int move = 0;       ///< boss move 1 or 2 while attacking
 };
 
 /// The pose of a named frame ("idle_0", "walk_1", "damage_0", "attack1_0", ...); the rest

@@ -141,13 +141,23 @@ const Pose* PoseNamed(const std::string& name) {
 }
 
 Look BoyLook() {
-    return Look{Paint::Rgb(0x6b3f22), Paint::Rgb(0x44261a), Paint::Rgb(0x3f7fd8), Paint::Rgb(0x28549c),
-                 Paint::Rgb(0xf2c14e), Paint::Rgb(0x6a4027), false};
+    return Look{Paint::Rgb(0x6b3f22),
+                Paint::Rgb(0x44261a),
+                Paint::Rgb(0x3f7fd8),
+                Paint::Rgb(0x28549c),
+                Paint::Rgb(0xf2c14e),
+                Paint::Rgb(0x6a4027),
+                false};
 }
 
 Look GirlLook() {
-    return Look{Paint::Rgb(0xd8664e), Paint::Rgb(0x9c3f35), Paint::Rgb(0xc04f8c), Paint::Rgb(0x8a2f66),
-                 Paint::Rgb(0xfff1a8), Paint::Rgb(0x7a3b52), true};
+    return Look{Paint::Rgb(0xd8664e),
+                Paint::Rgb(0x9c3f35),
+                Paint::Rgb(0xc04f8c),
+                Paint::Rgb(0x8a2f66),
+                Paint::Rgb(0xfff1a8),
+                Paint::Rgb(0x7a3b52),
+                true};
 }
 
 }  // namespace
@@ -167,7 +177,9 @@ engine::Image PlayerArt::Afterimage(bool boy) {
     for (std::uint32_t& px : image.pixels) {
         const std::uint32_t alpha = px >> 24;
         if (alpha == 0) continue;
-        const auto channel = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        const auto channel = [](float v) {
+            return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+        };
         px = (alpha << 24) | (channel(tint.r) << 16) | (channel(tint.g) << 8) | channel(tint.b);
     }
     return image;

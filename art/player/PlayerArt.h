@@ -18,8 +18,8 @@ public:
     static void Register(engine::AssetRegistry& assets);
 
     /// Pose names: "Player/Player_B_<pose>" and "Player/Player_G_<pose>" are registered.
-    static constexpr const char* kPoseNames[] = {"idle",     "walk_0",   "walk_1",   "jump",  "dash",
-                                                 "attack_0", "attack_1", "attack_2", "fallen",   "cast"};
+    static constexpr const char* kPoseNames[] = {"idle",     "walk_0",   "walk_1",   "jump",   "dash",
+                                                 "attack_0", "attack_1", "attack_2", "fallen", "cast"};
 
     static engine::Image Boy();
     static engine::Image Girl();

@@ -62,14 +62,16 @@ engine::Image SlashArt::Frame(int frame) {
             const float inner = 1.0f - Depth(u);
             const float across = Smooth(inner - kSoft, inner + 0.08f, r) * (1.0f - Smooth(1.0f - kSoft, 1.0f + kSoft, r));
             const float lead = std::clamp((u - s.tail) / std::max(0.01f, s.head - s.tail), 0.0f, 1.0f);
-            const float along = Smooth(s.tail - kSoft, s.tail + kSoft, u) * (1.0f - Smooth(s.head - kSoft, s.head + kSoft, u));
+            const float along =
+                Smooth(s.tail - kSoft, s.tail + kSoft, u) * (1.0f - Smooth(s.head - kSoft, s.head + kSoft, u));
             const float a = s.alpha * across * along * (0.45f + 0.55f * lead);
             if (a <= 0.004f) continue;
             // White along the blade's path, warm gold inward, a thin orange rim outside it
             // so that the light stands out against a bright sky too.
             const float core = Smooth(inner + 0.05f, 0.93f, r);
             const float edge = Smooth(0.95f, 1.0f, r);
-            Color c{glow.r + (1.0f - glow.r) * core, glow.g + (1.0f - glow.g) * core, glow.b + (1.0f - glow.b) * core, 1.0f};
+            Color c{glow.r + (1.0f - glow.r) * core, glow.g + (1.0f - glow.g) * core, glow.b + (1.0f - glow.b) * core,
+                    1.0f};
             c = {c.r + (rim.r - c.r) * edge, c.g + (rim.g - c.g) * edge, c.b + (rim.b - c.b) * edge,
                  std::min(1.0f, a * (0.7f + 0.3f * core))};
             p.Blend(x, y, c);

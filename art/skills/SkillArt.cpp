@@ -35,8 +35,12 @@ engine::Image OrPlaceholder(engine::Image image) {
 
 }  // namespace
 
-std::string SkillArt::FrameName(int skill, int frame) { return kFramePrefix + std::to_string(skill) + "_" + Two(frame); }
-std::string SkillArt::EffectName(int skill, int frame) { return kEffectPrefix + std::to_string(skill) + "_" + Two(frame); }
+std::string SkillArt::FrameName(int skill, int frame) {
+    return kFramePrefix + std::to_string(skill) + "_" + Two(frame);
+}
+std::string SkillArt::EffectName(int skill, int frame) {
+    return kEffectPrefix + std::to_string(skill) + "_" + Two(frame);
+}
 std::string SkillArt::IconName(int skill) { return kIconPrefix + std::to_string(skill); }
 
 void SkillArt::Register(engine::AssetRegistry& assets) {

@@ -117,8 +117,14 @@ void Spike(Paint& p, float x, float ground, float w, float h, float lean, Color 
 
 void Twinkle(Paint& p, float x, float y, float size, Color color) {
     if (size <= 0.5f) return;
-    p.Polygon({{x, y - size}, {x + size * 0.22f, y - size * 0.22f}, {x + size, y}, {x + size * 0.22f, y + size * 0.22f},
-               {x, y + size}, {x - size * 0.22f, y + size * 0.22f}, {x - size, y}, {x - size * 0.22f, y - size * 0.22f}},
+    p.Polygon({{x, y - size},
+               {x + size * 0.22f, y - size * 0.22f},
+               {x + size, y},
+               {x + size * 0.22f, y + size * 0.22f},
+               {x, y + size},
+               {x - size * 0.22f, y + size * 0.22f},
+               {x - size, y},
+               {x - size * 0.22f, y - size * 0.22f}},
               color);
 }
 

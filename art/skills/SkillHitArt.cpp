@@ -66,7 +66,8 @@ engine::Image HitPaint(int n, float t, int k) {
             Glow(p, kMid, kMid, 36.0f, C(0x8fb4ff, 0.45f * fade));
             for (int i = 0; i < 5; ++i) {
                 const float a = rng.Value(0.0f, 360.0f);
-                const std::vector<Vec2> arc = BoltPath(rng, {kMid, kMid}, Polar(kMid, kMid, 20.0f + 38.0f * out, a), 4, 6.0f);
+                const std::vector<Vec2> arc =
+                    BoltPath(rng, {kMid, kMid}, Polar(kMid, kMid, 20.0f + 38.0f * out, a), 4, 6.0f);
                 Polyline(p, arc, 5.0f, C(0xfff3a0, fade));
                 Polyline(p, arc, 2.0f, C(0xffffff, fade));
             }
@@ -173,7 +174,10 @@ engine::Image SkillIcon(int n) {
             break;
         }
         case 5:
-            for (int i = 0; i < 3; ++i) ArcBand(g, m, m + 4.0f * static_cast<float>(i) - 4.0f, 8.0f + 6.0f * static_cast<float>(i), 12.0f + 6.0f * static_cast<float>(i), 180.0f * static_cast<float>(i), 180.0f * static_cast<float>(i) + 250.0f, ink);
+            for (int i = 0; i < 3; ++i)
+                ArcBand(g, m, m + 4.0f * static_cast<float>(i) - 4.0f, 8.0f + 6.0f * static_cast<float>(i),
+                        12.0f + 6.0f * static_cast<float>(i), 180.0f * static_cast<float>(i),
+                        180.0f * static_cast<float>(i) + 250.0f, ink);
             break;
         case 6:
             Spike(g, 20, 54, 16, 30, -3, ink, ink);

@@ -32,7 +32,8 @@ engine::Image Earthshatter(float t, int k) {
         Polyline(p, crack, 9.0f, C(0xff9b3d, 0.55f * fade));
         Polyline(p, crack, 3.0f, C(0x2a1a0e, fade));
     }
-    GlowEllipse(p, cx, G, 90.0f * (1.0f - Ramp(t, 0.0f, 0.25f)) + 10.0f, 24.0f, C(0xffe0a0, 0.7f * (1.0f - Ramp(t, 0.0f, 0.25f))));
+    GlowEllipse(p, cx, G, 90.0f * (1.0f - Ramp(t, 0.0f, 0.25f)) + 10.0f, 24.0f,
+                C(0xffe0a0, 0.7f * (1.0f - Ramp(t, 0.0f, 0.25f))));
     Paint rock(W, H);
     for (float side : {-1.0f, 1.0f}) {
         for (int j = 0; j < 10; ++j) {
@@ -123,7 +124,8 @@ engine::Image ShadowCrescent(float t, int k) {
     Glow(p, cx + 18.0f, cy, 76.0f * grow, C(0x8a3cff, 0.3f * fade));
     // Ghosts of the blade behind it: the trail of its flight.
     for (int g = 3; g >= 1; --g)
-        Crescent(p, cx - 22.0f * static_cast<float>(g), cy, r, 26.0f, -70.0f, 70.0f, C(0x5a2a9a, 0.22f * fade / static_cast<float>(g)));
+        Crescent(p, cx - 22.0f * static_cast<float>(g), cy, r, 26.0f, -70.0f, 70.0f,
+                 C(0x5a2a9a, 0.22f * fade / static_cast<float>(g)));
     Paint blade(W, H);
     Crescent(blade, cx, cy, r, 38.0f * grow, -72.0f, 72.0f, C(0x3a1466));
     Crescent(blade, cx + 5.0f, cy, r, 22.0f * grow, -62.0f, 62.0f, C(0xb47cff));
@@ -151,7 +153,8 @@ engine::Image TidalCrash(float t, int k) {
     engine::RandomGenerator rng(9000 + static_cast<std::uint64_t>(k));
     if (front > tail + 4.0f) {
         const float topHalf = Mix(34.0f, 14.0f, thin), footHalf = Mix(62.0f, 30.0f, thin);
-        GlowEllipse(p, cx, (front + tail) * 0.5f, footHalf * 1.6f, (front - tail) * 0.5f + 10.0f, C(0x5fc0ff, 0.25f * fade));
+        GlowEllipse(p, cx, (front + tail) * 0.5f, footHalf * 1.6f, (front - tail) * 0.5f + 10.0f,
+                    C(0x5fc0ff, 0.25f * fade));
         Paint water(W, H);
         std::vector<Vec2> left, right;
         for (int i = 0; i <= 12; ++i) {
@@ -177,7 +180,8 @@ engine::Image TidalCrash(float t, int k) {
     const float splash = Ramp(t, 0.08f, 0.6f);
     if (fall >= 1.0f) {
         GlowEllipse(p, cx, G - 4.0f, Mix(60.0f, 118.0f, splash), 16.0f, C(0x7fd4ff, 0.5f * fade));
-        p.EllipseOutline(cx, G - 6.0f, Mix(40.0f, 116.0f, splash), Mix(8.0f, 16.0f, splash), 4.0f, C(0xffffff, 0.8f * fade));
+        p.EllipseOutline(cx, G - 6.0f, Mix(40.0f, 116.0f, splash), Mix(8.0f, 16.0f, splash), 4.0f,
+                         C(0xffffff, 0.8f * fade));
         engine::RandomGenerator drops(9100);
         for (int i = 0; i < 26; ++i) {
             const float a = drops.Value(195.0f, 345.0f);
@@ -186,7 +190,8 @@ engine::Image TidalCrash(float t, int k) {
             const float s = splash;
             const float x = cx + dir.x * speed * s;
             const float y = G - 8.0f + dir.y * speed * s + 220.0f * s * s;
-            if (y < G) p.Circle(x, y, drops.Value(2.5f, 6.0f) * (1.0f - 0.5f * s), C(i % 4 == 0 ? 0xffffff : 0x8fdcff, fade));
+            if (y < G)
+                p.Circle(x, y, drops.Value(2.5f, 6.0f) * (1.0f - 0.5f * s), C(i % 4 == 0 ? 0xffffff : 0x8fdcff, fade));
         }
     }
     return Stored(std::move(p), kPpu, {0.5f, (H - 1.0f * kPpu) / H}, true, false);

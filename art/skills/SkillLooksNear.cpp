@@ -84,8 +84,8 @@ engine::Image FlamePillar(float t, int k) {
         p.Draw(f.Take(), 0, 0);
     }
     for (int i = 0; i < 6; ++i)
-        Flame(p, cx + rng.Value(-64.0f, 64.0f), G, rng.Value(22.0f, 34.0f), rng.Value(26.0f, 64.0f) * rise * (1.0f - fall),
-              rng.Value(-8.0f, 8.0f), C(0xffc24a, 0.9f * alpha));
+        Flame(p, cx + rng.Value(-64.0f, 64.0f), G, rng.Value(22.0f, 34.0f),
+              rng.Value(26.0f, 64.0f) * rise * (1.0f - fall), rng.Value(-8.0f, 8.0f), C(0xffc24a, 0.9f * alpha));
     for (int i = 0; i < 14; ++i) {
         const float y = G - rng.Value(0.0f, 1.0f) * (height + 40.0f) * (0.5f + t);
         p.Circle(cx + rng.Value(-70.0f, 70.0f), std::max(4.0f, y), rng.Value(1.5f, 3.2f), C(0xffd27a, alpha));
@@ -115,7 +115,8 @@ engine::Image FrostNova(float t, int k) {
             const float d = 30.0f + static_cast<float>(j) * 27.0f;
             const float at = d / 226.0f;
             const float grow = Ramp(wave, at * 0.85f, std::min(1.0f, at * 0.85f + 0.16f));
-            const float h = (78.0f - static_cast<float>(j) * 5.0f + rng.Value(-10.0f, 10.0f)) * grow * (1.0f - 0.7f * shatter);
+            const float h =
+                (78.0f - static_cast<float>(j) * 5.0f + rng.Value(-10.0f, 10.0f)) * grow * (1.0f - 0.7f * shatter);
             const float w = rng.Value(14.0f, 22.0f);
             const float lean = side * rng.Value(6.0f, 18.0f);
             const float x = cx + side * d;
@@ -140,8 +141,8 @@ engine::Image FrostNova(float t, int k) {
         }
     }
     for (int i = 0; i < 10; ++i)
-        Twinkle(p, cx + flicker.Value(-reach, reach), G - flicker.Value(10.0f, 110.0f), flicker.Value(3.0f, 7.0f) * fade,
-                C(0xffffff, fade));
+        Twinkle(p, cx + flicker.Value(-reach, reach), G - flicker.Value(10.0f, 110.0f),
+                flicker.Value(3.0f, 7.0f) * fade, C(0xffffff, fade));
     const float centreY = G - 33.5f;
     return Stored(std::move(p), 100.0f, {0.5f, (H - centreY) / H}, true, false);
 }

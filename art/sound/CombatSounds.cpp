@@ -11,9 +11,7 @@ using W = engine::Waveform;
 I Noise(float attack, float decay, float sustain, float release, float from, float to = 0.0f) {
     return I(W::Noise).Adsr(attack, decay, sustain, release).LowPass(from, to);
 }
-I Thud(float sweep) {
-    return I(W::Sine).Adsr(0.001f, 0.12f, 0.0f, 0.08f).Sweep(sweep);
-}
+I Thud(float sweep) { return I(W::Sine).Adsr(0.001f, 0.12f, 0.0f, 0.08f).Sweep(sweep); }
 const I kPing = I(W::Sine).Adsr(0.001f, 0.18f, 0.0f, 0.12f);
 
 // --- skill hits -------------------------------------------------------------------------
@@ -118,9 +116,8 @@ engine::Sound CritterSqueak() {
 
 engine::Sound GoblinGroan() {
     EffectBuilder fx(0.6f, 203);
-    fx.Tone(
-        I(W::Saw).Soft(0.1f).Adsr(0.02f, 0.1f, 0.7f, 0.1f).Sweep(-7.0f).LowPass(1400.0f, 500.0f).Vibrato(0.3f, 6.0f),
-        52, 0.0f, 0.35f, 0.6f);
+    fx.Tone(I(W::Saw).Soft(0.1f).Adsr(0.02f, 0.1f, 0.7f, 0.1f).Sweep(-7.0f).LowPass(1400.0f, 500.0f).Vibrato(0.3f, 6.0f),
+            52, 0.0f, 0.35f, 0.6f);
     return fx.Done(0.0f, 0.0f, 0.75f);
 }
 
@@ -187,55 +184,33 @@ engine::Sound BossCollapse() {
 
 engine::Sound CombatSounds::SkillDamage(int number) {
     switch (number) {
-        case 1:
-            return Slash();
-        case 2:
-            return Fire();
-        case 3:
-            return Ice();
-        case 4:
-            return Thunder();
-        case 5:
-            return Wind();
-        case 6:
-            return Earth();
-        case 7:
-            return Holy();
-        case 8:
-            return Dark();
-        case 9:
-            return Water();
-        case 10:
-            return Explosion();
-        default:
-            return {};
+        case 1: return Slash();
+        case 2: return Fire();
+        case 3: return Ice();
+        case 4: return Thunder();
+        case 5: return Wind();
+        case 6: return Earth();
+        case 7: return Holy();
+        case 8: return Dark();
+        case 9: return Water();
+        case 10: return Explosion();
+        default: return {};
     }
 }
 
 engine::Sound CombatSounds::MonsterDie(int number) {
     switch (number) {
-        case 1:
-            return SlimePop();
-        case 2:
-            return CritterSqueak();
-        case 3:
-            return GoblinGroan();
-        case 4:
-            return BeastGrowl();
-        case 5:
-            return BirdCry();
-        case 6:
-            return SkeletonRattle();
-        case 7:
-            return GhostWail();
-        case 8:
-            return GolemCrumble();
-        case 9:
-            return DragonRoar();
-        case 10:
-            return BossCollapse();
-        default:
-            return {};
+        case 1: return SlimePop();
+        case 2: return CritterSqueak();
+        case 3: return GoblinGroan();
+        case 4: return BeastGrowl();
+        case 5: return BirdCry();
+        case 6: return SkeletonRattle();
+        case 7: return GhostWail();
+        case 8: return GolemCrumble();
+        case 9: return DragonRoar();
+        case 10: return BossCollapse();
+        default: return {};
     }
 }
 

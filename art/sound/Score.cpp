@@ -81,8 +81,7 @@ void Score::Chords(std::string_view chords) {
             if (comma == std::string_view::npos) break;
             from = comma + 1;
         }
-        const float each =
-            static_cast<float>(beatsPerBar_) / static_cast<float>(std::max<std::size_t>(parts.size(), 1));
+        const float each = static_cast<float>(beatsPerBar_) / static_cast<float>(std::max<std::size_t>(parts.size(), 1));
         for (std::size_t k = 0; k < parts.size(); ++k) {
             parts[k].start = each * static_cast<float>(k);
             parts[k].length = each;
@@ -152,10 +151,8 @@ void Score::Bass(std::string_view pattern, const engine::Instrument& instrument,
                 Note(root + (chord.intervals.size() > 1 ? chord.intervals[1] : 4), beat, length, instrument, volume);
             } else if (pitch != "R") {
                 auto offset = Number(pitch);
-                if (offset)
-                    Note(root + static_cast<int>(*offset), beat, length, instrument, volume);
-                else
-                    ++errors_;
+                if (offset) Note(root + static_cast<int>(*offset), beat, length, instrument, volume);
+                else ++errors_;
             }
             beat += length;
         }
@@ -189,10 +186,8 @@ void Score::Hits(std::string_view pattern, float step, const engine::Instrument&
     std::size_t k = 0;
     for (float beat = 0.0f; beat < beats() - 1e-4f; beat += step, ++k) {
         const char c = pattern[k % pattern.size()];
-        if (c == 'x')
-            Note(midi, beat, step * 0.5f, instrument, volume);
-        else if (c == 'o')
-            Note(midi, beat, step * 0.5f, instrument, volume * 0.55f);
+        if (c == 'x') Note(midi, beat, step * 0.5f, instrument, volume);
+        else if (c == 'o') Note(midi, beat, step * 0.5f, instrument, volume * 0.55f);
     }
 }
 

@@ -20,11 +20,26 @@ std::optional<Instrument> Preset(std::string_view name) {
         std::string_view name;
         Instrument (*make)();
     } kPresets[] = {
-        {"Flute", In::Flute},     {"Ocarina", In::Ocarina},   {"Brass", In::Brass},         {"Reed", In::Reed},
-        {"Pluck", In::Pluck},     {"Oud", In::Oud},           {"Marimba", In::Marimba},     {"Bell", In::Bell},
-        {"Pad", In::Pad},         {"DarkPad", In::DarkPad},   {"GlassPad", In::GlassPad},   {"Bass", In::Bass},
-        {"PluckBass", In::PluckBass}, {"SynthBass", In::SynthBass}, {"Kick", In::Kick},     {"Snare", In::Snare},
-        {"Hat", In::Hat},         {"Shaker", In::Shaker},     {"Tom", In::Tom},             {"Block", In::Block},
+        {"Flute", In::Flute},
+        {"Ocarina", In::Ocarina},
+        {"Brass", In::Brass},
+        {"Reed", In::Reed},
+        {"Pluck", In::Pluck},
+        {"Oud", In::Oud},
+        {"Marimba", In::Marimba},
+        {"Bell", In::Bell},
+        {"Pad", In::Pad},
+        {"DarkPad", In::DarkPad},
+        {"GlassPad", In::GlassPad},
+        {"Bass", In::Bass},
+        {"PluckBass", In::PluckBass},
+        {"SynthBass", In::SynthBass},
+        {"Kick", In::Kick},
+        {"Snare", In::Snare},
+        {"Hat", In::Hat},
+        {"Shaker", In::Shaker},
+        {"Tom", In::Tom},
+        {"Block", In::Block},
     };
     for (const auto& p : kPresets)
         if (p.name == name) return p.make();
@@ -108,7 +123,8 @@ void AddPart(Score& score, const engine::ContentReader& part) {
         const std::vector<float> at = part.GetFloats("at");
         if (midi.size() != at.size()) part.Error("notes: \"midi\" and \"at\" need one entry per note");
         const float length = part.GetFloat("length", 1.0f);
-        for (std::size_t i = 0; i < midi.size() && i < at.size(); ++i) score.Note(midi[i], at[i], length, instrument, volume);
+        for (std::size_t i = 0; i < midi.size() && i < at.size(); ++i)
+            score.Note(midi[i], at[i], length, instrument, volume);
     } else {
         part.Error("part: \"" + kind + "\" is none of line, pad, bass, arp, hits, notes");
     }

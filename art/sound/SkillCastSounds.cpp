@@ -43,7 +43,12 @@ engine::Sound Frost() {
 // A charge crackling: a buzzing square climbing an octave, then a snap.
 engine::Sound Charge() {
     EffectBuilder fx(0.6f, 304);
-    fx.Tone(I(W::Square).Soft(0.05f).Duty(0.2f).Adsr(0.05f, 0.05f, 0.6f, 0.05f).Sweep(12.0f).Vibrato(0.6f, 30.0f)
+    fx.Tone(I(W::Square)
+                .Soft(0.05f)
+                .Duty(0.2f)
+                .Adsr(0.05f, 0.05f, 0.6f, 0.05f)
+                .Sweep(12.0f)
+                .Vibrato(0.6f, 30.0f)
                 .LowPass(2500.0f, 5000.0f),
             52, 0.0f, 0.25f, 0.35f);
     fx.Tone(Air(0.001f, 0.05f, 0.0f, 0.04f, 8000.0f), 126, 0.28f, 0.02f, 0.5f);
@@ -64,8 +69,8 @@ engine::Sound Quake() {
     fx.Hz(I(W::Sine).Adsr(0.05f, 0.2f, 0.6f, 0.2f).Vibrato(0.8f, 9.0f), 48.0f, 0.0f, 0.3f, 1.0f);
     fx.Tone(Air(0.05f, 0.2f, 0.4f, 0.2f, 700.0f, 300.0f), 108, 0.0f, 0.3f, 0.5f);
     for (int k = 0; k < 5; ++k)
-        fx.Hz(I(W::Triangle).Adsr(0.001f, 0.03f, 0.0f, 0.02f), fx.Random(200.0f, 400.0f), fx.Random(0.05f, 0.4f),
-              0.01f, 0.25f);
+        fx.Hz(I(W::Triangle).Adsr(0.001f, 0.03f, 0.0f, 0.02f), fx.Random(200.0f, 400.0f), fx.Random(0.05f, 0.4f), 0.01f,
+              0.25f);
     return fx.Done(0.0f, 0.0f, 0.85f);
 }
 
@@ -112,28 +117,17 @@ engine::Sound Nova() {
 
 engine::Sound SkillCastSounds::Cast(int number) {
     switch (number) {
-        case 1:
-            return Blade();
-        case 2:
-            return Ignite();
-        case 3:
-            return Frost();
-        case 4:
-            return Charge();
-        case 5:
-            return Gust();
-        case 6:
-            return Quake();
-        case 7:
-            return Choir();
-        case 8:
-            return Shadow();
-        case 9:
-            return Torrent();
-        case 10:
-            return Nova();
-        default:
-            return {};
+        case 1: return Blade();
+        case 2: return Ignite();
+        case 3: return Frost();
+        case 4: return Charge();
+        case 5: return Gust();
+        case 6: return Quake();
+        case 7: return Choir();
+        case 8: return Shadow();
+        case 9: return Torrent();
+        case 10: return Nova();
+        default: return {};
     }
 }
 

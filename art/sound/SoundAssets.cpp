@@ -11,13 +11,9 @@
 
 namespace art {
 
-std::string SoundAssets::Title() {
-    return "Sound/Title";
-}
+std::string SoundAssets::Title() { return "Sound/Title"; }
 
-std::string SoundAssets::Thema(int region) {
-    return "Sound/Thema_" + std::to_string(region);
-}
+std::string SoundAssets::Thema(int region) { return "Sound/Thema_" + std::to_string(region); }
 
 std::string SoundAssets::Effect(std::string_view field) {
     std::string name(field);
@@ -25,17 +21,11 @@ std::string SoundAssets::Effect(std::string_view field) {
     return "Sound/" + name;
 }
 
-std::string SoundAssets::SkillDamage(int number) {
-    return "Sound/SkillDamage_" + std::to_string(number);
-}
+std::string SoundAssets::SkillDamage(int number) { return "Sound/SkillDamage_" + std::to_string(number); }
 
-std::string SoundAssets::MonsterDie(int number) {
-    return "Sound/Monster_Die_" + std::to_string(number);
-}
+std::string SoundAssets::MonsterDie(int number) { return "Sound/Monster_Die_" + std::to_string(number); }
 
-std::string SoundAssets::SkillCast(int number) {
-    return "Sound/SkillCast_" + std::to_string(number);
-}
+std::string SoundAssets::SkillCast(int number) { return "Sound/SkillCast_" + std::to_string(number); }
 
 std::vector<std::string> SoundAssets::AllNames() {
     std::vector<std::string> names{Title()};

@@ -12,7 +12,8 @@ engine::Image Bar(engine::Color top, engine::Color bottom, bool frame, float wid
     engine::Paint p(64, 10);
     if (frame) {
         p.RoundedRect(0, 0, 64, 10, 4, engine::Paint::Rgb(0x14101e, 0.85f));
-        p.RoundedRect(1, 1, 62, 8, 3, engine::Brush::Vertical(engine::Paint::Rgb(0x3a2230), engine::Paint::Rgb(0x22141c)));
+        p.RoundedRect(1, 1, 62, 8, 3,
+                      engine::Brush::Vertical(engine::Paint::Rgb(0x3a2230), engine::Paint::Rgb(0x22141c)));
     } else {
         p.Rect(1, 1, 62, 8, engine::Brush::Vertical(top, bottom));
         p.Rect(1, 1, 62, 2, engine::Paint::WithAlpha(engine::Color::White(), 0.35f));

@@ -32,9 +32,7 @@ constexpr std::string_view kIconPrefix = "Drop/Icon/";
 // density (kU pixels per grid step), so they blit unscaled and stay crisp.
 constexpr float kU = DropArt::kPixelsPerUnit / 64.0f;
 
-int Px(float grid) {
-    return static_cast<int>(std::lround(grid * kU));
-}
+int Px(float grid) { return static_cast<int>(std::lround(grid * kU)); }
 
 // One flat coin seen from slightly above, for the pile (grid units).
 void LyingCoin(Paint& p, float cx, float cy) {
@@ -50,13 +48,9 @@ void LyingCoin(Paint& p, float cx, float cy) {
 
 }  // namespace
 
-std::string DropArt::CoinFrame(int n) {
-    return "Drop/Coin_" + std::to_string(n);
-}
+std::string DropArt::CoinFrame(int n) { return "Drop/Coin_" + std::to_string(n); }
 
-std::string DropArt::IconName(const std::string& icon) {
-    return std::string(kIconPrefix) + icon;
-}
+std::string DropArt::IconName(const std::string& icon) { return std::string(kIconPrefix) + icon; }
 
 engine::Image DropArt::PaintCoin(int n) {
     const float size = static_cast<float>(kIconPixels);
@@ -78,8 +72,7 @@ engine::Image DropArt::PaintCoin(int n) {
         const float k = rx / r;
         p.EllipseOutline(cx, cy, rx * 0.68f, r * 0.68f, 1.0f * kU, Paint::WithAlpha(kGoldDeep, 0.9f));
         const float h = 5.5f * kU, w = 4.0f * kU * k;
-        p.Polygon({{cx, cy - h}, {cx + w, cy}, {cx, cy + h}, {cx - w, cy}},
-                  Brush::Vertical(Paint::Rgb(0xfff6c8), kGold));
+        p.Polygon({{cx, cy - h}, {cx + w, cy}, {cx, cy + h}, {cx - w, cy}}, Brush::Vertical(Paint::Rgb(0xfff6c8), kGold));
         p.Ellipse(cx - rx * 0.42f, cy - r * 0.45f, std::max(kU, rx * 0.22f), r * 0.18f,
                   Paint::WithAlpha(Color::White(), 0.75f));
     }

@@ -26,7 +26,8 @@ float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 Landscape::Landscape(int width, int height, std::uint32_t seed) : paint_(width, height), seed_(seed) {}
 
 float Landscape::Hash(int i, int layer) const {
-    const std::uint32_t h = Mix32(static_cast<std::uint32_t>(i) * 0x9e3779b9U ^ Mix32(seed_ + 0x51ed27U * static_cast<std::uint32_t>(layer + 1)));
+    const std::uint32_t h = Mix32(static_cast<std::uint32_t>(i) * 0x9e3779b9U ^
+                                  Mix32(seed_ + 0x51ed27U * static_cast<std::uint32_t>(layer + 1)));
     return static_cast<float>(h >> 8) / 16777216.0f;
 }
 
@@ -139,7 +140,8 @@ void Landscape::Ridge(const Profile& top, Color upper, Color lower, float gradie
             const Color c = Paint::Mix(upper, lower, t);
             paint_.Blend(x, y, Paint::WithAlpha(c, c.a * cover));
         }
-        if (solidRow < height()) paint_.Rect(static_cast<float>(x), static_cast<float>(solidRow), 1.0f, h - solidRow, brush);
+        if (solidRow < height())
+            paint_.Rect(static_cast<float>(x), static_cast<float>(solidRow), 1.0f, h - solidRow, brush);
     }
 }
 

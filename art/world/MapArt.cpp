@@ -29,9 +29,7 @@ constexpr Soil kSoil[10] = {
     {0x8a8a9a, 0x4a4656, 0x242230, 0x5e5a6e}, {0xc0a0ff, 0x2a2048, 0x0e0a1e, 0xfff0a0},
 };
 
-const Soil& SoilOf(int region) {
-    return kSoil[std::clamp(region, 1, 10) - 1];
-}
+const Soil& SoilOf(int region) { return kSoil[std::clamp(region, 1, 10) - 1]; }
 
 float Hash(int i, int salt) {
     unsigned h = static_cast<unsigned>(i) * 2654435761u ^ static_cast<unsigned>(salt) * 40503u;

@@ -85,10 +85,12 @@ engine::Image RegionArt::Desert() {
     l.Glow(330, 380, 360, C(0xfff0b8, 0.7f));
     l.paint().Circle(330, 380, 70, C(0xfff6d6));
     l.Clouds(4, 90, 200, 260, C(0xffe0c0, 0.55f));
-    l.Ridge([&l](float x) {
-        const float step = std::clamp((l.Noise(x, 240, 1) - 0.42f) * 7.0f, 0.0f, 1.0f);
-        return 470.0f - 150.0f * step - 12.0f * l.Noise(x, 40, 2);
-    }, C(0xc7715a), C(0xdc9b70), 300);
+    l.Ridge(
+        [&l](float x) {
+            const float step = std::clamp((l.Noise(x, 240, 1) - 0.42f) * 7.0f, 0.0f, 1.0f);
+            return 470.0f - 150.0f * step - 12.0f * l.Noise(x, 40, 2);
+        },
+        C(0xc7715a), C(0xdc9b70), 300);
     l.Haze(420, 480, 520, C(0xffe2b0, 0.4f));
     l.Ridge(Waves(540, 26, 170, 0.4f), C(0xefbf78), C(0xd79a52), 500);
     auto near = Waves(630, 34, 210, 2.2f);
@@ -192,10 +194,12 @@ engine::Image RegionArt::Volcano() {
     l.Clouds(6, 60, 220, 320, C(0x3a2024, 0.85f));
     P& p = l.paint();
     l.Glow(700, 230, 330, C(0xff7a2a, 0.55f));
-    l.Ridge([](float x) {
-        const float d = std::fabs(x - 700.0f);
-        return d < 70 ? 240.0f + d * 0.15f : 250.5f + (d - 70) * 0.78f;
-    }, C(0x3a2024), C(0x1e1216), 230);
+    l.Ridge(
+        [](float x) {
+            const float d = std::fabs(x - 700.0f);
+            return d < 70 ? 240.0f + d * 0.15f : 250.5f + (d - 70) * 0.78f;
+        },
+        C(0x3a2024), C(0x1e1216), 230);
     p.Ellipse(700, 244, 66, 10, C(0xffb050));
     // Lava streams winding down the cone: a dark-orange bed with a bright core.
     for (int stream = 0; stream < 3; ++stream) {
@@ -230,10 +234,12 @@ engine::Image RegionArt::Crystal() {
     l.Sky({{0.0f, C(0x120a26)}, {0.5f, C(0x2c1a50)}, {1.0f, C(0x1a1036)}});
     l.Glow(640, 360, 460, C(0x6a4ad8, 0.35f));
     P& p = l.paint();
-    l.Ceiling([&l](float x) {
-        const float n = l.Fractal(x, 70, 1, 3);
-        return 60.0f + 170.0f * std::pow(n, 3.0f) + 20.0f * l.Noise(x, 300, 2);
-    }, C(0x0d071c));
+    l.Ceiling(
+        [&l](float x) {
+            const float n = l.Fractal(x, 70, 1, 3);
+            return 60.0f + 170.0f * std::pow(n, 3.0f) + 20.0f * l.Noise(x, 300, 2);
+        },
+        C(0x0d071c));
     auto floor = Peaks(l, 640, 120, 240, 3);
     l.Ridge(floor, C(0x24164a), C(0x0b0618), 520);
     const Color crystals[] = {C(0x5ce8ff), C(0xd46bff), C(0x8a7bff), C(0x6bffd8)};
@@ -244,8 +250,11 @@ engine::Image RegionArt::Crystal() {
         l.Glow(x, ground - h * 0.5f, h * 0.9f, P::WithAlpha(c, 0.35f));
         for (int k = -1; k <= 1; ++k) {
             const float kx = x + k * w * 0.9f, kh = h * (k == 0 ? 1.0f : 0.6f), kw = w * (k == 0 ? 1.0f : 0.7f);
-            p.Polygon({{kx - kw * 0.5f, ground}, {kx - kw * 0.5f, ground - kh * 0.8f}, {kx, ground - kh},
-                       {kx + kw * 0.5f, ground - kh * 0.8f}, {kx + kw * 0.5f, ground}},
+            p.Polygon({{kx - kw * 0.5f, ground},
+                       {kx - kw * 0.5f, ground - kh * 0.8f},
+                       {kx, ground - kh},
+                       {kx + kw * 0.5f, ground - kh * 0.8f},
+                       {kx + kw * 0.5f, ground}},
                       engine::Brush::Vertical(P::Shade(c, 0.45f), P::Shade(c, -0.35f)));
             p.Line(kx, ground - kh + 4, kx, ground - 4, 1.5f, P::WithAlpha(C(0xffffff), 0.5f));
         }
@@ -269,8 +278,11 @@ engine::Image RegionArt::SkyIslands() {
     const Island islands[] = {{250, 300, 240}, {760, 220, 180}, {1080, 380, 260}, {540, 450, 150}};
     for (int i = 0; i < 4; ++i) {
         const Island& s = islands[i];
-        p.Polygon({{s.x - s.w * 0.5f, s.y}, {s.x + s.w * 0.5f, s.y}, {s.x + s.w * 0.2f, s.y + s.w * 0.45f},
-                   {s.x - s.w * 0.05f, s.y + s.w * 0.62f}, {s.x - s.w * 0.3f, s.y + s.w * 0.35f}},
+        p.Polygon({{s.x - s.w * 0.5f, s.y},
+                   {s.x + s.w * 0.5f, s.y},
+                   {s.x + s.w * 0.2f, s.y + s.w * 0.45f},
+                   {s.x - s.w * 0.05f, s.y + s.w * 0.62f},
+                   {s.x - s.w * 0.3f, s.y + s.w * 0.35f}},
                   engine::Brush::Vertical(C(0x9c7a52), C(0x5a4232)));
         p.RoundedRect(s.x - s.w * 0.52f, s.y - 10, s.w * 1.04f, 22, 10, C(0x6cc45a));
         p.Rect(s.x + s.w * 0.3f, s.y + 8, 8, 260, engine::Brush::Vertical(C(0xdff4ff, 0.8f), C(0xdff4ff, 0.0f)));
@@ -281,7 +293,8 @@ engine::Image RegionArt::SkyIslands() {
     auto bank = [&l](float base, float period, int layer) {
         return [&l, base, period, layer](float x) {
             const float t = x / period + l.Noise(x, period * 3.0f, layer);
-            return base - period * 0.45f * std::sqrt(std::fabs(std::sin(t * 3.14159f))) - 30.0f * l.Noise(x, 400, layer + 1);
+            return base - period * 0.45f * std::sqrt(std::fabs(std::sin(t * 3.14159f))) -
+                   30.0f * l.Noise(x, 400, layer + 1);
         };
     };
     l.Ridge(bank(545, 130, 20), C(0xe6f3ff), C(0xc8dff2), 450);
@@ -307,15 +320,18 @@ engine::Image RegionArt::Castle() {
     for (const auto& t : towers) {
         p.Rect(t[0] - t[2] * 0.5f, t[1], t[2], 560 - t[1], stone);
         p.Polygon({{t[0] - t[2] * 0.62f, t[1] + 2}, {t[0] + t[2] * 0.62f, t[1] + 2}, {t[0], t[1] - t[2] * 1.3f}}, stone);
-        for (int w = 0; w < 3; ++w)
-            p.RoundedRect(t[0] - 5, t[1] + 40 + w * 60, 10, 18, 4, C(0xffc65a, 0.9f));
+        for (int w = 0; w < 3; ++w) p.RoundedRect(t[0] - 5, t[1] + 40 + w * 60, 10, 18, 4, C(0xffc65a, 0.9f));
     }
     for (int b = 0; b < 11; ++b) p.Rect(420 + b * 42, 318, 22, 16, stone);
     l.Ridge(hill, C(0x1a1430), C(0x0a0814), 500);
     l.Forest(Hills(l, 690, 30, 200, 2), -10, kWidth, 70, 110, C(0x07050d), true, 1);
     for (int i = 0; i < 7; ++i) {
         const float x = 180 + l.Hash(i, 50) * 900, y = 120 + l.Hash(i, 51) * 200, s = 8 + 6 * l.Hash(i, 52);
-        p.Polygon({{x - s, y - s * 0.4f}, {x - s * 0.3f, y}, {x, y - s * 0.2f}, {x + s * 0.3f, y}, {x + s, y - s * 0.4f},
+        p.Polygon({{x - s, y - s * 0.4f},
+                   {x - s * 0.3f, y},
+                   {x, y - s * 0.2f},
+                   {x + s * 0.3f, y},
+                   {x + s, y - s * 0.4f},
                    {x, y + s * 0.3f}},
                   C(0x05040a));
     }
@@ -337,8 +353,12 @@ engine::Image RegionArt::Abyss() {
     };
     const Rock rocks[] = {{200, 470, 90}, {560, 330, 60}, {880, 520, 120}, {1150, 300, 70}, {420, 610, 50}};
     for (const Rock& r : rocks) {
-        p.Polygon({{r.x - r.s, r.y}, {r.x - r.s * 0.5f, r.y - r.s * 0.35f}, {r.x + r.s * 0.4f, r.y - r.s * 0.3f},
-                   {r.x + r.s, r.y}, {r.x + r.s * 0.3f, r.y + r.s * 0.8f}, {r.x - r.s * 0.2f, r.y + r.s * 0.6f}},
+        p.Polygon({{r.x - r.s, r.y},
+                   {r.x - r.s * 0.5f, r.y - r.s * 0.35f},
+                   {r.x + r.s * 0.4f, r.y - r.s * 0.3f},
+                   {r.x + r.s, r.y},
+                   {r.x + r.s * 0.3f, r.y + r.s * 0.8f},
+                   {r.x - r.s * 0.2f, r.y + r.s * 0.6f}},
                   engine::Brush::Vertical(C(0x3a2a60), C(0x0c0818)));
         // Lit rims along the top edges.
         p.Line(r.x - r.s, r.y, r.x - r.s * 0.5f, r.y - r.s * 0.35f, 2.5f, C(0x9affea, 0.75f));

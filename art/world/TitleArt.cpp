@@ -30,14 +30,18 @@ engine::Image TitleArt::Background() {
     l.Glow(640, 500, 200, C(0xfff2c8, 0.7f));
     p.Circle(640, 500, 80, C(0xfff6dc));
     l.Clouds(5, 250, 380, 280, C(0xffc4a8, 0.55f), 1);
-    l.Ridge([&l](float x) {
-        const float n = l.Fractal(x, 360, 1, 5);
-        const float ridged = 1.0f - std::fabs(2.0f * n - 1.0f);
-        return 505.0f - 150.0f * ridged * ridged;
-    }, C(0x8f7ab8), C(0xb49ac6), 360);
+    l.Ridge(
+        [&l](float x) {
+            const float n = l.Fractal(x, 360, 1, 5);
+            const float ridged = 1.0f - std::fabs(2.0f * n - 1.0f);
+            return 505.0f - 150.0f * ridged * ridged;
+        },
+        C(0x8f7ab8), C(0xb49ac6), 360);
     l.Haze(440, 500, 560, C(0xffd6b0, 0.45f));
     // The far hill with its castle, right of the centre.
-    auto hill = [&l](float x) { return 540.0f - 70.0f * std::exp(-std::pow((x - 930.0f) / 190.0f, 2.0f)) - 18.0f * l.Noise(x, 160, 2); };
+    auto hill = [&l](float x) {
+        return 540.0f - 70.0f * std::exp(-std::pow((x - 930.0f) / 190.0f, 2.0f)) - 18.0f * l.Noise(x, 160, 2);
+    };
     const Color castle = C(0x4a3a6e);
     p.Rect(872, 416, 116, 60, castle);
     const float towers[][3] = {{870, 396, 22}, {905, 366, 26}, {940, 340, 32}, {975, 372, 26}, {1000, 400, 20}};

@@ -14,9 +14,7 @@ using engine::Color;
 using P = engine::Paint;
 using engine::Brush;
 
-Color C(std::uint32_t rgb, float a = 1.0f) {
-    return P::Rgb(rgb, a);
-}
+Color C(std::uint32_t rgb, float a = 1.0f) { return P::Rgb(rgb, a); }
 
 /// Buildings are drawn 100 px a unit with their pivot at the bottom centre, so a building
 /// placed at ground level stands on the ground.
@@ -174,9 +172,7 @@ engine::Image VillageArt::Villager(int look) {
             p.RoundedRect(24, 70, 32, 44, 6, C(0x4a3a2a));
             p.Ellipse(40, 24, 20, 8, C(0x3a2a1a));
             break;
-        case 1:
-            p.Polygon({{16, 44}, {64, 44}, {40, 6}}, C(0x2e7a3e));
-            break;
+        case 1: p.Polygon({{16, 44}, {64, 44}, {40, 6}}, C(0x2e7a3e)); break;
         case 2:
             p.Ellipse(40, 26, 22, 14, C(0xb0b8c8));
             p.Rect(64, 40, 4, 86, C(0x8a6a4a));

@@ -152,9 +152,7 @@ bool AnimationSet::ReadCondition(const ContentReader& r, AnimatorCondition& out)
             out.mode = r.Has("greater") ? ConditionMode::Greater : ConditionMode::Less;
             out.threshold = r.GetFloat(r.Has("greater") ? "greater" : "less");
             return true;
-        case AnimatorParameterType::Trigger:
-            out.mode = ConditionMode::Trigger;
-            return true;
+        case AnimatorParameterType::Trigger: out.mode = ConditionMode::Trigger; return true;
     }
     return false;
 }

@@ -41,7 +41,8 @@ std::optional<Image> AssetDecoder::LoadImage(const std::filesystem::path& file, 
     // only the row pitch may differ from the width.
     const auto* base = static_cast<const std::uint8_t*>(argb->pixels);
     for (int y = 0; y < image.height; ++y)
-        std::memcpy(&image.pixels[static_cast<std::size_t>(y) * image.width], base + static_cast<std::size_t>(y) * argb->pitch,
+        std::memcpy(&image.pixels[static_cast<std::size_t>(y) * image.width],
+                    base + static_cast<std::size_t>(y) * argb->pitch,
                     static_cast<std::size_t>(image.width) * sizeof(std::uint32_t));
     if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
     return image;
@@ -57,8 +58,8 @@ std::optional<Sound> AssetDecoder::LoadWav(const std::filesystem::path& file, st
     }
     std::unique_ptr<Uint8, void (*)(Uint8*)> owned(buffer, SDL_FreeWAV);
     const int channels = spec.channels >= 2 ? 2 : 1;
-    std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, static_cast<Uint8>(channels), spec.freq));
+    std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(SDL_NewAudioStream(
+        spec.format, spec.channels, spec.freq, AUDIO_S16SYS, static_cast<Uint8>(channels), spec.freq));
     if (!stream || SDL_AudioStreamPut(stream.get(), buffer, static_cast<int>(length)) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0) {
         error = SDL_GetError();

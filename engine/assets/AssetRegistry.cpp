@@ -104,8 +104,7 @@ struct AssetRegistry::Impl {
         try {
             T value = table.Of(choice)(name);
             if (Empty(value)) {
-                Log::Warning("asset: the generator for " + std::string(KindWord(&value)) + " '" + name +
-                             "' made nothing");
+                Log::Warning("asset: the generator for " + std::string(KindWord(&value)) + " '" + name + "' made nothing");
                 return std::nullopt;
             }
             return value;

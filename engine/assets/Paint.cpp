@@ -204,7 +204,8 @@ void Paint::Cover(const Box& box, float shapeTop, float shapeBottom, const Brush
     for (int y = box.y0; y < box.y1; ++y) {
         const float py = y + 0.5f;
         Color color = brush.top;
-        if (brush.gradient) color = Mix(brush.top, brush.bottom, g1 > g0 ? std::clamp((py - g0) / (g1 - g0), 0.0f, 1.0f) : 0.0f);
+        if (brush.gradient)
+            color = Mix(brush.top, brush.bottom, g1 > g0 ? std::clamp((py - g0) / (g1 - g0), 0.0f, 1.0f) : 0.0f);
         std::uint32_t* row = &image_.pixels[static_cast<std::size_t>(y) * image_.width];
         for (int x = box.x0; x < box.x1; ++x) {
             const float d = distance(x + 0.5f, py);

@@ -125,8 +125,7 @@ private:
     /// from a pixel centre to the shape's edge. `thickness` > 0 keeps only a band that wide
     /// inside the edge.
     template <class Distance>
-    void Cover(const Box& box, float shapeTop, float shapeBottom, const Brush& brush, float thickness,
-               Distance distance);
+    void Cover(const Box& box, float shapeTop, float shapeBottom, const Brush& brush, float thickness, Distance distance);
     void BlendPixel(std::uint32_t& pixel, Color color, float coverage);
     /// `brush` with an explicit gradient range moved into picture pixels.
     Brush Scaled(const Brush& brush) const;

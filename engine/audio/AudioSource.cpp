@@ -114,9 +114,9 @@ int AudioSource::oneShotCount() const {
 void AudioSource::Refresh(AudioSystem& audio) {
     const float loudness = Loudness();
     audio.SetVolume(main_, loudness);
-    oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(),
-                                   [&audio](auto id) { return !audio.IsPlaying(id); }),
-                    oneShots_.end());
+    oneShots_.erase(
+        std::remove_if(oneShots_.begin(), oneShots_.end(), [&audio](auto id) { return !audio.IsPlaying(id); }),
+        oneShots_.end());
     for (auto id : oneShots_) audio.SetVolume(id, loudness);
 }
 

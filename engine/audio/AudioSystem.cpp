@@ -276,10 +276,8 @@ void AudioSystem::Update() {
     // A finished clip's channel is left to run out on its own (the mixer may be a buffer
     // behind the clock); the channel is simply reused once the mixer reports it free.
     for (auto it = voices_.begin(); it != voices_.end();) {
-        if (Finished(it->second))
-            it = voices_.erase(it);
-        else
-            ++it;
+        if (Finished(it->second)) it = voices_.erase(it);
+        else ++it;
     }
 }
 

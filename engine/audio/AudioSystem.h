@@ -85,14 +85,14 @@ public:
 private:
     struct Voice {
         std::string clip;
-        double length = 0.0;   // seconds
-        double start = 0.0;    // clock time the clip's start corresponds to
-        double heldAt = 0.0;   // seconds into the clip when paused
+        double length = 0.0;  // seconds
+        double start = 0.0;   // clock time the clip's start corresponds to
+        double heldAt = 0.0;  // seconds into the clip when paused
         bool loop = false;
         bool paused = false;
-        float volume = 1.0f;   // set by the source (0 while muted)
-        float scale = 1.0f;    // the play's own factor (one-shot volume scale)
-        int channel = -1;      // mixer channel while it owns one
+        float volume = 1.0f;  // set by the source (0 while muted)
+        float scale = 1.0f;   // the play's own factor (one-shot volume scale)
+        int channel = -1;     // mixer channel while it owns one
         int appliedVolume = -1;
     };
     struct Chunks;  // converted sounds for the mixer (window mode only)

@@ -59,8 +59,7 @@ Sequencer& Sequencer::Note(int midi, float start, float length, float volume, co
     return *this;
 }
 
-Sequencer& Sequencer::Note(std::string_view name, float start, float length, float volume,
-                           const Instrument& instrument) {
+Sequencer& Sequencer::Note(std::string_view name, float start, float length, float volume, const Instrument& instrument) {
     if (auto midi = MidiOfName(name)) return Note(*midi, start, length, volume, instrument);
     Log::Warning("sequencer: cannot read the note name '" + std::string(name) + "'");
     ++errors_;

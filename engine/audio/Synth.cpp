@@ -192,7 +192,8 @@ Sound Synth::ToSound() const {
     const float peak = Peak();
     const float scale = peak > 0.98f ? 0.98f / peak : 1.0f;
     for (std::size_t i = 0; i < samples_.size(); ++i)
-        sound.samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples_[i] * scale, -1.0f, 1.0f) * 32767.0f));
+        sound.samples[i] =
+            static_cast<std::int16_t>(std::lround(std::clamp(samples_[i] * scale, -1.0f, 1.0f) * 32767.0f));
     return sound;
 }
 

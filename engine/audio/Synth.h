@@ -20,10 +20,10 @@ namespace engine {
 
 enum class Waveform {
     Sine,
-    Square,    ///< pulse of width `duty`, with rounded edges (see Instrument::softness)
+    Square,  ///< pulse of width `duty`, with rounded edges (see Instrument::softness)
     Triangle,
-    Saw,       ///< rising saw with a rounded reset
-    Noise,     ///< random values at `frequency` per second, smoothly joined (44100: white)
+    Saw,    ///< rising saw with a rounded reset
+    Noise,  ///< random values at `frequency` per second, smoothly joined (44100: white)
 };
 
 /// Attack-decay-sustain-release loudness of a note, times in seconds.
@@ -53,9 +53,18 @@ struct Instrument {
         envelope = {attack, decay, sustain, release};
         return *this;
     }
-    Instrument& Duty(float fraction) { duty = fraction; return *this; }
-    Instrument& Soft(float fraction) { softness = fraction; return *this; }
-    Instrument& Sweep(float semitones) { pitchSweep = semitones; return *this; }
+    Instrument& Duty(float fraction) {
+        duty = fraction;
+        return *this;
+    }
+    Instrument& Soft(float fraction) {
+        softness = fraction;
+        return *this;
+    }
+    Instrument& Sweep(float semitones) {
+        pitchSweep = semitones;
+        return *this;
+    }
     Instrument& Vibrato(float depthSemitones, float rateHz) {
         vibratoDepth = depthSemitones;
         vibratoRate = rateHz;

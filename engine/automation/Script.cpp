@@ -105,7 +105,8 @@ void ParseInto(const std::string& text, const std::string& file, bool allowSet, 
     };
     // A byte-order mark that an editor put in front of the first line is not part of it.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (std::string_view(text).starts_with(kByteOrderMark)) in.seekg(static_cast<std::streamoff>(kByteOrderMark.size()));
+    if (std::string_view(text).starts_with(kByteOrderMark))
+        in.seekg(static_cast<std::streamoff>(kByteOrderMark.size()));
     // Open repeat blocks: where each starts in `out`, how often it runs and its line.
     struct Block {
         std::size_t start;
@@ -124,16 +125,23 @@ void ParseInto(const std::string& text, const std::string& file, bool allowSet, 
         c.line = lineNo;
         c.text = line;
         if (word == "include") {
-            if (rest.empty()) { fail("include needs a file name"); continue; }
+            if (rest.empty()) {
+                fail("include needs a file name");
+                continue;
+            }
             // Relative to the including script's folder.
             const std::filesystem::path path = std::filesystem::path(file).parent_path() / rest;
             const std::string name = path.lexically_normal().generic_string();
-            if (std::find(including.begin(), including.end(), name) != including.end() || including.size() >= kMaxIncludes) {
+            if (std::find(including.begin(), including.end(), name) != including.end() ||
+                including.size() >= kMaxIncludes) {
                 fail("include \"" + rest + "\" would include itself");
                 continue;
             }
             std::ifstream included(path);
-            if (!included) { fail("include: cannot open \"" + rest + "\""); continue; }
+            if (!included) {
+                fail("include: cannot open \"" + rest + "\"");
+                continue;
+            }
             std::stringstream content;
             content << included.rdbuf();
             including.push_back(name);
@@ -151,7 +159,10 @@ void ParseInto(const std::string& text, const std::string& file, bool allowSet, 
             continue;
         }
         if (word == "end" && rest.empty()) {
-            if (blocks.empty()) { fail("end without repeat"); continue; }
+            if (blocks.empty()) {
+                fail("end without repeat");
+                continue;
+            }
             const Block block = blocks.back();
             blocks.pop_back();
             const std::vector<ScriptCommand> once(out.begin() + static_cast<std::ptrdiff_t>(block.start), out.end());
@@ -160,14 +171,23 @@ void ParseInto(const std::string& text, const std::string& file, bool allowSet, 
         }
         if (word == "wait") {
             c.kind = ScriptCommand::Kind::Wait;
-            if (!ParseDouble(rest, c.seconds) || c.seconds < 0) { fail("wait needs seconds (a number of 0 or more)"); continue; }
+            if (!ParseDouble(rest, c.seconds) || c.seconds < 0) {
+                fail("wait needs seconds (a number of 0 or more)");
+                continue;
+            }
         } else if (word == "frames") {
             c.kind = ScriptCommand::Kind::Frames;
-            if (!ParseInt(rest, c.frames) || c.frames < 0) { fail("frames needs a whole number of 0 or more"); continue; }
+            if (!ParseInt(rest, c.frames) || c.frames < 0) {
+                fail("frames needs a whole number of 0 or more");
+                continue;
+            }
         } else if (word == "tap" || word == "hover") {
             c.kind = word == "tap" ? ScriptCommand::Kind::Tap : ScriptCommand::Kind::Hover;
             c.target = rest;
-            if (rest.empty()) { fail(word + " needs an object name or path"); continue; }
+            if (rest.empty()) {
+                fail(word + " needs an object name or path");
+                continue;
+            }
         } else if (word == "stick") {
             std::string px;
             std::string deg = FirstWord(rest, px);
@@ -186,11 +206,17 @@ void ParseInto(const std::string& text, const std::string& file, bool allowSet, 
         } else if (word == "key") {
             c.kind = ScriptCommand::Kind::Key;
             c.target = rest;
-            if (Input::KeyFromName(rest) == Key::Unknown) { fail("unknown key \"" + rest + "\""); continue; }
+            if (Input::KeyFromName(rest) == Key::Unknown) {
+                fail("unknown key \"" + rest + "\"");
+                continue;
+            }
         } else if (word == "pad") {
             c.kind = ScriptCommand::Kind::Pad;
             c.target = rest;
-            if (!Input::GamepadButtonFromName(rest)) { fail("unknown gamepad button \"" + rest + "\""); continue; }
+            if (!Input::GamepadButtonFromName(rest)) {
+                fail("unknown gamepad button \"" + rest + "\"");
+                continue;
+            }
         } else if (word == "gamepad") {
             // A pad plugged in: its family's button labels ("letters", "shapes", "swapped").
             c.kind = ScriptCommand::Kind::Gamepad;
@@ -216,17 +242,26 @@ void ParseInto(const std::string& text, const std::string& file, bool allowSet, 
         } else if (word == "hold" || word == "release") {
             c.kind = word == "hold" ? ScriptCommand::Kind::Hold : ScriptCommand::Kind::Release;
             c.target = rest;
-            if (Input::KeyFromName(rest) == Key::Unknown) { fail("unknown key \"" + rest + "\""); continue; }
+            if (Input::KeyFromName(rest) == Key::Unknown) {
+                fail("unknown key \"" + rest + "\"");
+                continue;
+            }
         } else if (word == "type") {
             c.kind = ScriptCommand::Kind::Type;
             nlohmann::json v = ParseScriptValue(rest);
             c.target = v.is_string() ? v.get<std::string>() : rest;
         } else if (word == "set") {
             c.kind = ScriptCommand::Kind::Set;
-            if (!allowSet) { fail("set is available only with --dev"); continue; }
+            if (!allowSet) {
+                fail("set is available only with --dev");
+                continue;
+            }
             std::string value;
             c.target = FirstWord(rest, value);
-            if (c.target.empty() || value.empty()) { fail("set needs PATH VALUE"); continue; }
+            if (c.target.empty() || value.empty()) {
+                fail("set needs PATH VALUE");
+                continue;
+            }
             c.value = ParseScriptValue(value);
         } else if (word == "expect") {
             c.kind = ScriptCommand::Kind::Expect;
@@ -243,7 +278,10 @@ void ParseInto(const std::string& text, const std::string& file, bool allowSet, 
         } else if (word == "dump" || word == "screenshot") {
             c.kind = word == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Screenshot;
             c.target = rest;
-            if (rest.empty()) { fail(word + " needs a file name"); continue; }
+            if (rest.empty()) {
+                fail(word + " needs a file name");
+                continue;
+            }
         } else {
             fail("unknown command \"" + word + "\"");
             continue;

@@ -26,20 +26,36 @@ namespace engine {
 
 struct ScriptCommand {
     enum class Kind {
-        Wait, Frames, Tap, Hover, Stick, StickOff, Key, Hold, Release, Type, Set, Expect, Dump, Screenshot, Pad, Drag, Gamepad
+        Wait,
+        Frames,
+        Tap,
+        Hover,
+        Stick,
+        StickOff,
+        Key,
+        Hold,
+        Release,
+        Type,
+        Set,
+        Expect,
+        Dump,
+        Screenshot,
+        Pad,
+        Drag,
+        Gamepad
     };
     Kind kind = Kind::Wait;
-    std::string file;        // the script it was read from (an included one, perhaps)
+    std::string file;  // the script it was read from (an included one, perhaps)
     int line = 0;
-    std::string text;        // the line as written, for messages
-    double seconds = 0.0;    // wait
-    int frames = 0;          // frames
-    float degrees = 0.0f;    // stick
-    float pixels = 60.0f;    // stick
+    std::string text;            // the line as written, for messages
+    double seconds = 0.0;        // wait
+    int frames = 0;              // frames
+    float degrees = 0.0f;        // stick
+    float pixels = 60.0f;        // stick
     float dx = 0.0f, dy = 0.0f;  // drag
-    std::string target;      // tap target, key name, typed text, path, file
-    std::string op;          // expect operator
-    nlohmann::json value;    // set / expect value
+    std::string target;          // tap target, key name, typed text, path, file
+    std::string op;              // expect operator
+    nlohmann::json value;        // set / expect value
 };
 
 struct Script {

@@ -35,12 +35,9 @@ void ScriptRunner::OnFrameStart() {
     Input& input = engine_.input();
     // A tap or key press lasts one frame: release it at the start of the next.
     if (releases_ > 0) {
-        if (release_.pointer)
-            input.InjectPointer({PointerEvent::Kind::Up, 0, {release_.x, release_.y}});
-        else if (release_.pad)
-            input.InjectGamepadButton(static_cast<GamepadButton>(release_.key), false);
-        else
-            input.InjectKey(static_cast<Key>(release_.key), false);
+        if (release_.pointer) input.InjectPointer({PointerEvent::Kind::Up, 0, {release_.x, release_.y}});
+        else if (release_.pad) input.InjectGamepadButton(static_cast<GamepadButton>(release_.key), false);
+        else input.InjectKey(static_cast<Key>(release_.key), false);
         releases_ = 0;
         return;
     }
@@ -127,8 +124,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             if (c.frames == 0) return true;
             waitFrames_ = c.frames - 1;
             return false;
-        case Kind::Tap:
-            return Tap(c);
+        case Kind::Tap: return Tap(c);
         case Kind::Hover: {
             // The mouse moves over the object and stays there, pressing nothing.
             GameObject* target = GameObject::Find(c.target);
@@ -139,12 +135,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             input.InjectPointer({PointerEvent::Kind::Move, 0, TapPoint(*target)});
             return false;
         }
-        case Kind::Stick:
-            input.SetVirtualStick(StickDrag{c.degrees, c.pixels});
-            return true;
-        case Kind::StickOff:
-            input.SetVirtualStick(std::nullopt);
-            return true;
+        case Kind::Stick: input.SetVirtualStick(StickDrag{c.degrees, c.pixels}); return true;
+        case Kind::StickOff: input.SetVirtualStick(std::nullopt); return true;
         case Kind::Key: {
             Key key = Input::KeyFromName(c.target);
             input.InjectKey(key, true);
@@ -182,9 +174,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             // Held across frames until released: holding Up in a portal, walking with a key.
             input.InjectKey(Input::KeyFromName(c.target), c.kind == Kind::Hold);
             return true;
-        case Kind::Type:
-            input.InjectText(c.target);
-            return false;
+        case Kind::Type: input.InjectText(c.target); return false;
         case Kind::Set: {
             // Noted first: a replay runs it at the same moment, even when it ends the game.
             engine_.Service<ReplayChannels>().Note("set", {{"path", c.target}, {"value", c.value}});

@@ -21,7 +21,10 @@ void ContentErrors::Report() const {
 }
 
 ContentReader::ContentReader(const json& node, std::string file, std::string path, ContentErrors& errors)
-    : node_(node), file_(std::move(file)), path_(std::move(path)), errors_(&errors),
+    : node_(node),
+      file_(std::move(file)),
+      path_(std::move(path)),
+      errors_(&errors),
       used_(std::make_shared<std::set<std::string>>()) {}
 
 ContentReader::~ContentReader() = default;
@@ -131,16 +134,18 @@ static std::vector<T> ReadList(const json* v, Check check, ContentErrors& errors
 }
 
 std::vector<std::string> ContentReader::GetStrings(const std::string& key) const {
-    return ReadList<std::string>(Find(key), [](const json& j) { return j.is_string(); }, *errors_, file_, PathOf(key), "texts");
+    return ReadList<std::string>(
+        Find(key), [](const json& j) { return j.is_string(); }, *errors_, file_, PathOf(key), "texts");
 }
 
 std::vector<float> ContentReader::GetFloats(const std::string& key) const {
-    return ReadList<float>(Find(key), [](const json& j) { return j.is_number(); }, *errors_, file_, PathOf(key), "numbers");
+    return ReadList<float>(
+        Find(key), [](const json& j) { return j.is_number(); }, *errors_, file_, PathOf(key), "numbers");
 }
 
 std::vector<int> ContentReader::GetInts(const std::string& key) const {
-    return ReadList<int>(Find(key), [](const json& j) { return j.is_number_integer(); }, *errors_, file_, PathOf(key),
-                         "whole numbers");
+    return ReadList<int>(
+        Find(key), [](const json& j) { return j.is_number_integer(); }, *errors_, file_, PathOf(key), "whole numbers");
 }
 
 void ContentReader::GetLink(const std::string& key, LinkBase& link) const {

@@ -69,7 +69,8 @@ public:
         }
         const std::vector<std::string> texts = GetStrings(key);
         links.assign(texts.size(), L{});
-        for (std::size_t i = 0; i < texts.size(); ++i) SetLink(PathOf(key) + "/" + std::to_string(i), texts[i], links[i]);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            SetLink(PathOf(key) + "/" + std::to_string(i), texts[i], links[i]);
     }
     /// Reads a fixed number of links (the first N of the list); returns how many the file
     /// lists, for the caller to insist on N.

@@ -88,7 +88,8 @@ static_assert(static_cast<int>(GamepadButton::Count) == 16, "every button has a 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -217,12 +218,8 @@ void Input::Impl::Apply(const InputEvent& e) {
             pads[e.source] = {e.text, e.layout};
             if (!anyPadUsed) lastPad = e.source;
             return;
-        case Type::PadMoved:
-            UsePad(e.source);
-            return;
-        case Type::FocusGained:
-            focused = true;
-            return;
+        case Type::PadMoved: UsePad(e.source); return;
+        case Type::FocusGained: focused = true; return;
         case Type::PadRemoved: {
             auto it = padHeld.find(e.source);
             if (it == padHeld.end()) return;
@@ -245,12 +242,8 @@ void Input::Impl::Apply(const InputEvent& e) {
             text += e.text;
             composition.clear();
             return;
-        case Type::Composing:
-            composition = e.text;
-            return;
-        case Type::Wheel:
-            wheel += e.notches;
-            return;
+        case Type::Composing: composition = e.text; return;
+        case Type::Wheel: wheel += e.notches; return;
         case Type::FocusLost:
             focused = false;
             for (int i = 0; i < kKeys; ++i)
@@ -322,7 +315,8 @@ void Input::BeginFrame() {
         s.stickPending = false;
         // Pushed past half way, the injected stick makes the pad the device in use, before
         // anything else of the frame; as an event, so a record holds it too.
-        if (s.injectedStick.Length() > 0.5f) in.events.insert(in.events.begin(), InputEvent::Of(InputEvent::Type::PadMoved));
+        if (s.injectedStick.Length() > 0.5f)
+            in.events.insert(in.events.begin(), InputEvent::Of(InputEvent::Type::PadMoved));
     }
     Vec2 raw = s.injectedStick;
     if (s.sdl) {
@@ -473,12 +467,15 @@ Vec2 Input::MoveAxis() const {
     Vec2 stick = GamepadStick();
     if (stick.x != 0.0f || stick.y != 0.0f) return {Clamp1(stick.x), Clamp1(stick.y)};
     auto pad = [this](GamepadButton b) { return GetGamepadButton(b) ? 1.0f : 0.0f; };
-    return {pad(GamepadButton::DpadRight) - pad(GamepadButton::DpadLeft), pad(GamepadButton::DpadUp) - pad(GamepadButton::DpadDown)};
+    return {pad(GamepadButton::DpadRight) - pad(GamepadButton::DpadLeft),
+            pad(GamepadButton::DpadUp) - pad(GamepadButton::DpadDown)};
 }
 
 void Input::InjectKey(Key key, bool down) { impl_->injected.push_back(InputEvent::KeyChange(key, down, false)); }
 void Input::InjectPointer(PointerEvent event) { impl_->injected.push_back(InputEvent::Pointer(event)); }
-void Input::InjectText(std::string utf8) { impl_->injected.push_back(InputEvent::Typed(InputEvent::Type::Text, std::move(utf8))); }
+void Input::InjectText(std::string utf8) {
+    impl_->injected.push_back(InputEvent::Typed(InputEvent::Type::Text, std::move(utf8)));
+}
 void Input::InjectGamepadButton(GamepadButton button, bool down) {
     impl_->injected.push_back(InputEvent::PadChange(button, down, -1));
 }

@@ -98,15 +98,12 @@ GamepadLayout LayoutOf(SDL_GameController* pad) {
     switch (SDL_GameControllerGetType(pad)) {
         case SDL_CONTROLLER_TYPE_PS3:
         case SDL_CONTROLLER_TYPE_PS4:
-        case SDL_CONTROLLER_TYPE_PS5:
-            return GamepadLayout::Shapes;
+        case SDL_CONTROLLER_TYPE_PS5: return GamepadLayout::Shapes;
         case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
         case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
         case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
-        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
-            return GamepadLayout::SwappedLetters;
-        default:
-            return GamepadLayout::Letters;
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return GamepadLayout::SwappedLetters;
+        default: return GamepadLayout::Letters;
     }
 }
 
@@ -144,7 +141,8 @@ SdlEventReader::SdlEventReader() {
         controllersStarted_ = true;
     } else {
         Log::Warning(std::string("gamepads unavailable: ") + SDL_GetError());
-        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Log::Error(std::string("SDL events unavailable: ") + SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+            Log::Error(std::string("SDL events unavailable: ") + SDL_GetError());
     }
 }
 
@@ -164,27 +162,23 @@ void SdlEventReader::Poll(std::vector<InputEvent>& out, bool& quit) {
 
 void SdlEventReader::Translate(const SDL_Event& e, std::vector<InputEvent>& out, bool& quit) {
     switch (e.type) {
-        case SDL_QUIT:
-            quit = true;
-            break;
+        case SDL_QUIT: quit = true; break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             Key key = KeyOfScancode(e.key.keysym.scancode);
-            if (key != Key::Unknown) out.push_back(InputEvent::KeyChange(key, e.type == SDL_KEYDOWN, e.key.repeat != 0));
+            if (key != Key::Unknown)
+                out.push_back(InputEvent::KeyChange(key, e.type == SDL_KEYDOWN, e.key.repeat != 0));
             break;
         }
-        case SDL_TEXTINPUT:
-            out.push_back(InputEvent::Typed(InputEvent::Type::Text, e.text.text));
-            break;
-        case SDL_TEXTEDITING:
-            out.push_back(InputEvent::Typed(InputEvent::Type::Composing, e.edit.text));
-            break;
+        case SDL_TEXTINPUT: out.push_back(InputEvent::Typed(InputEvent::Type::Text, e.text.text)); break;
+        case SDL_TEXTEDITING: out.push_back(InputEvent::Typed(InputEvent::Type::Composing, e.edit.text)); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // The interface answers the left button only.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            out.push_back(InputEvent::Pointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
-                                               0, MouseToReference(e.button.x, e.button.y)}));
+            out.push_back(
+                InputEvent::Pointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                     0, MouseToReference(e.button.x, e.button.y)}));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -203,21 +197,16 @@ void SdlEventReader::Translate(const SDL_Event& e, std::vector<InputEvent>& out,
             bool down = e.type == SDL_FINGERDOWN;
             int id = FingerId(e.tfinger.touchId, e.tfinger.fingerId, down);
             if (id == 0) break;  // motion or lift of a finger we never saw go down
-            PointerEvent::Kind kind = down ? PointerEvent::Kind::Down
-                                           : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up : PointerEvent::Kind::Move;
+            PointerEvent::Kind kind = down                     ? PointerEvent::Kind::Down
+                                      : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                               : PointerEvent::Kind::Move;
             out.push_back(InputEvent::Pointer({kind, id, FingerToReference(e.tfinger)}));
             if (e.type == SDL_FINGERUP) ReleaseFinger(e.tfinger.touchId, e.tfinger.fingerId);
             break;
         }
-        case SDL_CONTROLLERDEVICEADDED:
-            OpenPad(e.cdevice.which, out);
-            break;
-        case SDL_JOYDEVICEADDED:
-            NoteJoystick(e.jdevice.which);
-            break;
-        case SDL_CONTROLLERAXISMOTION:
-            Axis(e.caxis.which, out);
-            break;
+        case SDL_CONTROLLERDEVICEADDED: OpenPad(e.cdevice.which, out); break;
+        case SDL_JOYDEVICEADDED: NoteJoystick(e.jdevice.which); break;
+        case SDL_CONTROLLERAXISMOTION: Axis(e.caxis.which, out); break;
         case SDL_CONTROLLERDEVICEREMOVED:
             ClosePad(e.cdevice.which);
             out.push_back(InputEvent::PadGone(e.cdevice.which));
@@ -237,8 +226,7 @@ void SdlEventReader::Translate(const SDL_Event& e, std::vector<InputEvent>& out,
                 out.push_back(InputEvent::Of(InputEvent::Type::FocusGained));
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -344,7 +332,7 @@ int SdlEventReader::FingerId(std::int64_t touch, std::int64_t finger, bool alloc
     if (auto it = fingers_.find(key); it != fingers_.end()) return it->second;
     if (!allocate) return 0;
     int id = 1;
-    for (bool taken = true; taken; ) {
+    for (bool taken = true; taken;) {
         taken = false;
         for (const auto& [k, used] : fingers_)
             if (used == id) {

@@ -87,8 +87,7 @@ Rect Collider2D::bounds() const {
         record_->fixtures[i]->GetShape()->ComputeAABB(&part, xf, 0);
         box.Combine(part);
     }
-    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
-            box.upperBound.y - box.lowerBound.y};
+    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y};
 }
 
 bool Collider2D::OverlapPoint(Vec2 point) const {

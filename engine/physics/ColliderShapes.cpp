@@ -45,9 +45,7 @@ FixtureGeometry ColliderShapes::Compute(const Collider2D& collider, Vec2 bodyPos
         case ColliderShape::Kind::Box:
             g.half = {std::max(shape.size.x * sx * 0.5f, kMinExtent), std::max(shape.size.y * sy * 0.5f, kMinExtent)};
             break;
-        case ColliderShape::Kind::Circle:
-            g.radius = std::max(shape.radius * std::max(sx, sy), kMinExtent);
-            break;
+        case ColliderShape::Kind::Circle: g.radius = std::max(shape.radius * std::max(sx, sy), kMinExtent); break;
         case ColliderShape::Kind::Capsule: {
             float w = shape.size.x * sx, h = shape.size.y * sy;
             float thickness = shape.vertical ? w : h;

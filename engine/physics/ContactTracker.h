@@ -81,7 +81,7 @@ private:
         bool announcedB = false;
         std::uint64_t enterStep = 0;
         b2Vec2 impactVelocity{0.0f, 0.0f};  // velocity of b minus a when they met
-        bool passing = false;  // a one-way pair that met from the side or below
+        bool passing = false;               // a one-way pair that met from the side or below
     };
     struct OrderEntry {
         std::uint64_t key;

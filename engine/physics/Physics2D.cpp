@@ -81,8 +81,9 @@ public:
         if (!Accept(fixture, mask_, triggers_)) return true;
         ColliderRecord* r = RecordOf(fixture);
         if (std::find(found.begin(), found.end(), r) != found.end()) return true;
-        bool overlaps = shape_ ? b2TestOverlap(shape_, 0, fixture->GetShape(), 0, xf_, fixture->GetBody()->GetTransform())
-                               : fixture->TestPoint(point_);
+        bool overlaps = shape_
+                            ? b2TestOverlap(shape_, 0, fixture->GetShape(), 0, xf_, fixture->GetBody()->GetTransform())
+                            : fixture->TestPoint(point_);
         if (!overlaps) return true;
         found.push_back(r);
         return all_;
@@ -215,8 +216,7 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, Lay
     return {h.record->owner, FromB2(h.point), FromB2(h.normal), h.fraction * length, h.fraction};
 }
 
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, LayerMask layerMask,
-                                                    QueryTriggerInteraction triggers) {
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, LayerMask layerMask, QueryTriggerInteraction triggers) {
     world_->SyncTransforms();
     OverlapCollector query(layerMask, HitsTriggers(triggers), true);
     query.SetPoint(ToB2(point));
@@ -244,8 +244,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, 
     return Owners(query.found);
 }
 
-Collider2D* Physics2D::OverlapCircle(Vec2 center, float radius, LayerMask layerMask,
-                                     QueryTriggerInteraction triggers) {
+Collider2D* Physics2D::OverlapCircle(Vec2 center, float radius, LayerMask layerMask, QueryTriggerInteraction triggers) {
     std::vector<Collider2D*> all = OverlapCircleAll(center, radius, layerMask, triggers);
     return all.empty() ? nullptr : all[0];
 }

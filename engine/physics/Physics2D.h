@@ -101,8 +101,7 @@ public:
     /// A collider that overlaps the box (centre, full size, rotation in degrees), or null.
     Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle = 0.0f, LayerMask layerMask = kAllLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle = 0.0f,
-                                           LayerMask layerMask = kAllLayers,
+    std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle = 0.0f, LayerMask layerMask = kAllLayers,
                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     /// The Box2D side, for the physics components only.

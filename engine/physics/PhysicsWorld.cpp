@@ -447,7 +447,8 @@ void PhysicsWorld::EndMoves() {
 void PhysicsWorld::WriteBack() {
     if (!bodiesSorted_) {
         // Parents first, so that a child body's world pose is written under its parent's new one.
-        std::stable_sort(bodies_.begin(), bodies_.end(), [](const auto& a, const auto& b) { return a->depth < b->depth; });
+        std::stable_sort(bodies_.begin(), bodies_.end(),
+                         [](const auto& a, const auto& b) { return a->depth < b->depth; });
         for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->index = i;
         bodiesSorted_ = true;
     }

@@ -125,9 +125,7 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     if (record_) record_->world->SetSimulated(*record_, simulated);
 }
 
-Vec2 Rigidbody2D::position() const {
-    return record_ ? FromB2(record_->body->GetPosition()) : transform().position();
-}
+Vec2 Rigidbody2D::position() const { return record_ ? FromB2(record_->body->GetPosition()) : transform().position(); }
 
 float Rigidbody2D::rotation() const {
     return record_ ? record_->body->GetAngle() * kDegreesPerRadian : transform().rotation();

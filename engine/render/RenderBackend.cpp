@@ -175,7 +175,8 @@ void RenderBackend::BeginFrame() {
         int fw = 0, fh = 0;
         if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &fw, &fh);
         if (!frame_ || fw != frameW_ || fh != frameH_)
-            frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW_, frameH_));
+            frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW_,
+                                           frameH_));
     }
     if (frame_) {
         SDL_SetRenderTarget(renderer_.get(), frame_.get());
@@ -223,7 +224,8 @@ bool RenderBackend::SaveFrame(const std::filesystem::path& file) {
         shot.reset(SDL_CreateRGBSurfaceWithFormat(0, frameW_, frameH_, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!shot) return false;
         if (frame_) SDL_SetRenderTarget(renderer_.get(), frame_.get());
-        const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+        const int read =
+            SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
         if (frame_) SDL_SetRenderTarget(renderer_.get(), nullptr);
         if (read != 0) {
             Log::Warning(std::string("screenshot: cannot read the frame: ") + SDL_GetError());

@@ -55,8 +55,12 @@ SDL_RendererFlip FlipOf(bool x, bool y) {
 
 TextRenderer::HAlign Horizontal(TextAlign a) {
     switch (a) {
-        case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft: return TextRenderer::HAlign::Left;
-        case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: return TextRenderer::HAlign::Right;
+        case TextAlign::UpperLeft:
+        case TextAlign::MiddleLeft:
+        case TextAlign::LowerLeft: return TextRenderer::HAlign::Left;
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight: return TextRenderer::HAlign::Right;
         default: return TextRenderer::HAlign::Center;
     }
 }
@@ -64,8 +68,12 @@ TextRenderer::HAlign Horizontal(TextAlign a) {
 // 0 top, 1 middle, 2 bottom.
 int Vertical(TextAlign a) {
     switch (a) {
-        case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight: return 0;
-        case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight: return 2;
+        case TextAlign::UpperLeft:
+        case TextAlign::UpperCenter:
+        case TextAlign::UpperRight: return 0;
+        case TextAlign::LowerLeft:
+        case TextAlign::LowerCenter:
+        case TextAlign::LowerRight: return 2;
         default: return 1;
     }
 }
@@ -325,7 +333,9 @@ Vec2 Renderer::MeasureTextBlock(std::string_view utf8, const TextStyle& style, f
     return impl_->text.MeasureBlock(utf8, style, wrapWidth > 0.0f ? Round(wrapWidth) : 0);
 }
 
-std::u32string Renderer::MissingGlyphs(std::string_view utf8, bool bold) { return impl_->text.MissingGlyphs(utf8, bold); }
+std::u32string Renderer::MissingGlyphs(std::string_view utf8, bool bold) {
+    return impl_->text.MissingGlyphs(utf8, bold);
+}
 
 void Renderer::PushClip(Rect rect) {
     Impl& m = *impl_;
@@ -492,7 +502,8 @@ void Renderer::RemoveDrawable(WorldDrawable& drawable) {
     list.pop_back();
     drawable.renderer_ = nullptr;
     // A drawable leaving while the world is drawn must not be drawn after it is gone.
-    if (impl_->inFrame) std::replace(impl_->sorted.begin(), impl_->sorted.end(), &drawable, static_cast<WorldDrawable*>(nullptr));
+    if (impl_->inFrame)
+        std::replace(impl_->sorted.begin(), impl_->sorted.end(), &drawable, static_cast<WorldDrawable*>(nullptr));
 }
 
 void Renderer::AddCamera(Camera& camera) {

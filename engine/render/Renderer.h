@@ -23,7 +23,17 @@ class SpriteRenderer;
 class Camera;
 class WorldDrawable;
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 /// How a text looks. Sizes are in reference pixels.
 struct TextStyle {
@@ -96,7 +106,8 @@ public:
     void DrawImage(const std::string& image, Rect rect, Color tint = Color::White(), float fill = 1.0f,
                    bool horizontalFill = true);
     /// Draws text inside `rect` with the game font (Korean and Latin), wrapping at its width.
-    void DrawText(std::string_view utf8, Rect rect, int pixelSize, Color color, TextAlign align = TextAlign::MiddleCenter);
+    void DrawText(std::string_view utf8, Rect rect, int pixelSize, Color color,
+                  TextAlign align = TextAlign::MiddleCenter);
     /// Same with bold and outline; a rect of zero width does not wrap.
     void DrawText(std::string_view utf8, Rect rect, const TextStyle& style, TextAlign align = TextAlign::MiddleCenter);
     /// Size of a single line of text in reference pixels (works headless too).
@@ -118,8 +129,8 @@ public:
     /// `rotation` in degrees, counter-clockwise. Returns false when culled or not drawn.
     /// `additive` adds the picture's light to what lies under it instead of covering it
     /// (a flash of light over a sprite drawn just before).
-    bool DrawSprite(const std::string& image, Vec2 position, Vec2 scale, float rotation, Color tint,
-                    bool flipX = false, bool flipY = false, bool additive = false);
+    bool DrawSprite(const std::string& image, Vec2 position, Vec2 scale, float rotation, Color tint, bool flipX = false,
+                    bool flipY = false, bool additive = false);
     /// Draws a square or disk `size` world units across, centred at `center`.
     void DrawWorldShape(ParticleShape shape, Vec2 center, float size, Color color);
     /// Draws one line of text centred on a world point; the text keeps its pixel size.

@@ -24,7 +24,8 @@ void SpriteRenderer::DrawWorld(Renderer& renderer) {
     if (sprite_.empty()) return;
     const Transform& t = transform();
     const float angle = rotate ? t.rotation() : 0.0f;
-    if (!renderer.DrawSprite(sprite_, t.position(), t.lossyScale(), angle, color, flipX, flipY) || flash <= 0.0f) return;
+    if (!renderer.DrawSprite(sprite_, t.position(), t.lossyScale(), angle, color, flipX, flipY) || flash <= 0.0f)
+        return;
     const float light = flash > 1.0f ? 1.0f : flash;
     renderer.DrawSprite(sprite_, t.position(), t.lossyScale(), angle, {1.0f, 1.0f, 1.0f, light * color.a}, flipX, flipY,
                         true);

@@ -89,9 +89,8 @@ SurfacePtr NewSurface(int w, int h) {
 std::size_t TextRenderer::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::string>{}(k.text);
     for (std::uint64_t v : {std::uint64_t(k.size), std::uint64_t(k.outline), std::uint64_t(k.wrap),
-                            std::uint64_t(k.drawnSize) << 32 | std::uint64_t(k.drawnOutline),
-                            std::uint64_t(k.align), std::uint64_t(k.rgb), std::uint64_t(k.outlineRgba),
-                            std::uint64_t(k.bold)})
+                            std::uint64_t(k.drawnSize) << 32 | std::uint64_t(k.drawnOutline), std::uint64_t(k.align),
+                            std::uint64_t(k.rgb), std::uint64_t(k.outlineRgba), std::uint64_t(k.bold)})
         h ^= std::hash<std::uint64_t>{}(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
     return h;
 }
@@ -114,7 +113,8 @@ TextRenderer::TextRenderer(const fs::path& assetDir, RenderStats& stats)
         files_[kFallbackBold].clear();
     }
     if (files_[kPrimary].empty()) {
-        Log::Warning("no font found (NanumGothic.ttf or DejaVuSans.ttf, from fonts-nanum / fonts-dejavu): texts are not drawn");
+        Log::Warning(
+            "no font found (NanumGothic.ttf or DejaVuSans.ttf, from fonts-nanum / fonts-dejavu): texts are not drawn");
         return;
     }
     fakedBold_ = files_[kPrimaryBold].empty();
@@ -304,21 +304,28 @@ SurfacePtr TextRenderer::RenderStyledLine(std::string_view utf8, const TextStyle
     return out;
 }
 
-const TextRenderer::Block* TextRenderer::Get(std::string_view utf8, const TextStyle& style, int wrapWidth,
-                                             HAlign align) {
+const TextRenderer::Block* TextRenderer::Get(std::string_view utf8, const TextStyle& style, int wrapWidth, HAlign align) {
     return Get(utf8, style, wrapWidth, align, style);
 }
 
-const TextRenderer::Block* TextRenderer::Get(std::string_view utf8, const TextStyle& style, int wrapWidth,
-                                             HAlign align, const TextStyle& drawn) {
+const TextRenderer::Block* TextRenderer::Get(std::string_view utf8, const TextStyle& style, int wrapWidth, HAlign align,
+                                             const TextStyle& drawn) {
     if (!renderer_ || utf8.empty()) return nullptr;
     const std::uint32_t rgb = (style.color.R8() << 16) | (style.color.G8() << 8) | style.color.B8();
     const std::uint32_t outlineRgba = style.outline > 0 ? (static_cast<std::uint32_t>(style.outlineColor.R8()) << 24) |
                                                               (style.outlineColor.G8() << 16) |
                                                               (style.outlineColor.B8() << 8) | style.outlineColor.A8()
                                                         : 0u;
-    Key key{std::string(utf8), style.pixelSize, std::max(style.outline, 0), std::max(wrapWidth, 0),
-            static_cast<int>(align), drawn.pixelSize, std::max(drawn.outline, 0), rgb, outlineRgba, style.bold};
+    Key key{std::string(utf8),
+            style.pixelSize,
+            std::max(style.outline, 0),
+            std::max(wrapWidth, 0),
+            static_cast<int>(align),
+            drawn.pixelSize,
+            std::max(drawn.outline, 0),
+            rgb,
+            outlineRgba,
+            style.bold};
     if (Block* found = blocks_.Find(key)) {
         ++stats_.textHits;
         return found->texture ? found : nullptr;

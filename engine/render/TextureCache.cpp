@@ -48,8 +48,8 @@ void TextureCache::Sync(const AssetRegistry& assets) {
 TexturePtr TextureCache::MakeTexture(const Image& image) {
     if (!renderer_ || image.empty() || image.pixels.size() < static_cast<std::size_t>(image.width) * image.height)
         return nullptr;
-    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
-                                         image.height));
+    TexturePtr texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) {
         Log::Warning(std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;

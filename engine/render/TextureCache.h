@@ -63,8 +63,8 @@ private:
     struct CopyKeyHash {
         std::size_t operator()(const CopyKey& k) const {
             std::uint64_t h = static_cast<std::uint64_t>(k.id) * 0x9E3779B97F4A7C15ull;
-            h ^= (static_cast<std::uint64_t>(k.width) << 32 | static_cast<std::uint32_t>(k.height)) + 0x632BE59BD9B4E019ull +
-                 (h << 6) + (h >> 2);
+            h ^= (static_cast<std::uint64_t>(k.width) << 32 | static_cast<std::uint32_t>(k.height)) +
+                 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
             return static_cast<std::size_t>(h ^ static_cast<std::uint64_t>(k.flip) * 0xD6E8FEB86659FD93ull);
         }
     };

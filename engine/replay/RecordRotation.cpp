@@ -31,9 +31,8 @@ std::uintmax_t SizeOf(const fs::path& path) {
 // Deletes the oldest of `items` (sorted by name, oldest first) beyond the limits.
 template <class Remove>
 int Prune(std::vector<fs::path> items, const RecordRotation::Limits& limits, const fs::path& keep, Remove remove) {
-    std::sort(items.begin(), items.end(), [](const fs::path& a, const fs::path& b) {
-        return a.filename().native() < b.filename().native();
-    });
+    std::sort(items.begin(), items.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().native() < b.filename().native(); });
     std::uintmax_t total = 0;
     std::vector<std::uintmax_t> sizes;
     for (const fs::path& p : items) total += sizes.emplace_back(SizeOf(p));
@@ -65,7 +64,8 @@ int RecordRotation::PruneRecords(const fs::path& folder, const Limits& limits, c
     std::error_code ec;
     std::vector<fs::path> records;
     for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file(ec) && entry.path().extension() == Recording::kExtension) records.push_back(entry.path());
+        if (entry.is_regular_file(ec) && entry.path().extension() == Recording::kExtension)
+            records.push_back(entry.path());
     return record_rotation::Prune(std::move(records), limits, keepAlways, [](const fs::path& p) {
         std::error_code ignored;
         fs::remove(p, ignored);

@@ -13,8 +13,8 @@ namespace engine {
 class RecordRotation {
 public:
     struct Limits {
-        int keep = 5;                          ///< newest ones kept
-        std::uintmax_t maxBytes = 64u << 20;   ///< all of them together at most
+        int keep = 5;                         ///< newest ones kept
+        std::uintmax_t maxBytes = 64u << 20;  ///< all of them together at most
     };
 
     /// "20250301-101502": the UTC time now, as names of plays and reports begin.

@@ -119,7 +119,8 @@ void Recorder::Checkpoint() {
     lastDump_ = state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     lastState_ = std::move(state);
     CrashGuard::SetDump(lastDump_, "state.json: the state at " + RecordText::Seconds(engine_->clock().unscaledTime) +
-                                       " s (frame " + std::to_string(frame()) + "), the last checkpoint before the crash\n");
+                                       " s (frame " + std::to_string(frame()) +
+                                       "), the last checkpoint before the crash\n");
     if (file_) file_->Flush();
 }
 
@@ -177,7 +178,7 @@ std::string Recorder::ReportText(const Request& request) const {
 }
 
 std::optional<fs::path> Recorder::WriteReport(const Request& request, const std::string& endEntry,
-                                               const std::string& dump, bool announce) {
+                                              const std::string& dump, bool announce) {
     std::string error;
     const fs::path folder = RecordRotation::MakeReportFolder(settings_.reports, request.kind, error);
     bool ok = !folder.empty();

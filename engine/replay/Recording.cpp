@@ -59,9 +59,7 @@ void PutEvent(ByteSink& out, const InputEvent& e) {
             out.Byte(e.down ? 1 : 0);
             out.Zigzag(e.source);
             break;
-        case Type::PadRemoved:
-            out.Zigzag(e.source);
-            break;
+        case Type::PadRemoved: out.Zigzag(e.source); break;
         case Type::Pointer:
             out.Byte(static_cast<std::uint8_t>(e.pointer.kind));
             out.Zigzag(e.pointer.id);
@@ -69,23 +67,16 @@ void PutEvent(ByteSink& out, const InputEvent& e) {
             out.Float(e.pointer.position.y);
             break;
         case Type::Text:
-        case Type::Composing:
-            out.Text(e.text);
-            break;
-        case Type::Wheel:
-            out.Float(e.notches);
-            break;
+        case Type::Composing: out.Text(e.text); break;
+        case Type::Wheel: out.Float(e.notches); break;
         case Type::FocusLost:
-        case Type::FocusGained:
-            break;
+        case Type::FocusGained: break;
         case Type::PadAdded:
             out.Zigzag(e.source);
             out.Text(e.text);
             out.Byte(static_cast<std::uint8_t>(e.layout));
             break;
-        case Type::PadMoved:
-            out.Zigzag(e.source);
-            break;
+        case Type::PadMoved: out.Zigzag(e.source); break;
     }
 }
 
@@ -114,9 +105,7 @@ bool GetEvent(ByteSource& in, InputEvent& e) {
             e.down = down == 1;
             return true;
         }
-        case Type::PadRemoved:
-            e.source = static_cast<int>(in.Zigzag());
-            return true;
+        case Type::PadRemoved: e.source = static_cast<int>(in.Zigzag()); return true;
         case Type::Pointer: {
             const std::uint8_t kind = in.Byte();
             if (kind > static_cast<std::uint8_t>(PointerEvent::Kind::Up)) return false;
@@ -127,15 +116,10 @@ bool GetEvent(ByteSource& in, InputEvent& e) {
             return true;
         }
         case Type::Text:
-        case Type::Composing:
-            e.text = in.Text(kMaxTyped);
-            return true;
-        case Type::Wheel:
-            e.notches = in.Float();
-            return true;
+        case Type::Composing: e.text = in.Text(kMaxTyped); return true;
+        case Type::Wheel: e.notches = in.Float(); return true;
         case Type::FocusLost:
-        case Type::FocusGained:
-            return true;
+        case Type::FocusGained: return true;
         case Type::PadAdded: {
             e.source = static_cast<int>(in.Zigzag());
             e.text = in.Text(kMaxName);
@@ -144,9 +128,7 @@ bool GetEvent(ByteSource& in, InputEvent& e) {
             e.layout = static_cast<GamepadLayout>(layout);
             return true;
         }
-        case Type::PadMoved:
-            e.source = static_cast<int>(in.Zigzag());
-            return true;
+        case Type::PadMoved: e.source = static_cast<int>(in.Zigzag()); return true;
     }
     return false;
 }
@@ -363,7 +345,8 @@ private:
 
     bool Start(Recording& rec) {
         for (char c : kMagic)
-            if (static_cast<char>(in_.Byte()) != c || !in_.ok()) return Fail("not a play record (no QVREC at its start)");
+            if (static_cast<char>(in_.Byte()) != c || !in_.ok())
+                return Fail("not a play record (no QVREC at its start)");
         const std::uint64_t format = in_.Varint();
         if (!in_.ok()) return Fail("the record ends inside its header");
         if (format != static_cast<std::uint64_t>(Recording::kFormat))
@@ -426,9 +409,7 @@ private:
                 }
                 return in_.ok();
             }
-            case kQuit:
-                frame.input.quit = true;
-                return true;
+            case kQuit: frame.input.quit = true; return true;
             case kChannel: {
                 std::string name = in_.Text(kMaxName);
                 const std::string text = in_.Text(kMaxChannel);
@@ -438,10 +419,8 @@ private:
                 frame.channels.emplace_back(std::move(name), std::move(value));
                 return true;
             }
-            case kCheckpoint:
-                return Checkpoint(rec);
-            default:
-                return Fail("an unknown entry 0x" + Hex(tag));
+            case kCheckpoint: return Checkpoint(rec);
+            default: return Fail("an unknown entry 0x" + Hex(tag));
         }
     }
 
@@ -477,12 +456,14 @@ private:
         cp.state.hash = in_.U64();
         const std::uint64_t changes = in_.Varint();
         if (!in_.ok()) return false;
-        if (cp.frame != rec.frames.size()) return Fail("a checkpoint of frame " + std::to_string(cp.frame) +
-                                                       " after frame " + std::to_string(rec.frames.size()));
+        if (cp.frame != rec.frames.size())
+            return Fail("a checkpoint of frame " + std::to_string(cp.frame) + " after frame " +
+                        std::to_string(rec.frames.size()));
         for (std::uint64_t i = 0; i < changes; ++i) {
             const std::uint64_t id = in_.Varint();
             if (!in_.ok()) return false;
-            if (id > names_.size()) return Fail("a checkpoint names section " + std::to_string(id) + " before it is known");
+            if (id > names_.size())
+                return Fail("a checkpoint names section " + std::to_string(id) + " before it is known");
             if (id == names_.size()) {
                 names_.push_back(in_.Text(kMaxName));
                 hashes_.emplace_back();

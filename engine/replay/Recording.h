@@ -95,7 +95,7 @@ private:
     bool anyFrame_ = false;
     double lastSeconds_ = 0.0;
     FrameInput last_;
-    std::vector<std::string> names_;                // section names by id
+    std::vector<std::string> names_;                    // section names by id
     std::vector<std::optional<std::uint32_t>> hashes_;  // last hash by id (none: absent)
 };
 

@@ -69,9 +69,8 @@ std::string Replayer::Summary() const {
     }
     return std::to_string(r.frames.size()) + " frames (" + replayer_text::Seconds(r.TimeBefore(r.frames.size() + 1)) +
            " of play), " + std::to_string(r.checkpoints.size()) + " checkpoints, seed " +
-           RecordText::Field(r.header, "seed") + ", version " + RecordText::Field(r.header, "version") +
-           ", recorded " + RecordText::Field(r.header, "started") + " (" + RecordText::Field(r.header, "mode") +
-           "); " + how;
+           RecordText::Field(r.header, "seed") + ", version " + RecordText::Field(r.header, "version") + ", recorded " +
+           RecordText::Field(r.header, "started") + " (" + RecordText::Field(r.header, "mode") + "); " + how;
 }
 
 bool Replayer::Compare(const RecordedCheckpoint& recorded) {
@@ -155,7 +154,8 @@ Replayer::Outcome Replayer::Run(const Options& options) {
         } else if (now - lastProgress > std::chrono::seconds(5)) {
             lastProgress = now;
             out_ << "replay: " << (100 * frame / frames.size()) << "% (" << replayer_text::Seconds(played) << " of "
-                 << replayer_text::Seconds(recording_.TimeBefore(frames.size() + 1)) << " of play)\n" << std::flush;
+                 << replayer_text::Seconds(recording_.TimeBefore(frames.size() + 1)) << " of play)\n"
+                 << std::flush;
         }
     }
     current_ = nullptr;
@@ -189,11 +189,9 @@ int Replayer::ExitCode(Outcome outcome) {
         case Outcome::Faithful:
         case Outcome::Reproduced:
         case Outcome::Stopped:
-        case Outcome::Interrupted:
-            return 0;
+        case Outcome::Interrupted: return 0;
         case Outcome::Differs:
-        case Outcome::NotReproduced:
-            return 1;
+        case Outcome::NotReproduced: return 1;
     }
     return 1;
 }

@@ -24,7 +24,11 @@ public:
     /// `path`: "" for the widget's own object, "Fill" or "Fill Area/Fill" for a descendant.
     explicit ChildRef(std::string path) : path_(std::move(path)) {}
     ChildRef(const ChildRef& other)
-        : path_(other.path_), external_(other.external_), none_(other.none_), given_(other.given_), linked_(other.linked_) {}
+        : path_(other.path_),
+          external_(other.external_),
+          none_(other.none_),
+          given_(other.given_),
+          linked_(other.linked_) {}
     ChildRef& operator=(const ChildRef& other) {
         path_ = other.path_;
         external_ = other.external_;

@@ -41,7 +41,9 @@ void EventSystem::Process(Input& input) {
     impl_->focus.Process(input);
 }
 
-std::optional<Rect> EventSystem::ScreenRectOf(const GameObject& object) const { return ui::RectTransform::ScreenRect(object); }
+std::optional<Rect> EventSystem::ScreenRectOf(const GameObject& object) const {
+    return ui::RectTransform::ScreenRect(object);
+}
 
 bool EventSystem::pointerOverUi() const { return impl_->pointers.overUi(); }
 bool EventSystem::IsPointerOverUi(int pointerId) const { return impl_->pointers.PointerOverUi(pointerId); }
@@ -98,13 +100,15 @@ void EventSystem::Draw(Renderer& renderer) {
         const auto& components = n.object->components();
         if (n.after) {
             for (const auto& c : components)
-                if (auto* d = dynamic_cast<ui::IUiDrawable*>(c.get()); d && c->isActiveAndEnabled() && d->drawsAfterChildren())
+                if (auto* d = dynamic_cast<ui::IUiDrawable*>(c.get());
+                    d && c->isActiveAndEnabled() && d->drawsAfterChildren())
                     d->DrawUiAfterChildren(renderer, n.rect, context);
             continue;
         }
         // Graphics first, then the controls' own decorations over them.
         for (const auto& c : components)
-            if (auto* g = dynamic_cast<ui::Graphic*>(c.get()); g && c->isActiveAndEnabled()) g->DrawUi(renderer, n.rect, context);
+            if (auto* g = dynamic_cast<ui::Graphic*>(c.get()); g && c->isActiveAndEnabled())
+                g->DrawUi(renderer, n.rect, context);
         for (const auto& c : components)
             if (auto* d = dynamic_cast<ui::IUiDrawable*>(c.get());
                 d && !dynamic_cast<ui::Graphic*>(c.get()) && c->isActiveAndEnabled())

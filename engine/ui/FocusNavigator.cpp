@@ -149,7 +149,9 @@ void FocusNavigator::MarkCancel() {
 }
 
 bool FocusNavigator::ShortcutDown(const Input& input, Key key) const {
-    const std::vector<Key>* set = key == Key::Enter ? &menu_.submitKeys : key == Key::Escape ? &menu_.cancelKeys : nullptr;
+    const std::vector<Key>* set = key == Key::Enter    ? &menu_.submitKeys
+                                  : key == Key::Escape ? &menu_.cancelKeys
+                                                       : nullptr;
     if (!set) return input.GetKeyDown(key) && !Taken(key);
     for (Key k : *set)
         if (input.GetKeyDown(k) && !Taken(k)) return true;
@@ -211,7 +213,8 @@ void FocusNavigator::Process(Input& input) {
         layout_.Invalidate();
         for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down})
             if (input.GetKeyRepeated(k)) MarkKey(k);
-        for (GamepadButton b : {GamepadButton::DpadLeft, GamepadButton::DpadRight, GamepadButton::DpadUp, GamepadButton::DpadDown})
+        for (GamepadButton b :
+             {GamepadButton::DpadLeft, GamepadButton::DpadRight, GamepadButton::DpadUp, GamepadButton::DpadDown})
             if (input.GetGamepadButtonDown(b)) MarkButton(b);
     }
 }
@@ -264,7 +267,8 @@ bool FocusNavigator::Cancel() {
 
 void FocusNavigator::Shortcuts(const Input& input) {
     bool anyPress = false;
-    for (int k = 1; k < static_cast<int>(Key::Count) && !anyPress; ++k) anyPress = input.GetKeyDown(static_cast<Key>(k));
+    for (int k = 1; k < static_cast<int>(Key::Count) && !anyPress; ++k)
+        anyPress = input.GetKeyDown(static_cast<Key>(k));
     for (int b = 0; b < static_cast<int>(GamepadButton::Count) && !anyPress; ++b)
         anyPress = input.GetGamepadButtonDown(static_cast<GamepadButton>(b));
     if (!anyPress) return;
@@ -335,8 +339,8 @@ void FocusNavigator::MoveSpatial(MoveDirection direction) {
         // A control in line with this one (overlapping it across the direction: the same row
         // for Left and Right, the same column for Up and Down) beats any other, so the
         // neighbour of a wide card is the card beside it, not a nearer button off the row.
-        const bool inLine = sideways ? r.y < start.y + start.h && start.y < r.y + r.h
-                                     : r.x < start.x + start.w && start.x < r.x + r.w;
+        const bool inLine =
+            sideways ? r.y < start.y + start.h && start.y < r.y + r.h : r.x < start.x + start.w && start.x < r.x + r.w;
         // Then near and straight ahead wins: the projection over the squared distance.
         float score = along / Vec2::Dot(v, v);
         if ((inLine && !bestInLine) || (inLine == bestInLine && score > bestScore)) {
@@ -350,10 +354,13 @@ void FocusNavigator::MoveSpatial(MoveDirection direction) {
 }
 
 std::optional<MoveDirection> FocusNavigator::Direction(const Input& input) {
-    if (input.GetKeyRepeated(Key::Left) || input.GetGamepadButtonDown(GamepadButton::DpadLeft)) return MoveDirection::Left;
-    if (input.GetKeyRepeated(Key::Right) || input.GetGamepadButtonDown(GamepadButton::DpadRight)) return MoveDirection::Right;
+    if (input.GetKeyRepeated(Key::Left) || input.GetGamepadButtonDown(GamepadButton::DpadLeft))
+        return MoveDirection::Left;
+    if (input.GetKeyRepeated(Key::Right) || input.GetGamepadButtonDown(GamepadButton::DpadRight))
+        return MoveDirection::Right;
     if (input.GetKeyRepeated(Key::Up) || input.GetGamepadButtonDown(GamepadButton::DpadUp)) return MoveDirection::Up;
-    if (input.GetKeyRepeated(Key::Down) || input.GetGamepadButtonDown(GamepadButton::DpadDown)) return MoveDirection::Down;
+    if (input.GetKeyRepeated(Key::Down) || input.GetGamepadButtonDown(GamepadButton::DpadDown))
+        return MoveDirection::Down;
 
     Vec2 s = input.GamepadStick();
     std::optional<MoveDirection> held;

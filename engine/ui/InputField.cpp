@@ -190,10 +190,10 @@ Rect InputField::TextArea(const Rect& rect) const { return {rect.x + kPadding, r
 void InputField::DrawUi(Renderer& out, const Rect& rect, const DrawContext& context) {
     if (!targetGraphic()) {
         State s = state();
-        Color border = edit_.editing                                       ? Theme::kAccent
-                       : s == State::Disabled                              ? Theme::kTextDisabled
+        Color border = edit_.editing                                     ? Theme::kAccent
+                       : s == State::Disabled                            ? Theme::kTextDisabled
                        : s == State::Highlighted || s == State::Selected ? Theme::kButtonBorder
-                                                                           : Theme::kFieldBorder;
+                                                                         : Theme::kFieldBorder;
         Theme::FrameRounded(out, rect, Theme::kRadius, Theme::Multiply(Theme::kField, context.multiplier),
                             Theme::Multiply(border, context.multiplier), 2.0f);
     }
@@ -204,7 +204,8 @@ void InputField::DrawUi(Renderer& out, const Rect& rect, const DrawContext& cont
     if (!shown.empty())
         out.DrawText(shown, area, fontSize, Theme::Multiply(Theme::kText, context.multiplier), TextAlign::MiddleLeft);
     else if (!placeholder.empty() && !placeholderGraphic_.Get(gameObject()))
-        out.DrawText(placeholder, area, fontSize, Theme::Multiply(Theme::kTextMuted, context.multiplier), TextAlign::MiddleLeft);
+        out.DrawText(placeholder, area, fontSize, Theme::Multiply(Theme::kTextMuted, context.multiplier),
+                     TextAlign::MiddleLeft);
     out.PopClip();
 }
 

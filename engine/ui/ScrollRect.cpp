@@ -44,13 +44,16 @@ float ScrollRect::verticalNormalizedPosition() const {
     return max > 0.0f ? 1.0f - scroll_ / max : 1.0f;
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float t) { SetScrollPosition((1.0f - std::clamp(t, 0.0f, 1.0f)) * maxScroll()); }
+void ScrollRect::SetVerticalNormalizedPosition(float t) {
+    SetScrollPosition((1.0f - std::clamp(t, 0.0f, 1.0f)) * maxScroll());
+}
 
 void ScrollRect::Reveal(const Rect& target) {
     std::optional<Rect> view = RectTransform::ScreenRect(gameObject());
     if (!view) return;
     if (target.y < view->y) scroll_ -= view->y - target.y;
-    else if (target.y + target.h > view->y + view->h) scroll_ += std::min(target.y - view->y, target.y + target.h - (view->y + view->h));
+    else if (target.y + target.h > view->y + view->h)
+        scroll_ += std::min(target.y - view->y, target.y + target.h - (view->y + view->h));
     Apply();
 }
 

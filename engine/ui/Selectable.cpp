@@ -92,7 +92,8 @@ void Selectable::DrawButtonFace(Renderer& out, const Rect& rect, const DrawConte
     constexpr float kDepth = 3.0f;
     bool pressed = state() == State::Pressed;
     Color fill = Theme::Multiply(StateFill(), context.multiplier);
-    Color border = Theme::Multiply(state() == State::Disabled ? Theme::kTextDisabled : Theme::kButtonBorder, context.multiplier);
+    Color border =
+        Theme::Multiply(state() == State::Disabled ? Theme::kTextDisabled : Theme::kButtonBorder, context.multiplier);
     Rect base{rect.x, rect.y + kDepth, rect.w, rect.h - kDepth};
     Rect face{rect.x, rect.y + (pressed ? kDepth - 1.0f : 0.0f), rect.w, rect.h - kDepth};
     Theme::FillRounded(out, base, Theme::kRadius, Theme::Shade(fill, 0.55f));

@@ -117,11 +117,12 @@ void Slider::DrawUi(Renderer& out, const Rect& rect, const DrawContext& context)
         out.PopClip();
     }
     float knob = std::min(vertical ? rect.w : rect.h, 28.0f);
-    Vec2 c = vertical ? Vec2{rect.x + rect.w * 0.5f, rect.y + rect.h * (1 - t)} : Vec2{rect.x + rect.w * t, rect.y + rect.h * 0.5f};
+    Vec2 c = vertical ? Vec2{rect.x + rect.w * 0.5f, rect.y + rect.h * (1 - t)}
+                      : Vec2{rect.x + rect.w * t, rect.y + rect.h * 0.5f};
     Rect handle{c.x - knob * 0.5f, c.y - knob * 0.5f, knob, knob};
     Color face = state() == State::Pressed ? Theme::kTextMuted : Theme::kText;
-    Theme::FrameRounded(out, handle, knob * 0.5f, Theme::Multiply(disabled ? Theme::kButtonDisabled : face, context.multiplier),
-                        accent, 2.0f);
+    Theme::FrameRounded(out, handle, knob * 0.5f,
+                        Theme::Multiply(disabled ? Theme::kButtonDisabled : face, context.multiplier), accent, 2.0f);
 }
 
 void Slider::Load(const ContentReader& r) {

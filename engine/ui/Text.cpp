@@ -13,9 +13,11 @@ struct AlignName {
 };
 
 constexpr AlignName kAlignNames[] = {
-    {"UpperLeft", TextAlign::UpperLeft},   {"UpperCenter", TextAlign::UpperCenter}, {"UpperRight", TextAlign::UpperRight},
-    {"MiddleLeft", TextAlign::MiddleLeft}, {"MiddleCenter", TextAlign::MiddleCenter}, {"MiddleRight", TextAlign::MiddleRight},
-    {"LowerLeft", TextAlign::LowerLeft},   {"LowerCenter", TextAlign::LowerCenter}, {"LowerRight", TextAlign::LowerRight},
+    {"UpperLeft", TextAlign::UpperLeft},       {"UpperCenter", TextAlign::UpperCenter},
+    {"UpperRight", TextAlign::UpperRight},     {"MiddleLeft", TextAlign::MiddleLeft},
+    {"MiddleCenter", TextAlign::MiddleCenter}, {"MiddleRight", TextAlign::MiddleRight},
+    {"LowerLeft", TextAlign::LowerLeft},       {"LowerCenter", TextAlign::LowerCenter},
+    {"LowerRight", TextAlign::LowerRight},
 };
 
 // "outline": true uses the given default colour; a colour string or array sets it.

@@ -137,8 +137,8 @@ void Theme::FillCircle(Renderer& out, Rect rect, Color fill) {
 
 void Theme::FocusRing(Renderer& out, Rect rect) {
     constexpr float kGap = 3.0f;
-    FrameRounded(out, {rect.x - kGap, rect.y - kGap, rect.w + 2 * kGap, rect.h + 2 * kGap}, kRadius + kGap, Color::Clear(),
-                 kAccent, 2.0f);
+    FrameRounded(out, {rect.x - kGap, rect.y - kGap, rect.w + 2 * kGap, rect.h + 2 * kGap}, kRadius + kGap,
+                 Color::Clear(), kAccent, 2.0f);
 }
 
 }  // namespace engine::ui

@@ -102,7 +102,8 @@ const std::vector<UiNode>& UiLayout::Nodes() {
 
 void UiLayout::Build() {
     nodes_.clear();
-    for (Canvas* canvas : Canvases()) Visit(canvas->gameObject(), RectTransform::ScreenBounds(), std::nullopt, Color::White(), true);
+    for (Canvas* canvas : Canvases())
+        Visit(canvas->gameObject(), RectTransform::ScreenBounds(), std::nullopt, Color::White(), true);
     dirty_ = false;
 }
 

@@ -14,9 +14,9 @@ std::size_t SequenceLength(std::string_view s, std::size_t i) {
     for (std::size_t k = 1; k < n; ++k)
         if ((byte(i + k) & 0xC0) != 0x80) return 0;
     unsigned char b1 = byte(i + 1);
-    if (n == 3 && b0 == 0xE0 && b1 < 0xA0) return 0;  // overlong
+    if (n == 3 && b0 == 0xE0 && b1 < 0xA0) return 0;   // overlong
     if (n == 3 && b0 == 0xED && b1 >= 0xA0) return 0;  // surrogate
-    if (n == 4 && b0 == 0xF0 && b1 < 0x90) return 0;  // overlong
+    if (n == 4 && b0 == 0xF0 && b1 < 0x90) return 0;   // overlong
     if (n == 4 && b0 == 0xF4 && b1 >= 0x90) return 0;  // above U+10FFFF
     return n;
 }

@@ -16,9 +16,8 @@ namespace {
 
 // The scroll slots, by the names of their count parts ("count_" + name), and the scroll each holds.
 constexpr std::pair<const char*, std::int32_t> kSlots[] = {
-    {"Scroll30", EnchantRules::kScroll30}, {"Scroll60", EnchantRules::kScroll60},
-    {"Scroll90", EnchantRules::kScroll90}, {"Dark", EnchantRules::kDarkScroll},
-    {"Plus", EnchantRules::kPlusScroll},   {"Steel", EnchantRules::kSteelScroll},
+    {"Scroll30", EnchantRules::kScroll30}, {"Scroll60", EnchantRules::kScroll60}, {"Scroll90", EnchantRules::kScroll90},
+    {"Dark", EnchantRules::kDarkScroll},   {"Plus", EnchantRules::kPlusScroll},   {"Steel", EnchantRules::kSteelScroll},
 };
 
 // Pieces of `itemNum` the character owns, over every stack.

@@ -37,8 +37,8 @@ void EnchantPanelBase::Load(const engine::ContentReader& r) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         buttons[i].GetLink("button", buttons_[i].button);
         buttons_[i].action = buttons[i].GetString("action");
-        const bool known = std::any_of(actions.begin(), actions.end(),
-                                       [&](const Action& a) { return a.first == buttons_[i].action; });
+        const bool known =
+            std::any_of(actions.begin(), actions.end(), [&](const Action& a) { return a.first == buttons_[i].action; });
         if (!known) buttons[i].KeyError("action", "unknown action \"" + buttons_[i].action + "\"");
         buttons[i].ReportUnused();
     }

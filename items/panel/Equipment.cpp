@@ -45,7 +45,8 @@ engine::GameObject* Equipment::Position(int p) const {
 
 void Equipment::Awake() {
     for (int p = 0; p < kPositions; ++p)
-        if (auto* picture = ChildPart<engine::ui::Image>(Position(p), "Icon")) temp[static_cast<std::size_t>(p)] = picture->sprite;
+        if (auto* picture = ChildPart<engine::ui::Image>(Position(p), "Icon"))
+            temp[static_cast<std::size_t>(p)] = picture->sprite;
     Equip();
     firstSw = false;
 }

@@ -41,12 +41,12 @@ public:
     /// Empties position `p` until the next redraw (a take-off in progress).
     void Clear(int p);
 
-    engine::Link<> background{"Background"};                   ///< the character picture
+    engine::Link<> background{"Background"};                                    ///< the character picture
     std::array<std::string, 2> playerImage{"UI/Player/Boy", "UI/Player/Girl"};  ///< boy, girl
-    std::array<engine::Link<>, kPositions> equip{};            ///< the positions, in order
-    std::array<std::string, kPositions> temp{};                ///< each position's empty picture
-    std::array<Items, kPositions> Equip_List{};                ///< worn record per position; itemNum 0 empty
-    bool firstSw = true;                                       ///< true until the first draw
+    std::array<engine::Link<>, kPositions> equip{};                             ///< the positions, in order
+    std::array<std::string, kPositions> temp{};                                 ///< each position's empty picture
+    std::array<Items, kPositions> Equip_List{};  ///< worn record per position; itemNum 0 empty
+    bool firstSw = true;                         ///< true until the first draw
 
 private:
     void EquipIcon(int p);

@@ -35,9 +35,10 @@ void AddItemPanelSections(engine::StateDump& dump) {
         const AmountField::Amount itemNum = AmountField::Parse(number);
         const nlohmann::json count = value.is_object() ? value.value("count", nlohmann::json(0)) : value;
         const nlohmann::json level = value.is_object() ? value.value("level", nlohmann::json(0)) : nlohmann::json(0);
-        if (!store || !itemNum.IsNumber() || itemNum.value <= 0 || itemNum.value > 99'999 || !count.is_number_integer() ||
-            !level.is_number_integer()) {
-            error = "itemPanel.give.<itemNum> takes a whole count (or {\"count\": n, \"level\": grade}), with the item list loaded";
+        if (!store || !itemNum.IsNumber() || itemNum.value <= 0 || itemNum.value > 99'999 ||
+            !count.is_number_integer() || !level.is_number_integer()) {
+            error =
+                "itemPanel.give.<itemNum> takes a whole count (or {\"count\": n, \"level\": grade}), with the item list loaded";
             return false;
         }
         if (count.get<std::int64_t>() < 0 || count.get<std::int64_t>() > 1'000'000 || level.get<std::int64_t>() < 0 ||

@@ -191,14 +191,13 @@ void Option::Update() {
         pricePower = prices.power;
         priceMagic = prices.magic;
     }
-    if (engine::GameObject* p = sellPanel.Get(); p && p->activeInHierarchy()) SetText("priceText_1", Thousands(priceSell));
+    if (engine::GameObject* p = sellPanel.Get(); p && p->activeInHierarchy())
+        SetText("priceText_1", Thousands(priceSell));
     if (engine::GameObject* p = sellCountPanel.Get(); p && p->activeInHierarchy()) {
         const engine::ui::InputField* field = Field("inputField");
         const AmountField::Amount n = AmountField::Parse(field ? field->text() : std::string_view{});
-        if (n.kind == AmountField::Kind::Empty)
-            SetText("priceText_2", "0");
-        else if (n.IsNumber() && n.value > 0)
-            SetText("priceText_2", Thousands(AmountField::Total(priceSell, n.value)));
+        if (n.kind == AmountField::Kind::Empty) SetText("priceText_2", "0");
+        else if (n.IsNumber() && n.value > 0) SetText("priceText_2", Thousands(AmountField::Total(priceSell, n.value)));
     }
     RefusalHint("inputField");
     RefusalHint("inputField_2");
@@ -252,7 +251,8 @@ void Option::Icon(const Items& item, engine::ui::Image* itemLevel, engine::ui::I
     if (!powered) return;
     if (auto* image = badge->GetComponent<engine::ui::Image>()) image->color = Color(item.power / 5);
     if (badge->childCount() > 0)
-        if (auto* number = badge->GetChild(0)->GetComponent<engine::ui::Text>()) number->text = std::to_string(item.power);
+        if (auto* number = badge->GetChild(0)->GetComponent<engine::ui::Text>())
+            number->text = std::to_string(item.power);
 }
 
 void Option::Texts(const Items* item) {
@@ -260,11 +260,18 @@ void Option::Texts(const Items* item) {
     Icon(*item, ImagePart("itemLevel"), ImagePart("itemIcon"), TextPart("enchant"), powerIcon.Get());
     const persistence::Database* record = persistence::Database::Instance();
     const ItemLines lines = ItemText::Lines(*item, priceSell, record ? record->Lv() : 0);
-    for (const auto& [field, text] :
-         {std::pair<const char*, const std::string*>{"names", &lines.names}, {"type", &lines.type},
-          {"itemLevelText", &lines.itemLevelText}, {"price", &lines.price}, {"equipmentLv", &lines.equipmentLv},
-          {"stat", &lines.stat}, {"count", &lines.count}, {"desc", &lines.desc}, {"enchantLast", &lines.enchantLast},
-          {"magic1", &lines.magic1}, {"magic2", &lines.magic2}, {"magic3", &lines.magic3}})
+    for (const auto& [field, text] : {std::pair<const char*, const std::string*>{"names", &lines.names},
+                                      {"type", &lines.type},
+                                      {"itemLevelText", &lines.itemLevelText},
+                                      {"price", &lines.price},
+                                      {"equipmentLv", &lines.equipmentLv},
+                                      {"stat", &lines.stat},
+                                      {"count", &lines.count},
+                                      {"desc", &lines.desc},
+                                      {"enchantLast", &lines.enchantLast},
+                                      {"magic1", &lines.magic1},
+                                      {"magic2", &lines.magic2},
+                                      {"magic3", &lines.magic3}})
         SetText(field, *text);
     if (engine::ui::Text* t = TextPart("names")) t->color = lines.namesColor;
     if (engine::ui::Text* t = TextPart("equipmentLv")) t->color = lines.equipmentLvColor;
@@ -334,8 +341,8 @@ void Option::Setting(std::int32_t wanted) {
 }
 
 void Option::ClosePanel() {
-    for (engine::GameObject* p : {panel.Get(), sellPanel.Get(), sellCountPanel.Get(), itemDestroyPanel.Get(),
-                                  itemDestroyCountPanel.Get()})
+    for (engine::GameObject* p :
+         {panel.Get(), sellPanel.Get(), sellCountPanel.Get(), itemDestroyPanel.Get(), itemDestroyCountPanel.Get()})
         if (p) p->SetActive(false);
 }
 

@@ -60,12 +60,8 @@ void Option::Apply(const ItemOutcome& out) {
                     store->_data[change.field] = change.value;
                     store->DatabaseSave(change.key);
                     break;
-                case ItemOutcome::Change::Kind::Delete:
-                    store->DataDelete(change.key);
-                    break;
-                case ItemOutcome::Change::Kind::MoveToEnd:
-                    store->Temp(change.key);
-                    break;
+                case ItemOutcome::Change::Kind::Delete: store->DataDelete(change.key); break;
+                case ItemOutcome::Change::Kind::MoveToEnd: store->Temp(change.key); break;
             }
         }
     }
@@ -159,7 +155,8 @@ void Option::Sell() {
     engine::ui::InputField* field = stack ? Field("inputField") : nullptr;
     if (stack && !field) return;
     const AmountField::Amount amount = AmountField::Parse(field ? field->text() : std::string_view{});
-    const ItemOutcome out = ItemActions::Sell(*item, amount, record->Coin(), priceSell, persistence::MaxCount::CoinCeiling());
+    const ItemOutcome out =
+        ItemActions::Sell(*item, amount, record->Coin(), priceSell, persistence::MaxCount::CoinCeiling());
     Apply(out);
     if (!out.done) return;
     if (engine::GameObject* p = (stack ? sellCountPanel : sellPanel).Get()) p->SetActive(false);

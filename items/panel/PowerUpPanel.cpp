@@ -16,7 +16,9 @@ std::vector<PowerUpPanel::Action> PowerUpPanel::Actions() {
     return {{"PowerUp", [this] { PowerUp(); }}, {"Back", [this] { Back(); }}};
 }
 
-std::vector<std::string> PowerUpPanel::PartNames() const { return {powerUpPrice, powerUpRate, powerUpStat, "scrollCount"}; }
+std::vector<std::string> PowerUpPanel::PartNames() const {
+    return {powerUpPrice, powerUpRate, powerUpStat, "scrollCount"};
+}
 
 void PowerUpPanel::PowerSelect() { gameObject().SetActive(true); }
 

@@ -51,9 +51,9 @@ public:
     /// Picture `index` of the panel, or null.
     engine::ui::Image* Picture(int index) const;
 
-    std::int32_t enchantScroll = 0;  ///< chosen main scroll, 110..113, 0 for none
-    bool plus = false;               ///< the plus scroll is chosen
-    bool prevent = false;            ///< the steel scroll is chosen
+    std::int32_t enchantScroll = 0;                                   ///< chosen main scroll, 110..113, 0 for none
+    bool plus = false;                                                ///< the plus scroll is chosen
+    bool prevent = false;                                             ///< the steel scroll is chosen
     engine::Color color = engine::Color::Bytes(120, 120, 120, 255);   ///< tint of the chosen main scroll
     engine::Color color2 = engine::Color::Bytes(150, 150, 150, 255);  ///< tint of a chosen add-on
     /// The last notice a selection showed ("" when none), for the state dump.

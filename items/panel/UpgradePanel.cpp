@@ -53,11 +53,12 @@ void UpgradePanel::Refresh(const Items& item) {
     DrawItem(item);
     const bool korean = core::PlayerLanguage::IsKorean();
     if (const Option* option = Option::Instance()) SetText(upgradePrice, Option::Thousands(option->priceGold));
-    SetText(upgradeRate, UpgradeRules::RateText(UpgradeRules::UpgradeRate(item.level, EnchantApplier::GoldEvent()), korean));
+    SetText(upgradeRate,
+            UpgradeRules::RateText(UpgradeRules::UpgradeRate(item.level, EnchantApplier::GoldEvent()), korean));
     SetText(upgradeStat, UpgradeRules::StatText(item.itemNum, UpgradeRules::UpgradeStat(item.level), korean));
     SetText("scrollCount", "x" + std::to_string(EnchantApplier::FirstOf(UpgradeRules::kGoldScroll)
-                                                             ? EnchantApplier::FirstOf(UpgradeRules::kGoldScroll)->count
-                                                             : 0));
+                                                    ? EnchantApplier::FirstOf(UpgradeRules::kGoldScroll)->count
+                                                    : 0));
 }
 
 void UpgradePanel::Upgrade() {

@@ -128,7 +128,8 @@ void Rank::Queried(const platform::QueryResult& result) {
         if (f.contains("equip") && f["equip"].is_object())
             for (int n = RankRules::kFirstType; n <= RankRules::kLastType; ++n) {
                 const std::string field = "equip" + std::to_string(n);
-                if (f["equip"].contains(field)) equipList[r * kTypes + n - RankRules::kFirstType] = TextOf(f["equip"][field]);
+                if (f["equip"].contains(field))
+                    equipList[r * kTypes + n - RankRules::kFirstType] = TextOf(f["equip"][field]);
             }
     }
     if (reLoad) {
@@ -139,7 +140,8 @@ void Rank::Queried(const platform::QueryResult& result) {
     limitLevel = levelList[kRows - 1];
     const Account* account = Services::CurrentAccount();
     myuid = false;
-    for (const std::string& uid : uidList) myuid = myuid || (account && !account->userId.empty() && uid == account->userId);
+    for (const std::string& uid : uidList)
+        myuid = myuid || (account && !account->userId.empty() && uid == account->userId);
     rankSw = true;
 }
 
@@ -181,7 +183,8 @@ void Rank::EquipSearch() {
     for (int n = RankRules::kFirstType; n <= RankRules::kLastType; ++n)
         for (const items::Items& item : store->itemList)
             if (item.itemNum / 100 == n && item.equipment == 1) {
-                myEquipList[n - RankRules::kFirstType] = Prefs::GetString(persistence::ItemDatabase::ItemKey(Slot(), item.key));
+                myEquipList[n - RankRules::kFirstType] =
+                    Prefs::GetString(persistence::ItemDatabase::ItemKey(Slot(), item.key));
                 break;
             }
 }
@@ -221,7 +224,8 @@ void Rank::ShowRows() {
         }
         if (nameLabel) nameLabel->text = name;
         if (levelLabel)
-            levelLabel->text = "Lv." + std::to_string(static_cast<int>(Prefs::GetFloat(RankRules::LevelKey(savePath, s, r))));
+            levelLabel->text =
+                "Lv." + std::to_string(static_cast<int>(Prefs::GetFloat(RankRules::LevelKey(savePath, s, r))));
         const bool own = account && Prefs::GetString(RankRules::UidKey(savePath, s, r)) == account->userId;
         if (auto* image = row ? row->GetComponent<engine::ui::Image>() : nullptr)
             image->color = own ? engine::Color::Bytes(255, 0, 0, 255) : engine::Color::Bytes(255, 255, 255, 255);
@@ -260,14 +264,10 @@ nlohmann::json Rank::DumpOf(const Rank& rank) {
     }
     const run::DailyCheck* daily = run::DailyCheck::Instance();
     const engine::GameObject* wait = rank.rankPanel_.Get();
-    return {{"panel", rank.panelShown()},
-            {"waiting", wait && wait->activeInHierarchy()},
-            {"status", rank.statusLine()},
-            {"rankLoad", daily && daily->rankLoad},
-            {"queried", rank.rows_},
-            {"limitLevel", rank.limitLevel},
-            {"myuid", rank.myuid},
-            {"reLoad", rank.reLoad},
+    return {{"panel", rank.panelShown()},  {"waiting", wait && wait->activeInHierarchy()},
+            {"status", rank.statusLine()}, {"rankLoad", daily && daily->rankLoad},
+            {"queried", rank.rows_},       {"limitLevel", rank.limitLevel},
+            {"myuid", rank.myuid},         {"reLoad", rank.reLoad},
             {"rows", std::move(rows)}};
 }
 

@@ -81,8 +81,10 @@ void RankEquip::EquipIcon(const std::array<items::Items, kTypes>& list, int list
     if (!power) return;
     power->SetActive(item.power > 0);
     if (item.power > 0) {
-        if (auto* badge = power->GetComponent<engine::ui::Image>()) badge->color = items::ItemNames::Color(item.power / 5);
-        if (auto* t = TextIn(power->childCount() > 0 ? power->GetChild(0) : nullptr)) t->text = std::to_string(item.power);
+        if (auto* badge = power->GetComponent<engine::ui::Image>())
+            badge->color = items::ItemNames::Color(item.power / 5);
+        if (auto* t = TextIn(power->childCount() > 0 ? power->GetChild(0) : nullptr))
+            t->text = std::to_string(item.power);
     }
 }
 

@@ -143,8 +143,7 @@ inline std::string AsUnprivileged(const std::filesystem::path& tree, const std::
         std::string out;
         if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
             out = "child: cannot become nobody";
-        else
-            out = body();
+        else out = body();
         [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], out.data(), out.size());
         ::_exit(0);
     }

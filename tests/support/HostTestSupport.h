@@ -28,7 +28,9 @@ inline constexpr const char* kPassword = "correct horse battery";
 inline std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
     return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
 }
-inline void PrintTo(Backend backend, std::ostream* os) { *os << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL"); }
+inline void PrintTo(Backend backend, std::ostream* os) {
+    *os << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL");
+}
 
 /// The PostgreSQL server of this run, or "" (then PostgreSQL tests skip).
 inline std::string PostgresUrl() {

@@ -13,9 +13,9 @@ namespace killed_writer {
 
 /// What became of the writer.
 enum class End {
-    Killed,        ///< killed by the signal, as meant
-    StoppedItself, ///< it ended (or failed) before the signal
-    NoProcess,     ///< no pipe or no fork
+    Killed,         ///< killed by the signal, as meant
+    StoppedItself,  ///< it ended (or failed) before the signal
+    NoProcess,      ///< no pipe or no fork
 };
 
 /// Runs `work(tick)` in a child process and kills it after `steps` ticks.

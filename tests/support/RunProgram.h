@@ -11,9 +11,9 @@
 namespace run_program {
 
 struct Run {
-    int exitCode = -1;   ///< -1 when it did not end normally
-    std::string out;     ///< what it wrote on stdout
-    std::string err;     ///< what it wrote on stderr
+    int exitCode = -1;  ///< -1 when it did not end normally
+    std::string out;    ///< what it wrote on stdout
+    std::string err;    ///< what it wrote on stderr
 };
 
 /// The shell-quoted form of `text`.

@@ -60,7 +60,8 @@ CharacterAt BalanceModel::Character(int lv) const {
     player::StatInputs in;
     in.lv = lv;
     in.lvBalance = player::LevelTable::LvBalance(lv).value_or(0.1f);
-    for (int slot = 0; slot < 6; ++slot) in.total[static_cast<std::size_t>(slot)] = c.gear.stat[static_cast<std::size_t>(slot)];
+    for (int slot = 0; slot < 6; ++slot)
+        in.total[static_cast<std::size_t>(slot)] = c.gear.stat[static_cast<std::size_t>(slot)];
     const player::PlayerStats s = player::PlayerStats::Compute(in, player::StatCaps{});
     c.attack = s.attack;
     c.defense = s.defense;
@@ -85,7 +86,8 @@ Matchup BalanceModel::Fight(const CharacterAt& who, const world::MonsterKind& ki
     m.killsPerLevel = who.exp_Max > 0 ? CeilDiv(who.exp_Max, m.expPerKill) : 0;
     world::PlayerHitDraws taken;
     taken.spread = 0;
-    const world::PlayerHitResult h = world::MonsterFormulas::PlayerHit(attackObject, kind.attack, who.defense, 0.0f, taken);
+    const world::PlayerHitResult h =
+        world::MonsterFormulas::PlayerHit(attackObject, kind.attack, who.defense, 0.0f, taken);
     m.damageTaken = h.damage;
     m.hitsSurvived = CeilDiv(who.hp_Max, h.damage);
     return m;

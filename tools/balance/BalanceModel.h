@@ -31,8 +31,8 @@ struct CharacterAt {
 
 /// One fight: a character of some level against one kind.
 struct Matchup {
-    std::int64_t damagePerHit = 0;   ///< a plain sword hit: no spread, no critical
-    std::int64_t hitsToKill = 0;     ///< 0 when every hit is blocked
+    std::int64_t damagePerHit = 0;  ///< a plain sword hit: no spread, no critical
+    std::int64_t hitsToKill = 0;    ///< 0 when every hit is blocked
     std::int64_t expPerKill = 0;
     std::int64_t killsPerLevel = 0;  ///< 0 at level 300 (nothing more to gain)
     std::int32_t damageTaken = 0;    ///< one contact hit (or a boss attack object, ×1.5)

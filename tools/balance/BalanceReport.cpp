@@ -27,8 +27,8 @@ std::string Table(const world::MonsterKind& k) {
     return (k.boss ? "DropBoss_" : "DropEquip_") + std::to_string(k.dropItemNum);
 }
 
-const char* kRegionNames[] = {"",           "green meadows", "desert",       "snowy peaks", "marsh",      "golden ruins",
-                              "volcano",    "crystal caves", "sky islands", "dark castle", "starry abyss"};
+const char* kRegionNames[] = {"",        "green meadows", "desert",      "snowy peaks", "marsh",       "golden ruins",
+                              "volcano", "crystal caves", "sky islands", "dark castle", "starry abyss"};
 
 constexpr int kTopLevel = 300;
 
@@ -116,9 +116,9 @@ std::string BalanceReport::RegionTables() const {
             m.killsPerLevel = model_.Fight(model_.Character(std::clamp(k->lv, 1, kTopLevel - 1)), *k).killsPerLevel;
             o << "| " << k->name << " | " << k->lv << " | " << Num(k->hp_Max) << " | " << Num(k->attack) << " | "
               << Num(k->dropExp) << " | " << Num(k->dropCoin) << " | " << Table(*k) << " | " << k->move_speed << " | "
-              << Num(c.attack) << " | " << c.gear.Total() << " | " << m.hitsToKill << " | " << SwingText(SwingsToKill(*k))
-              << " | " << Num(m.killsPerLevel)
-              << " | " << Num(m.damageTaken) << " | " << m.hitsSurvived << " |\n";
+              << Num(c.attack) << " | " << c.gear.Total() << " | " << m.hitsToKill << " | "
+              << SwingText(SwingsToKill(*k)) << " | " << Num(m.killsPerLevel) << " | " << Num(m.damageTaken) << " | "
+              << m.hitsSurvived << " |\n";
         }
         // The region's levels: from its first kind to the level before the next region's.
         const int lo = in.front()->lv;
@@ -218,8 +218,8 @@ std::string BalanceReport::Curve() const {
         const Matchup m = model_.Fight(c, k);
         total += m.killsPerLevel;
         o << "| " << lv << " | " << Num(c.exp_Max) << " | " << c.gear.Total() << " | " << Num(c.attack) << " | "
-          << c.hp_Max << " | " << k.name << " (" << k.lv << ") | " << Num(m.expPerKill) << " | "
-          << Num(m.killsPerLevel) << " | " << m.hitsToKill << " | " << m.hitsSurvived << " |\n";
+          << c.hp_Max << " | " << k.name << " (" << k.lv << ") | " << Num(m.expPerKill) << " | " << Num(m.killsPerLevel)
+          << " | " << m.hitsToKill << " | " << m.hitsSurvived << " |\n";
     }
     o << "\nFrom level 1 to 300: " << Num(total) << " kills of the hunted kinds (about "
       << Num(static_cast<std::int64_t>(std::llround(total * 8.0 / 3600.0))) << " hours at 8 s a kill, boss "
@@ -263,8 +263,7 @@ std::vector<BalanceCheck> BalanceReport::Checks() const {
             if (!swings) swung.push_back(k.name + ": not measured or never killed");
             else if (*swings < 3.0 || *swings > 8.0) swung.push_back(k.name + ": " + SwingText(swings));
         }
-        add("The first region's kinds take 3-8 swings at their own level (a swing at a monster in front lands)",
-            swung);
+        add("The first region's kinds take 3-8 swings at their own level (a swing at a monster in front lands)", swung);
         add("A character survives at least 8 contact hits of a kind of its level", survive);
     }
     {
@@ -282,7 +281,8 @@ std::vector<BalanceCheck> BalanceReport::Checks() const {
         std::vector<std::string> hits;
         for (int lv = 1; lv < kTopLevel; ++lv) {
             const Matchup m = model_.Fight(model_.Character(lv), model_.HuntedAt(lv));
-            if (m.hitsToKill < 2 || m.hitsToKill > 8) hits.push_back("level " + std::to_string(lv) + ": " + std::to_string(m.hitsToKill));
+            if (m.hitsToKill < 2 || m.hitsToKill > 8)
+                hits.push_back("level " + std::to_string(lv) + ": " + std::to_string(m.hitsToKill));
         }
         add("At every level the hunted kind takes 2-8 hits", hits);
     }
@@ -316,7 +316,8 @@ std::string BalanceReport::Markdown() const {
       << Assumptions() << "## Targets\n\n";
     for (const BalanceCheck& c : Checks())
         o << "- " << (c.ok ? "[met] " : "[NOT MET] ") << c.what << (c.ok ? "" : ": " + c.detail) << "\n";
-    o << "\n" << Rules() << RegionTables() << BossTable() << TempleTable() << RareSection()
+    o << "\n"
+      << Rules() << RegionTables() << BossTable() << TempleTable() << RareSection()
       << (skills_ ? skills_->Section() : "") << Curve();
     return o.str();
 }

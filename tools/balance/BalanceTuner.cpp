@@ -94,7 +94,8 @@ Json BalanceTuner::Retune(const Json& doc) const {
 std::string BalanceTuner::Format(const Json& doc) {
     auto list = [](const Json& items) {
         std::string s;
-        for (std::size_t i = 0; i < items.size(); ++i) s += "  " + items[i].dump() + (i + 1 < items.size() ? ",\n" : "\n");
+        for (std::size_t i = 0; i < items.size(); ++i)
+            s += "  " + items[i].dump() + (i + 1 < items.size() ? ",\n" : "\n");
         return s;
     };
     std::string s = "{ \"kinds\": [\n" + list(doc["kinds"]) + "  ],\n  \"bosses\": [\n" + list(doc["bosses"]) + "  ]";

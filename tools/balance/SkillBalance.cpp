@@ -152,9 +152,15 @@ std::string SkillBalance::Section() const {
     o << "## Skills beside the sword\n\n"
       << "Worked out with the game's own skill figures from content/prefabs/skills.json, counted in sword swings "
          "(one swing is 100 % of the attack on one monster and takes 0.5 s: two a second, no MP). A skill's "
-         "monsters are one per " << Fixed(kSpacing) << " units of its reach along a busy floor (flying: the "
-         "distance it flies), at most " << Fixed(kCrowd, 0) << ", and one more on the floor above for a reach "
-         "at least " << Fixed(kTall, 0) << " units tall. Per second is over the cooldown (at least the 0.5 s the "
+         "monsters are one per "
+      << Fixed(kSpacing)
+      << " units of its reach along a busy floor (flying: the "
+         "distance it flies), at most "
+      << Fixed(kCrowd, 0)
+      << ", and one more on the floor above for a reach "
+         "at least "
+      << Fixed(kTall, 0)
+      << " units tall. Per second is over the cooldown (at least the 0.5 s the "
          "cast holds the character); per 100 MP is per cast over its cost; the pool is the character's MP at "
          "that level. No skill damage from gear. Each region is shown at its first level, a skill that arrives "
          "within it at its arrival level. The targets below compare skills at every such level, per MP at "
@@ -172,8 +178,8 @@ std::string SkillBalance::Section() const {
         for (const SkillSpec* s : skills) {
             const int at = std::max(lo, s->getLv);
             const SkillAt a = At(*s, at);
-            o << "| " << s->num << " " << s->name << (s->getLv > lo ? " (new)" : "") << " | " << s->getLv << " | "
-              << at << " | " << a.lv << " | " << a.useMp << " | " << a.damage << " % | " << s->hits << " | "
+            o << "| " << s->num << " " << s->name << (s->getLv > lo ? " (new)" : "") << " | " << s->getLv << " | " << at
+              << " | " << a.lv << " | " << a.useMp << " | " << a.damage << " % | " << s->hits << " | "
               << Fixed(s->coolTime) << " | " << Fixed(a.targets) << " | " << Fixed(a.perCast) << " | "
               << Fixed(a.perSecond) << " | " << Fixed(a.perMp, 2) << " | " << a.casts << " |\n";
         }
@@ -217,14 +223,14 @@ std::vector<BalanceCheck> SkillBalance::Checks() const {
         for (const std::string& b : bad) detail += (detail.empty() ? "" : "; ") + b;
         return BalanceCheck{std::move(what), bad.empty(), detail};
     };
-    return {check("A new skill arrives in every region", arrivals),
-            check("Every skill's cast is worth at least 1.5 sword swings on one monster wherever it is known", weak),
-            check("A full MP pool pays for at least four casts of every skill wherever it is known", costly),
-            check("No skill is useless: none falls below a third of another's damage both per second and per MP",
-                  useless),
-            check("No skill is dominant: with three or more known, none does twice the next best both per "
-                  "second and per MP",
-                  dominant)};
+    return {
+        check("A new skill arrives in every region", arrivals),
+        check("Every skill's cast is worth at least 1.5 sword swings on one monster wherever it is known", weak),
+        check("A full MP pool pays for at least four casts of every skill wherever it is known", costly),
+        check("No skill is useless: none falls below a third of another's damage both per second and per MP", useless),
+        check("No skill is dominant: with three or more known, none does twice the next best both per "
+              "second and per MP",
+              dominant)};
 }
 
 }  // namespace balance

@@ -47,7 +47,8 @@ public:
     static std::vector<SkillSpec> Load(const std::string& skillsFile, const std::string& animationDir,
                                        std::vector<std::string>& errors);
 
-    SkillBalance(const BalanceModel& model, std::vector<SkillSpec> skills) : model_(model), skills_(std::move(skills)) {}
+    SkillBalance(const BalanceModel& model, std::vector<SkillSpec> skills)
+        : model_(model), skills_(std::move(skills)) {}
 
     SkillAt At(const SkillSpec& skill, int characterLv) const;
     /// The Markdown section.

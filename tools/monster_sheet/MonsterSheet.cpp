@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
         } else out = a;
     }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: quorvale-monster-sheet [--kinds FILE] [--only A,B] [--attacks|--attacks-only] OUT.png\n");
+        std::fprintf(stderr,
+                     "usage: quorvale-monster-sheet [--kinds FILE] [--only A,B] [--attacks|--attacks-only] OUT.png\n");
         return 2;
     }
     const world::MonsterKinds table = world::MonsterKinds::Load(kindsPath);
@@ -58,17 +59,19 @@ int main(int argc, char** argv) {
     auto want = [&](const world::MonsterKind& k) {
         return only.empty() || std::find(only.begin(), only.end(), k.name) != only.end();
     };
-    for (const auto& k : table.kinds()) if (want(k)) kinds.push_back(&k);
-    for (const auto& k : table.bosses()) if (want(k)) kinds.push_back(&k);
+    for (const auto& k : table.kinds())
+        if (want(k)) kinds.push_back(&k);
+    for (const auto& k : table.bosses())
+        if (want(k)) kinds.push_back(&k);
     if (!table.rare().name.empty() && want(table.rare())) kinds.push_back(&table.rare());
 
     // One row a kind: its frames side by side.
     std::vector<std::vector<engine::Image>> rows;
     for (const world::MonsterKind* k : kinds) {
         std::vector<engine::Image> row;
-        const std::pair<const char*, int> frames[] = {{"idle", 0}, {"idle", 1}, {"walk", 0}, {"walk", 1},
-                                                      {"damage", 0}, {"attack1", 0}, {"attack1", 1},
-                                                      {"attack2", 0}, {"attack2", 1}};
+        const std::pair<const char*, int> frames[] = {{"idle", 0},    {"idle", 1},    {"walk", 0},
+                                                      {"walk", 1},    {"damage", 0},  {"attack1", 0},
+                                                      {"attack1", 1}, {"attack2", 0}, {"attack2", 1}};
         for (const auto& [pose, n] : frames) {
             if (attacksOnly || (!k->boss && pose[0] == 'a')) continue;
             row.push_back(art::PaintMonster(k->look, pose, n));

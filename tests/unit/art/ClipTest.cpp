@@ -158,7 +158,8 @@ TEST_F(ClipTest, ClipsOfAFamilySoundDifferent) {
 
 TEST_F(ClipTest, AllClipsTogetherStayWellInsideTheMemoryBudget) {
     std::size_t bytes = 0;
-    for (const std::string& name : art::SoundAssets::AllNames()) bytes += Get(name).samples.size() * sizeof(std::int16_t);
+    for (const std::string& name : art::SoundAssets::AllNames())
+        bytes += Get(name).samples.size() * sizeof(std::int16_t);
     EXPECT_LT(bytes, 20u << 20) << "all clips rendered take " << bytes << " bytes";
 }
 

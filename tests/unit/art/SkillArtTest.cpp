@@ -55,8 +55,9 @@ TEST_F(SkillArtTest, EveryFrameAnEffectOrIconNamesIsPainted) {
                 << name;
             // Each name within the painter's frames (painting them all is left to the game).
             for (std::size_t k = 0; k < frames.size(); ++k) {
-                const std::string want = std::string(kind) == "Skill" ? art::SkillArt::FrameName(n, static_cast<int>(k))
-                                                                       : art::SkillArt::EffectName(n, static_cast<int>(k));
+                const std::string want = std::string(kind) == "Skill"
+                                             ? art::SkillArt::FrameName(n, static_cast<int>(k))
+                                             : art::SkillArt::EffectName(n, static_cast<int>(k));
                 EXPECT_EQ(frames[k], want);
                 EXPECT_TRUE(engine.assets().HasImage(frames[k])) << frames[k];
             }
@@ -71,8 +72,7 @@ TEST_F(SkillArtTest, EveryFrameAnEffectOrIconNamesIsPainted) {
 
 TEST_F(SkillArtTest, TheTenSkillsLookDifferent) {
     std::vector<Coverage> looks;
-    for (int n = 1; n <= 10; ++n)
-        looks.push_back(Measure(art::skills::SkillFrame(n, art::skills::SkillFrames(n) / 3)));
+    for (int n = 1; n <= 10; ++n) looks.push_back(Measure(art::skills::SkillFrame(n, art::skills::SkillFrames(n) / 3)));
     for (int a = 0; a < 10; ++a)
         for (int b = a + 1; b < 10; ++b) {
             const float colour = std::fabs(looks[a].r - looks[b].r) + std::fabs(looks[a].g - looks[b].g) +

@@ -20,9 +20,9 @@ TEST(AutoPotionRules, ThresholdsAreTheTruncatedShareOfTheMaximum) {
         int setting, current, maximum;
         bool drinks;
     } cases[] = {
-        {1, 699, 1000, true},  {1, 700, 1000, false}, {2, 499, 1000, true}, {2, 500, 1000, false},
-        {3, 45, 155, true},    {3, 46, 155, false},    // 46.5 truncated to 46
-        {0, 1, 1000, false},   {4, 1, 1000, false},    // off, and a value that means nothing
+        {1, 699, 1000, true},  {1, 700, 1000, false}, {2, 499, 1000, true},
+        {2, 500, 1000, false}, {3, 45, 155, true},    {3, 46, 155, false},  // 46.5 truncated to 46
+        {0, 1, 1000, false},   {4, 1, 1000, false},                         // off, and a value that means nothing
         {1, 0, 0, false},
     };
     for (const Case& c : cases)

@@ -30,8 +30,8 @@
 
 class SkillTest : public SaveTest {
 protected:
-    world::MonsterKinds kinds = world::MonsterKinds::Load(std::string(QUORVALE_SOURCE_DIR) +
-                                                          "/tests/unit/world_combat/kinds_fixture.json");
+    world::MonsterKinds kinds =
+        world::MonsterKinds::Load(std::string(QUORVALE_SOURCE_DIR) + "/tests/unit/world_combat/kinds_fixture.json");
     engine::GameObject* map = nullptr;
     engine::GameObject* character = nullptr;
     engine::GameObject* templates = nullptr;
@@ -76,9 +76,9 @@ protected:
         engine.animation().Add(
             nlohmann::json{{"name", set}, {"states", {{{"name", "Skill"}, {"length", seconds}, {"loop", false}}}}},
             "test");
-        engine.animation().Add(
-            nlohmann::json{{"name", "Test/Effect"}, {"states", {{{"name", "Effect"}, {"length", 0.2}, {"loop", false}}}}},
-            "test");
+        engine.animation().Add(nlohmann::json{{"name", "Test/Effect"},
+                                              {"states", {{{"name", "Effect"}, {"length", 0.2}, {"loop", false}}}}},
+                               "test");
         engine::GameObject* effect = engine::GameObject::Create("Effect_" + std::to_string(num), templates);
         effect->AddComponent<engine::Animator>()->SetController("Test/Effect");
         effect->AddComponent<controls::Effect>();

@@ -24,7 +24,8 @@ TEST(SkillPanelTexts, TheFiguresReadLikeThisInBothLanguages) {
     s.coolTime = 2.5f;
     EXPECT_EQ(SkillButtonManager::FiguresText(s, false),
               "Lv.20 (MAX)\nMp Use 100\nSkill Damage 266%\nAttack Count 2 CoolTime 2.5");
-    EXPECT_EQ(SkillButtonManager::FiguresText(s, true), "Lv.20 (최대)\nMP소모량 100\n스킬데미지 266%\n타격수 2 쿨타임 2.5");
+    EXPECT_EQ(SkillButtonManager::FiguresText(s, true),
+              "Lv.20 (최대)\nMP소모량 100\n스킬데미지 266%\n타격수 2 쿨타임 2.5");
     s.lv = 3;
     s.coolTime = 1.0f;  // a cooldown of one second or less shows no figure
     EXPECT_EQ(SkillButtonManager::FiguresText(s, false), "Lv.3\nMp Use 100\nSkill Damage 266%\nAttack Count 2");
@@ -57,7 +58,8 @@ protected:
     std::string Figures(int num) const { return Entry(num)->GetChild(2)->GetComponent<engine::ui::Text>()->text; }
     void ChooseButton(int id) {
         for (const auto& b : panel->skillButton)
-            if (b && b->GetComponent<controls::SkillButtonSelect>()->id == id) b->GetComponent<engine::ui::Button>()->Click();
+            if (b && b->GetComponent<controls::SkillButtonSelect>()->id == id)
+                b->GetComponent<engine::ui::Button>()->Click();
     }
     void Open() {
         panel->Open(true);

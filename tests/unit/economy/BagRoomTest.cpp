@@ -25,13 +25,13 @@ const std::array<std::int32_t, 4> kNewCharacter = {20, 20, 20, 300};
 
 TEST(BagRoom, WornItemsTakeNoRoomAndStacksWeighTheirCount) {
     std::vector<items::Items> list = {
-        Item(0, 0),            // placeholder, never counted
-        Item(1, 300, 1),       // worn Wooden Sword
-        Item(2, 301),          // spare weapon
-        Item(3, 401), Item(4, 905, 1), Item(5, 906),  // shield, worn cloak, cloak
-        Item(6, 1201),         // ring
-        Item(7, 201, 0, 25),   // 25 potions in one stack
-        Item(8, 101, 1, 3),    // a stack marked worn still weighs
+        Item(0, 0),                                          // placeholder, never counted
+        Item(1, 300, 1),                                     // worn Wooden Sword
+        Item(2, 301),                                        // spare weapon
+        Item(3, 401),        Item(4, 905, 1), Item(5, 906),  // shield, worn cloak, cloak
+        Item(6, 1201),                                       // ring
+        Item(7, 201, 0, 25),                                 // 25 potions in one stack
+        Item(8, 101, 1, 3),                                  // a stack marked worn still weighs
     };
     const auto free = economy::SlotCheck::FreeRoom(list, kNewCharacter);
     EXPECT_EQ(free[0], 19);
@@ -65,10 +65,14 @@ TEST(BagRoom, EquippingFreesASlotAndRoomCanGoNegative) {
 }
 
 TEST(RoomPurchase, PricesPerStep) {
-    struct Case { int id; int nowSlot; int price; int step; };
+    struct Case {
+        int id;
+        int nowSlot;
+        int price;
+        int step;
+    };
     const Case cases[] = {
-        {0, 20, 50, 5}, {1, 25, 100, 5}, {2, 95, 800, 5},
-        {3, 300, 50, 50}, {3, 350, 100, 50}, {3, 4950, 4700, 50},
+        {0, 20, 50, 5}, {1, 25, 100, 5}, {2, 95, 800, 5}, {3, 300, 50, 50}, {3, 350, 100, 50}, {3, 4950, 4700, 50},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(economy::SlotPanel::Price(c.id, c.nowSlot), c.price) << c.id << " at " << c.nowSlot;
@@ -77,11 +81,16 @@ TEST(RoomPurchase, PricesPerStep) {
 }
 
 TEST(RoomPurchase, CeilingsAndGemRefusals) {
-    struct Case { int id; int nowSlot; int cash; const char* result; };
+    struct Case {
+        int id;
+        int nowSlot;
+        int cash;
+        const char* result;
+    };
     const Case cases[] = {
-        {0, 20, 50, "buySuccess"},  {0, 20, 40, "notEnoughGem"}, {0, 95, 800, "buySuccess"},
-        {0, 100, 99999, "slotFull"}, {2, 100, 0, "notEnoughGem"},  // price above cash is named first
-        {3, 300, 50, "buySuccess"}, {3, 4950, 4700, "buySuccess"}, {3, 5000, 99999, "slotFull"},
+        {0, 20, 50, "buySuccess"},    {0, 20, 40, "notEnoughGem"},   {0, 95, 800, "buySuccess"},
+        {0, 100, 99999, "slotFull"},  {2, 100, 0, "notEnoughGem"},  // price above cash is named first
+        {3, 300, 50, "buySuccess"},   {3, 4950, 4700, "buySuccess"}, {3, 5000, 99999, "slotFull"},
         {3, 300, 49, "notEnoughGem"},
     };
     for (const Case& c : cases)
@@ -90,11 +99,15 @@ TEST(RoomPurchase, CeilingsAndGemRefusals) {
 }
 
 TEST(CapacityLine, ColourByFreeRoom) {
-    struct Case { int nowSlot; int empty; engine::Color colour; };
+    struct Case {
+        int nowSlot;
+        int empty;
+        engine::Color colour;
+    };
     const Case cases[] = {
-        {20, 11, economy::SlotPanel::kWhite}, {20, 10, economy::SlotPanel::kOrange},
-        {20, 1, economy::SlotPanel::kOrange}, {20, 0, economy::SlotPanel::kRed},
-        {20, -3, economy::SlotPanel::kRed},   {300, 151, economy::SlotPanel::kWhite},
+        {20, 11, economy::SlotPanel::kWhite},    {20, 10, economy::SlotPanel::kOrange},
+        {20, 1, economy::SlotPanel::kOrange},    {20, 0, economy::SlotPanel::kRed},
+        {20, -3, economy::SlotPanel::kRed},      {300, 151, economy::SlotPanel::kWhite},
         {300, 150, economy::SlotPanel::kOrange},
     };
     for (const Case& c : cases)

@@ -9,9 +9,7 @@ namespace {
 using core::DateTime;
 using run::CalendarRules;
 
-DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    return *DateTime::FromParts(y, mo, d, h, mi, s);
-}
+DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return *DateTime::FromParts(y, mo, d, h, mi, s); }
 
 TEST(NewDay, ADateChangeNotTwentyFourHours) {
     struct Case {
@@ -41,7 +39,8 @@ TEST(WeekdayEvents, OneEventOnFourDaysNoneOnTheOthers) {
         {3, {1, 0, 0, 0}}, {4, {0, 0, 0, 0}}, {5, {0, 1, 0, 0}}, {6, {0, 0, 0, 0}},
         {7, {0, 0, 0, 0}}, {8, {0, 0, 1, 0}}, {9, {0, 0, 0, 1}},
     };
-    for (const Case& c : week) EXPECT_EQ(run::CalendarRules::Events(At(2025, 3, c.day, 12)), c.events) << "March " << c.day;
+    for (const Case& c : week)
+        EXPECT_EQ(run::CalendarRules::Events(At(2025, 3, c.day, 12)), c.events) << "March " << c.day;
     EXPECT_EQ(run::CalendarRules::Events(DateTime::MinValue()), run::WeekdayEvents{}) << "Monday 1 January of year 1";
 }
 

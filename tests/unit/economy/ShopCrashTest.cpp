@@ -21,10 +21,10 @@ constexpr std::int32_t kDice = 1'000'000;
 // The purchases a buyer repeats: a scroll for coins, one for gems, one for dice, and a
 // piece of equipment for dice (a new record each time).
 const economy::Article kLoop[] = {
-    *economy::ShopArticles::Find(ArticleKind::Scroll, 0),  // 110 for 10,000 coins
-    *economy::ShopArticles::Find(ArticleKind::Scroll, 16), // 115 for 15 gems
-    *economy::ShopArticles::Find(ArticleKind::Dice, 0),    // 100 for 30 dice
-    *economy::ShopArticles::Find(ArticleKind::Dice, 4),    // 305 for 600 dice
+    *economy::ShopArticles::Find(ArticleKind::Scroll, 0),   // 110 for 10,000 coins
+    *economy::ShopArticles::Find(ArticleKind::Scroll, 16),  // 115 for 15 gems
+    *economy::ShopArticles::Find(ArticleKind::Dice, 0),     // 100 for 30 dice
+    *economy::ShopArticles::Find(ArticleKind::Dice, 4),     // 305 for 600 dice
 };
 
 class ShopCrashTest : public SaveTest {
@@ -69,8 +69,7 @@ TEST_F(ShopCrashTest, ABuyerKilledMidPurchaseLeavesItWholeOrUndone) {
             persistence::Prefs::Install(std::move(opened.store));
             Load();
             for (int step = round;; ++step) {
-                const economy::ShopOutcome outcome =
-                    economy::ShopRules::Buy(kLoop[step % 4], economy::Shop::Wallet());
+                const economy::ShopOutcome outcome = economy::ShopRules::Buy(kLoop[step % 4], economy::Shop::Wallet());
                 if (!outcome.bought || !economy::Shop::Apply(outcome)) ::_exit(5);
                 tick();
             }

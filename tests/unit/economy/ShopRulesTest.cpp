@@ -36,7 +36,12 @@ ShopWallet Rich() {
 items::AmountField::Amount Typed(const char* text) { return ShopRules::ReadAmount(text); }
 
 TEST(ShopArticles, TablesKeepTheirPricesAndGoods) {
-    struct Row { ArticleKind kind; int n; std::int32_t itemNum, count, coins, price; Currency currency; };
+    struct Row {
+        ArticleKind kind;
+        int n;
+        std::int32_t itemNum, count, coins, price;
+        Currency currency;
+    };
     const Row rows[] = {
         {ArticleKind::Coin, 0, 0, 0, 50'000, 100, Currency::Gem},
         {ArticleKind::Coin, 5, 0, 0, 175'000, 350, Currency::Gem},
@@ -144,15 +149,20 @@ TEST(ShopRules, CoinArticlesStopBelowTheCeilingAndNameMissingGemsFirst) {
 }
 
 TEST(ShopRules, DiceArticlesNeedRoomOnTheirOwnTab) {
-    struct Case { int n; std::array<std::int32_t, 4> room; std::int32_t dice; const char* notice; };
+    struct Case {
+        int n;
+        std::array<std::int32_t, 4> room;
+        std::int32_t dice;
+        const char* notice;
+    };
     const Case cases[] = {
-        {4, {1, 0, 0, 0}, 600, "buySuccess"},        // a weapon needs a weapon slot only
-        {4, {0, 20, 20, 300}, 600, "full"},          // a full weapon tab, whatever else is free
-        {4, {0, 20, 20, 300}, 0, "full"},            // the room is named before the dice
+        {4, {1, 0, 0, 0}, 600, "buySuccess"},  // a weapon needs a weapon slot only
+        {4, {0, 20, 20, 300}, 600, "full"},    // a full weapon tab, whatever else is free
+        {4, {0, 20, 20, 300}, 0, "full"},      // the room is named before the dice
         {4, {1, 0, 0, 0}, 599, "notEnoughDice"},
-        {7, {0, 1, 0, 0}, 1'000, "buySuccess"},      // armour pieces need an armour slot
+        {7, {0, 1, 0, 0}, 1'000, "buySuccess"},  // armour pieces need an armour slot
         {15, {20, 0, 20, 300}, 1'000, "full"},
-        {0, {0, 0, 0, 1}, 30, "buySuccess"},         // scrolls weigh one
+        {0, {0, 0, 0, 1}, 30, "buySuccess"},  // scrolls weigh one
         {16, {20, 20, 20, 0}, 15, "full"},
     };
     for (const Case& c : cases) {
@@ -178,17 +188,23 @@ TEST(ShopRules, PotionAmounts) {
     ShopWallet w = Rich();
     w.coin = 15'000;
     w.room[3] = 5;
-    struct Case { const char* typed; bool bought; const char* notice; bool keepOpen; std::int64_t price; };
+    struct Case {
+        const char* typed;
+        bool bought;
+        const char* notice;
+        bool keepOpen;
+        std::int64_t price;
+    };
     const Case cases[] = {
         {"5", true, "buySuccess", false, 15'000},
         {" 5 ", true, "buySuccess", false, 15'000},
-        {"6", false, "full", false, 0},                      // weight before coins
+        {"6", false, "full", false, 0},  // weight before coins
         {"000000000000000000000000000005", true, "buySuccess", false, 15'000},
         {"123456789012345678901234567890", false, "full", false, 0},  // saturates, never wraps
-        {"0", false, "", false, 0},                           // nothing, but the panel closes
-        {"", false, "", true, 0},                             // empty: open, silent
+        {"0", false, "", false, 0},                                   // nothing, but the panel closes
+        {"", false, "", true, 0},                                     // empty: open, silent
         {"5a", false, "", true, 0},
-        {"-5", false, "", true, 0},                           // digits only
+        {"-5", false, "", true, 0},  // digits only
         {"+5", false, "", true, 0},
         {"1.5", false, "", true, 0},
     };

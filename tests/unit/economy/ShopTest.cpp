@@ -45,12 +45,16 @@ TEST_F(ShopTest, FiveMegaHpPotionsJoinTheStackAndCommitWithTheirPrice) {
 
 TEST_F(ShopTest, RefusedAmountsChangeNothing) {
     Wallet(1'000'000, 0, 0);
-    struct Case { const char* typed; bool stays; const char* notice; };
+    struct Case {
+        const char* typed;
+        bool stays;
+        const char* notice;
+    };
     const Case cases[] = {
-        {"", true, ""},                                  // empty: the question stays open
-        {"12ab", true, ""},                              // unreadable: the same
+        {"", true, ""},      // empty: the question stays open
+        {"12ab", true, ""},  // unreadable: the same
         {"123456789012345678901234567890", false, "full"},
-        {"301", false, "full"},                          // one more than the free weight
+        {"301", false, "full"},  // one more than the free weight
         {"0", false, ""},
     };
     for (const Case& c : cases) {

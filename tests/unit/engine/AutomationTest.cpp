@@ -62,7 +62,10 @@ TEST(ScriptParse, AByteOrderMarkIsNotPartOfTheFirstLine) {
     ASSERT_EQ(r.script->commands.size(), 2u);
     EXPECT_EQ(r.script->commands[0].kind, engine::ScriptCommand::Kind::Wait);
     // Only at the very start: anywhere else the bytes are the line's own.
-    EXPECT_FALSE(engine::ParseScript("wait 1\n\xEF\xBB\xBF" "frames 2\n", "s.txt", false).script);
+    EXPECT_FALSE(engine::ParseScript("wait 1\n\xEF\xBB\xBF"
+                                     "frames 2\n",
+                                     "s.txt", false)
+                     .script);
 }
 
 TEST(ScriptParse, ControlCharactersInABadLineAreShownEscaped) {
@@ -111,8 +114,10 @@ TEST(ScriptParse, IncludesAndRepeatsUnfoldIntoPlainCommands) {
 }
 
 TEST(StateDumpPaths, LookupAndCompare) {
-    json dump = {{"scene", "Map"}, {"record", {{"lv", 3}, {"exp", "12"}}},
-                 {"items", json::array({{{"text", "0,0,"}}, {{"text", "1,2,"}}})}, {"info", json::array({"a", "b"})}};
+    json dump = {{"scene", "Map"},
+                 {"record", {{"lv", 3}, {"exp", "12"}}},
+                 {"items", json::array({{{"text", "0,0,"}}, {{"text", "1,2,"}}})},
+                 {"info", json::array({"a", "b"})}};
     EXPECT_EQ(*engine::LookupPath(dump, "record.lv"), json(3));
     EXPECT_EQ(*engine::LookupPath(dump, "items[1].text"), json("1,2,"));
     EXPECT_EQ(*engine::LookupPath(dump, "items.length"), json(2));

@@ -28,7 +28,7 @@ TEST_F(EngineTest, LifecycleRunsAwakeEnableStartThenUpdates) {
     inactive->SetActive(true);
     Frames(2);
     // The first frame of 1/60 s holds no fixed step of 0.02 s; the second holds one.
-    std::vector<std::string> want = {"b.Awake",  "b.OnEnable",    "b.Start",  "b.Update",
+    std::vector<std::string> want = {"b.Awake",      "b.OnEnable",    "b.Start",  "b.Update",
                                      "b.LateUpdate", "b.FixedUpdate", "b.Update", "b.LateUpdate"};
     EXPECT_EQ(otherLog, want);
     EXPECT_EQ(std::count(otherLog.begin(), otherLog.end(), "b.Start"), 1);

@@ -46,9 +46,15 @@ TEST(RandomGenerator, IntegerRangesIncludeTheirEnds) {
         bool exclusive;
     };
     const Case cases[] = {
-        {0, 1, false},     {1, 6, false},     {-3, 3, false},          {5, 5, false},
-        {INT_MIN, INT_MIN + 2, false},        {INT_MAX - 2, INT_MAX, false},
-        {0, 3, true},      {-2, 0, true},     {7, 8, true},
+        {0, 1, false},
+        {1, 6, false},
+        {-3, 3, false},
+        {5, 5, false},
+        {INT_MIN, INT_MIN + 2, false},
+        {INT_MAX - 2, INT_MAX, false},
+        {0, 3, true},
+        {-2, 0, true},
+        {7, 8, true},
     };
     RandomGenerator g(7);
     for (const Case& c : cases) {
@@ -102,4 +108,3 @@ TEST(RandomGenerator, RealDrawsStayInTheirClosedRange) {
         EXPECT_GE(seenHi, hi - (hi - lo) * 0.001f);
     }
 }
-

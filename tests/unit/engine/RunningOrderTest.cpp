@@ -65,26 +65,20 @@ protected:
             return;
         }
         switch (Pick(9)) {
-            case 0:
-                Make(Pick(3) == 0 ? nullptr : o);
-                break;
+            case 0: Make(Pick(3) == 0 ? nullptr : o); break;
             case 1: {
                 GameObject* copy = GameObject::Instantiate(*o, std::nullopt, 0.0f, Pick(2) ? Any() : nullptr);
                 Adopt(*copy);
                 break;
             }
-            case 2:
-                o->SetActive(!o->activeSelf());
-                break;
+            case 2: o->SetActive(!o->activeSelf()); break;
             case 3:
                 if (!o->components().empty()) {
                     auto& c = *o->components()[static_cast<std::size_t>(Pick(static_cast<int>(o->components().size())))];
                     c.SetEnabled(!c.enabled());
                 }
                 break;
-            case 4:
-                GameObject::Destroy(o);
-                break;
+            case 4: GameObject::Destroy(o); break;
             case 5: {
                 GameObject* to = Pick(4) == 0 ? nullptr : Any();
                 bool below = false;
@@ -101,8 +95,7 @@ protected:
             case 7:
                 if (!o->parent()) GameObject::DontDestroyOnLoad(o);
                 break;
-            default:
-                break;  // a frame with fewer changes
+            default: break;  // a frame with fewer changes
         }
     }
 

@@ -70,7 +70,8 @@ TEST_P(WaitTiming, EveryKindOfWaitEndsOnTheFirstFrameAtOrAfterItsTime) {
     FramesAt(c.fps, 9 * frames);
     EXPECT_EQ(w->chained, start + 10 * frames) << "ten waits in a row last ten times one";
     ASSERT_EQ(w->repeats.size(), 10u);
-    for (std::size_t i = 0; i < w->repeats.size(); ++i) EXPECT_EQ(w->repeats[i], start + (i + 1) * frames) << "call " << i;
+    for (std::size_t i = 0; i < w->repeats.size(); ++i)
+        EXPECT_EQ(w->repeats[i], start + (i + 1) * frames) << "call " << i;
 }
 
 TEST_P(WaitTiming, FixedStepsKeepPaceWithTheFrames) {
@@ -86,13 +87,13 @@ TEST_P(WaitTiming, FixedStepsKeepPaceWithTheFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WaitTiming,
-                         ::testing::Values(WaitCase{0.1f, 60}, WaitCase{0.2f, 60}, WaitCase{0.5f, 60}, WaitCase{0.7f, 60},
-                                           WaitCase{1.0f, 60}, WaitCase{1.2f, 60}, WaitCase{0.1f, 50}, WaitCase{0.2f, 50},
-                                           WaitCase{0.5f, 50}, WaitCase{0.7f, 50}, WaitCase{1.0f, 50},
-                                           WaitCase{1.2f, 50}),
+                         ::testing::Values(WaitCase{0.1f, 60}, WaitCase{0.2f, 60}, WaitCase{0.5f, 60},
+                                           WaitCase{0.7f, 60}, WaitCase{1.0f, 60}, WaitCase{1.2f, 60},
+                                           WaitCase{0.1f, 50}, WaitCase{0.2f, 50}, WaitCase{0.5f, 50},
+                                           WaitCase{0.7f, 50}, WaitCase{1.0f, 50}, WaitCase{1.2f, 50}),
                          [](const ::testing::TestParamInfo<WaitCase>& info) {
-                             return std::to_string(static_cast<int>(std::lround(info.param.seconds * 1000))) + "ms_at_" +
-                                    std::to_string(info.param.fps) + "fps";
+                             return std::to_string(static_cast<int>(std::lround(info.param.seconds * 1000))) +
+                                    "ms_at_" + std::to_string(info.param.fps) + "fps";
                          });
 
 }  // namespace

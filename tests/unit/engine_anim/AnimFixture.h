@@ -35,8 +35,7 @@ protected:
     }
 
     /// An object with an animator playing `controller`, after a sprite renderer when asked.
-    engine::Animator* Animated(const std::string& controller, const std::string& name = "Anim",
-                               bool withSprite = false) {
+    engine::Animator* Animated(const std::string& controller, const std::string& name = "Anim", bool withSprite = false) {
         engine::GameObject* o = engine::GameObject::Create(name);
         if (withSprite) o->AddComponent<engine::SpriteRenderer>();
         auto* a = o->AddComponent<engine::Animator>();

@@ -90,8 +90,8 @@ TEST_F(AnimTest, FramesFollowTheSliceOfThePass) {
     a->Play("Attack");
     EXPECT_EQ(sprite->sprite(), "atk_0");
     // 5 frames over 0.5 s: frame = floor(normalized time x 5), a new frame every 5 steps.
-    const std::pair<int, const char*> expected[] = {{4, "atk_0"},  {5, "atk_1"},  {10, "atk_2"},
-                                                   {14, "atk_2"}, {15, "atk_3"}, {20, "atk_4"}, {24, "atk_4"}};
+    const std::pair<int, const char*> expected[] = {{4, "atk_0"},  {5, "atk_1"},  {10, "atk_2"}, {14, "atk_2"},
+                                                    {15, "atk_3"}, {20, "atk_4"}, {24, "atk_4"}};
     int done = 0;
     for (const auto& [step, frame] : expected) {
         Steps(step - done);

@@ -28,7 +28,8 @@ protected:
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("quorvale_assets_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        dir = fs::temp_directory_path() /
+              ("quorvale_assets_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
@@ -67,7 +68,8 @@ void WritePng(const fs::path& file, int w, int h, const std::map<std::pair<int, 
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             auto it = pixels.find({x, y});
-            reinterpret_cast<std::uint32_t*>(base + y * surface->pitch)[x] = it == pixels.end() ? 0xFF808080u : it->second;
+            reinterpret_cast<std::uint32_t*>(base + y * surface->pitch)[x] =
+                it == pixels.end() ? 0xFF808080u : it->second;
         }
     fs::create_directories(file.parent_path());
     ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
@@ -113,8 +115,8 @@ TEST_F(AssetDir, UnknownNameGetsPlaceholderLoggedOncePerName) {
 
     ASSERT_EQ(a.width, 32);
     ASSERT_EQ(a.height, 32);
-    EXPECT_EQ(a.At(0, 0), 0xFFFF00FFu);   // magenta square
-    EXPECT_EQ(a.At(8, 0), 0xFF000000u);   // black square beside it
+    EXPECT_EQ(a.At(0, 0), 0xFFFF00FFu);  // magenta square
+    EXPECT_EQ(a.At(8, 0), 0xFF000000u);  // black square beside it
     EXPECT_EQ(a.At(8, 8), 0xFFFF00FFu);
 
     const Sound& silence = assets.GetSound("Sound/Nothing");
@@ -139,7 +141,8 @@ TEST_F(AssetDir, NamesThatLeaveTheFolderAreRefused) {
         EXPECT_EQ(image.At(0, 0), 0xFFFF00FFu) << name;
         EXPECT_EQ(WarningsAbout(name), 1) << name;
     }
-    for (const char* fine : {"a..b/c", "Item/Weapon/Weapon_01", "x/.hidden"}) EXPECT_TRUE(AssetRegistry::IsSafeName(fine)) << fine;
+    for (const char* fine : {"a..b/c", "Item/Weapon/Weapon_01", "x/.hidden"})
+        EXPECT_TRUE(AssetRegistry::IsSafeName(fine)) << fine;
 }
 
 TEST_F(AssetDir, PngFileLoadsWithItsPixels) {
@@ -150,7 +153,8 @@ TEST_F(AssetDir, PngFileLoadsWithItsPixels) {
     const Image& image = assets.GetImage("Ui/Frame");
     ASSERT_EQ(image.width, 5);
     ASSERT_EQ(image.height, 3);
-    for (const auto& [at, argb] : corners) EXPECT_EQ(image.At(at.first, at.second), argb) << at.first << "," << at.second;
+    for (const auto& [at, argb] : corners)
+        EXPECT_EQ(image.At(at.first, at.second), argb) << at.first << "," << at.second;
     EXPECT_EQ(image.At(2, 1), 0xFF808080u);
 }
 
@@ -164,9 +168,9 @@ TEST_F(AssetDir, BrokenFileIsReportedAndTheGeneratorServes) {
 
 TEST_F(AssetDir, WavFileLoadsAsSixteenBitPcm) {
     // A hand-written 8-bit mono WAV of four samples at 8000 Hz.
-    const unsigned char wav[] = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0,
-                                 1, 0, 0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0, 'd', 'a', 't', 'a', 4, 0, 0, 0,
-                                 128, 255, 128, 0};
+    const unsigned char wav[] = {'R', 'I', 'F', 'F', 40,  0,   0,   0,   'W',  'A',  'V', 'E', 'f',  'm',  't', ' ',
+                                 16,  0,   0,   0,   1,   0,   1,   0,   0x40, 0x1F, 0,   0,   0x40, 0x1F, 0,   0,
+                                 1,   0,   8,   0,   'd', 'a', 't', 'a', 4,    0,    0,   0,   128,  255,  128, 0};
     fs::create_directories(dir / "Sound");
     std::ofstream(dir / "Sound/Click.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav), sizeof wav);
     std::ofstream(dir / "Sound/Theme.ogg") << "ogg";

@@ -56,7 +56,11 @@ TEST(PaintFill, EllipseRoundedRectAndPolygonCoverTheirAreas) {
     const Case cases[] = {
         {"ellipse", [](Paint& p) { p.Ellipse(32, 32, 20, 10, Color::White()); }, 3.14159 * 200},
         {"rounded rect", [](Paint& p) { p.RoundedRect(10, 10, 40, 20, 6, Color::White()); }, 800 - (4 - 3.14159) * 36},
-        {"triangle", [](Paint& p) { p.Polygon({{10, 50}, {50, 50}, {30, 10}}, Color::White()); }, 800},
+        {"triangle",
+         [](Paint& p) {
+             p.Polygon({{10, 50}, {50, 50}, {30, 10}}, Color::White());
+         },
+         800},
         {"line", [](Paint& p) { p.Line(10, 32, 50, 32, 4, Color::White()); }, 160 + 3.14159 * 4},
     };
     for (const Case& c : cases) {

@@ -99,7 +99,7 @@ TEST_F(AudioTest, OneShotsOverlapEachOtherAndTheMainClip) {
     EXPECT_EQ(source->oneShotCount(), 2);
     Frames(15);  // 0.55 s: the first half is over
     EXPECT_EQ(source->oneShotCount(), 1);
-    Frames(6);   // 0.65 s
+    Frames(6);  // 0.65 s
     EXPECT_EQ(source->oneShotCount(), 0);
     EXPECT_TRUE(source->isPlaying()) << "one-shots never cut the main clip";
 

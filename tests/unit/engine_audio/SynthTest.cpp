@@ -98,8 +98,8 @@ TEST(SynthWaves, SquareAndSawHaveSoftEdges) {
 TEST(SynthWaves, PitchSweepAndLowPassDoWhatTheySay) {
     Synth up(1.0f);
     up.AddNote(Instrument(Waveform::Sine).Adsr(0.01f, 0.0f, 1.0f, 0.01f).Sweep(12.0f), 200.0f, 0.0f, 1.0f);
-    int first = Crossings(up.samples(), 0, 4410);        // first 0.1 s near 200 Hz
-    int last = Crossings(up.samples(), 39690, 44100);    // last 0.1 s near 400 Hz
+    int first = Crossings(up.samples(), 0, 4410);      // first 0.1 s near 200 Hz
+    int last = Crossings(up.samples(), 39690, 44100);  // last 0.1 s near 400 Hz
     EXPECT_NEAR(first, 20, 2);
     EXPECT_NEAR(last, 40, 3);
 
@@ -140,8 +140,8 @@ TEST(SynthEnvelope, LevelsFollowAttackDecaySustainRelease) {
         float t, held, level;
     };
     const Case cases[] = {
-        {0.0f, 1.0f, 0.0f},  {0.05f, 1.0f, 0.5f}, {0.1f, 1.0f, 1.0f},  {0.2f, 1.0f, 0.75f},
-        {0.5f, 1.0f, 0.5f},  {1.2f, 1.0f, 0.25f}, {1.4f, 1.0f, 0.0f},  {0.07f, 0.05f, 0.475f},
+        {0.0f, 1.0f, 0.0f}, {0.05f, 1.0f, 0.5f}, {0.1f, 1.0f, 1.0f}, {0.2f, 1.0f, 0.75f},
+        {0.5f, 1.0f, 0.5f}, {1.2f, 1.0f, 0.25f}, {1.4f, 1.0f, 0.0f}, {0.07f, 0.05f, 0.475f},
     };
     for (const Case& c : cases) EXPECT_NEAR(e.Level(c.t, c.held), c.level, 1e-4f) << c.t << " held " << c.held;
     EXPECT_FLOAT_EQ(e.Duration(1.0f), 1.4f);
@@ -152,9 +152,9 @@ TEST(SequencerNotes, NamesReadAsScientificPitch) {
         const char* name;
         int midi;  // -1: malformed
     };
-    const Case cases[] = {{"C4", 60}, {"A4", 69},  {"C#4", 61}, {"Db4", 61}, {"Bb3", 58}, {"bb3", 58},
-                          {"B#3", 60}, {"C-1", 0}, {"G9", 127}, {"G#9", -1}, {"H4", -1}, {"C", -1},
-                          {"4C", -1},  {"C4x", -1}, {"", -1}};
+    const Case cases[] = {{"C4", 60},  {"A4", 69},  {"C#4", 61}, {"Db4", 61}, {"Bb3", 58},
+                          {"bb3", 58}, {"B#3", 60}, {"C-1", 0},  {"G9", 127}, {"G#9", -1},
+                          {"H4", -1},  {"C", -1},   {"4C", -1},  {"C4x", -1}, {"", -1}};
     for (const Case& c : cases) {
         auto midi = Sequencer::MidiOfName(c.name);
         EXPECT_EQ(midi.value_or(-1), c.midi) << c.name;
@@ -174,8 +174,8 @@ TEST(SequencerNotes, MelodyLinesPlaceNotesRestsAndChords) {
         int midi;
         float start, length;
     };
-    const Expected expected[] = {{60, 4.0f, 1.0f}, {64, 5.0f, 2.0f}, {67, 8.0f, 0.5f},
-                                 {72, 8.0f, 0.5f}, {72, 10.5f, 0.25f}};
+    const Expected expected[] = {
+        {60, 4.0f, 1.0f}, {64, 5.0f, 2.0f}, {67, 8.0f, 0.5f}, {72, 8.0f, 0.5f}, {72, 10.5f, 0.25f}};
     ASSERT_EQ(tune.notes().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(tune.notes()[i].midi, expected[i].midi) << i;

@@ -229,11 +229,12 @@ TEST_P(SwitchOffTest, BothSidesHearTheExitAndTouchAnewLater) {
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, SwitchOffTest,
-    ::testing::Values(
-        SwitchCase{"ColliderDisabled", [](GameObject* o) { o->GetComponent<Collider2D>()->SetEnabled(false); },
-                   [](GameObject* o) { o->GetComponent<Collider2D>()->SetEnabled(true); }},
-        SwitchCase{"NotSimulated", [](GameObject* o) { o->GetComponent<engine::Rigidbody2D>()->SetSimulated(false); },
-                   [](GameObject* o) { o->GetComponent<engine::Rigidbody2D>()->SetSimulated(true); }}),
+    ::testing::Values(SwitchCase{"ColliderDisabled",
+                                 [](GameObject* o) { o->GetComponent<Collider2D>()->SetEnabled(false); },
+                                 [](GameObject* o) { o->GetComponent<Collider2D>()->SetEnabled(true); }},
+                      SwitchCase{"NotSimulated",
+                                 [](GameObject* o) { o->GetComponent<engine::Rigidbody2D>()->SetSimulated(false); },
+                                 [](GameObject* o) { o->GetComponent<engine::Rigidbody2D>()->SetSimulated(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, CallbacksMayDeactivateAndDestroyWhatTheyTouch) {

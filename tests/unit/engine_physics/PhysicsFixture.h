@@ -80,8 +80,7 @@ protected:
     engine::GameObject* Ground(int layer = 0) { return StaticBox("Ground", {0, -0.5f}, {40, 1}, layer); }
 
     /// A dynamic body with a box collider.
-    engine::GameObject* BoxBody(const std::string& name, engine::Vec2 center, engine::Vec2 size = {1, 1},
-                                int layer = 0) {
+    engine::GameObject* BoxBody(const std::string& name, engine::Vec2 center, engine::Vec2 size = {1, 1}, int layer = 0) {
         engine::GameObject* o = engine::GameObject::Create(name);
         o->SetLayer(layer);
         o->transform().SetPosition(center);

@@ -110,8 +110,8 @@ TEST_F(QueryTest, PointCircleAndBoxQueriesHonourMasks) {
     EXPECT_EQ(physics().OverlapBox({1.2f, 3}, {1, 1}, 45.0f), Of(crate)) << "turned, its corner reaches the crate";
     std::vector<Collider2D*> all = physics().OverlapBoxAll({0, 1.5f}, {1, 4});
     EXPECT_EQ(all.size(), 2u) << "crate and ground";
-    EXPECT_EQ(physics().OverlapCircleAll({0, 3}, 10, LayerBit(9) | LayerBit(17), QueryTriggerInteraction::Collide).size(),
-              2u);
+    EXPECT_EQ(
+        physics().OverlapCircleAll({0, 3}, 10, LayerBit(9) | LayerBit(17), QueryTriggerInteraction::Collide).size(), 2u);
 }
 
 TEST_F(QueryTest, QueriesSeeTransformsMovedByCode) {

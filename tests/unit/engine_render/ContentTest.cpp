@@ -30,10 +30,13 @@ std::unique_ptr<T> LoadAs(const std::string& type, const nlohmann::json& node, e
 
 TEST(RenderContent, SpriteRendererReadsItsFields) {
     engine::ContentErrors errors;
-    auto s = LoadAs<engine::SpriteRenderer>(
-        "SpriteRenderer",
-        {{"type", "SpriteRenderer"}, {"sprite", "Controller/Player_B"}, {"color", "#ff000080"}, {"order", 4}, {"flipX", true}},
-        errors);
+    auto s = LoadAs<engine::SpriteRenderer>("SpriteRenderer",
+                                            {{"type", "SpriteRenderer"},
+                                             {"sprite", "Controller/Player_B"},
+                                             {"color", "#ff000080"},
+                                             {"order", 4},
+                                             {"flipX", true}},
+                                            errors);
     ASSERT_TRUE(s);
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.lines()[0]);
     EXPECT_EQ(s->sprite(), "Controller/Player_B");
@@ -48,11 +51,18 @@ TEST(RenderContent, WorldTextCameraAndParticlesReadTheirFields) {
     auto t = LoadAs<engine::WorldText>(
         "WorldText", {{"text", "명중"}, {"fontSize", 28}, {"outline", true}, {"color", "#ffcc00"}, {"order", 9}}, errors);
     auto c = LoadAs<engine::Camera>("Camera", {{"size", 5.0}, {"background", "#102030"}}, errors);
-    auto p = LoadAs<engine::ParticleSystem>(
-        "ParticleSystem",
-        {{"burst", 12}, {"rate", 0}, {"lifetime", {0.2, 0.6}}, {"speed", 2}, {"shape", "circle"},
-         {"startColor", "#ffffffff"}, {"endColor", "#ffffff00"}, {"size", 0.1}, {"space", "local"}, {"seed", 3}},
-        errors);
+    auto p = LoadAs<engine::ParticleSystem>("ParticleSystem",
+                                            {{"burst", 12},
+                                             {"rate", 0},
+                                             {"lifetime", {0.2, 0.6}},
+                                             {"speed", 2},
+                                             {"shape", "circle"},
+                                             {"startColor", "#ffffffff"},
+                                             {"endColor", "#ffffff00"},
+                                             {"size", 0.1},
+                                             {"space", "local"},
+                                             {"seed", 3}},
+                                            errors);
     ASSERT_TRUE(t && c && p);
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.lines()[0]);
     EXPECT_EQ(t->text, "명중");
@@ -72,8 +82,8 @@ TEST(RenderContent, WorldTextCameraAndParticlesReadTheirFields) {
 
 TEST(RenderContent, BadValuesAreReportedNotFatal) {
     engine::ContentErrors errors;
-    auto p = LoadAs<engine::ParticleSystem>("ParticleSystem", {{"shape", "star"}, {"lifetime", {1, 2, 3}}, {"colour", "#fff"}},
-                                            errors);
+    auto p = LoadAs<engine::ParticleSystem>("ParticleSystem",
+                                            {{"shape", "star"}, {"lifetime", {1, 2, 3}}, {"colour", "#fff"}}, errors);
     ASSERT_TRUE(p);
     EXPECT_EQ(errors.lines().size(), 3u);
     EXPECT_EQ(p->shape, engine::ParticleShape::Square);

@@ -116,7 +116,8 @@ TEST(OutputScale, InterfacePicturesArePaintedForTheFrame) {
     });
     e.renderer().AddOverlay(0, [](engine::Renderer& r) { r.DrawImage("Test/Checker", Rect{100, 100, 32, 32}); });
     e.Step();
-    const auto file = std::filesystem::temp_directory_path() / ("quorvale_checker_" + std::to_string(::getpid()) + ".png");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("quorvale_checker_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(e.renderer().Screenshot(file));
     Shot shot(file);
     std::filesystem::remove(file);

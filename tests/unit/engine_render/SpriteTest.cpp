@@ -50,21 +50,20 @@ TEST_P(SpritePlacement, LandsOnTheExpectedPixels) {
     EXPECT_TRUE(shot->At(c.x1 - 1, c.y1).Near(kBlack)) << c.what << " bottom edge";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpritePlacement,
-    ::testing::Values(
-        // 1 world unit is 100 px at the default size; a 64 px picture at 100 px per unit.
-        PlacementCase{"origin", {0, 0}, {1, 1}, {0, 0}, 3.6f, 608, 328, 672, 392},
-        PlacementCase{"right and down", {2, -1}, {1, 1}, {0, 0}, 3.6f, 808, 428, 872, 492},
-        PlacementCase{"camera moved", {0, 0}, {1, 1}, {1, 0.5f}, 3.6f, 508, 378, 572, 442},
-        PlacementCase{"scaled twice", {0, 0}, {2, 2}, {0, 0}, 3.6f, 576, 296, 704, 424},
-        PlacementCase{"zoomed in", {0, 0}, {1, 1}, {0, 0}, 1.8f, 576, 296, 704, 424}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (ch == ' ') ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, SpritePlacement,
+                         ::testing::Values(
+                             // 1 world unit is 100 px at the default size; a 64 px picture at 100 px per unit.
+                             PlacementCase{"origin", {0, 0}, {1, 1}, {0, 0}, 3.6f, 608, 328, 672, 392},
+                             PlacementCase{"right and down", {2, -1}, {1, 1}, {0, 0}, 3.6f, 808, 428, 872, 492},
+                             PlacementCase{"camera moved", {0, 0}, {1, 1}, {1, 0.5f}, 3.6f, 508, 378, 572, 442},
+                             PlacementCase{"scaled twice", {0, 0}, {2, 2}, {0, 0}, 3.6f, 576, 296, 704, 424},
+                             PlacementCase{"zoomed in", {0, 0}, {1, 1}, {0, 0}, 1.8f, 576, 296, 704, 424}),
+                         [](const auto& info) {
+                             std::string n = info.param.what;
+                             for (char& ch : n)
+                                 if (ch == ' ') ch = '_';
+                             return n;
+                         });
 
 struct MirrorCase {
     const char* what;
@@ -100,8 +99,7 @@ TEST_P(SpriteMirroring, MirrorsByFlagOrNegativeScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpriteMirroring,
-                         ::testing::Values(MirrorCase{"plain", false, 1.0f, false},
-                                           MirrorCase{"flipX", true, 1.0f, true},
+                         ::testing::Values(MirrorCase{"plain", false, 1.0f, false}, MirrorCase{"flipX", true, 1.0f, true},
                                            MirrorCase{"parent_negative_scale", false, -1.0f, true},
                                            MirrorCase{"both_cancel", true, -1.0f, false}),
                          [](const auto& info) { return std::string(info.param.what); });
@@ -119,7 +117,7 @@ TEST_P(SpriteOrdering, SortingOrderThenCreationDecidesOverlap) {
     const OrderCase& c = GetParam();
     Picture("Test/Red", 64, 64, 0xFFFF0000u);
     Picture("Test/Blue", 64, 64, 0xFF0000FFu);
-    MakeSprite("Test/Red", {0, 0}, c.firstOrder);    // created first
+    MakeSprite("Test/Red", {0, 0}, c.firstOrder);        // created first
     MakeSprite("Test/Blue", {0.32f, 0}, c.secondOrder);  // overlaps the right half of the red one
     auto shot = Frame();
     EXPECT_TRUE(shot->At(660, 360).Near(c.onTop)) << c.what << ": got " << shot->At(660, 360);
@@ -197,8 +195,8 @@ TEST_F(RenderTest, OnePictureDrawnWithTwoTintsKeepsEach) {
 TEST_F(RenderTest, SpritesOutsideTheCameraAreCulledAndDisabledOnesVanish) {
     Picture("Test/Red", 64, 64, 0xFFFF0000u);
     MakeSprite("Test/Red", {0, 0});
-    MakeSprite("Test/Red", {20, 0});   // far right
-    MakeSprite("Test/Red", {0, -9});   // far below
+    MakeSprite("Test/Red", {20, 0});  // far right
+    MakeSprite("Test/Red", {0, -9});  // far below
     SpriteRenderer* hidden = MakeSprite("Test/Red", {-2, 0});
     hidden->gameObject().SetActive(false);
     auto shot = Frame();

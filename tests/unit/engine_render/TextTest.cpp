@@ -103,9 +103,8 @@ TEST_F(RenderTest, LongTextWrapsAtTheRectWidth) {
     const engine::Vec2 line = engine.renderer().MeasureText(text, 30);
     ASSERT_GT(line.x, 300.0f);
     const Rect box{100, 100, 300, 400};
-    Overlay(engine, [&](engine::Renderer& r) {
-        r.DrawText(text, box, 30, engine::Color::White(), TextAlign::UpperLeft);
-    });
+    Overlay(engine,
+            [&](engine::Renderer& r) { r.DrawText(text, box, 30, engine::Color::White(), TextAlign::UpperLeft); });
     auto shot = Frame();
     EXPECT_EQ(shot->CountDifferent(400, 0, 1280, 720, kBlack), 0) << "no line runs past the rect";
     EXPECT_GT(shot->CountDifferent(100, 100 + static_cast<int>(line.y), 400, 500, kBlack), 0)

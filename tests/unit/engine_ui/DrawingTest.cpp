@@ -29,8 +29,9 @@ protected:
         o.mode = engine::EngineMode::Offscreen;
         return o;
     }()};
-    std::filesystem::path shot = std::filesystem::temp_directory_path() /
-                                 (std::string("ui_drawing_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+    std::filesystem::path shot =
+        std::filesystem::temp_directory_path() /
+        (std::string("ui_drawing_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
 
     void TearDown() override { std::filesystem::remove(shot); }
 

@@ -79,9 +79,9 @@ TEST(InputGamepad, ButtonsHaveEdgesAndTheStickHasADeadZone) {
     EXPECT_FALSE(in.GetGamepadButton(GamepadButton::South));
 
     const std::pair<Vec2, Vec2> sticks[] = {
-        {{0.1f, 0.1f}, {0, 0}},      // resting drift
-        {{0.6f, 0.0f}, {0.5f, 0}},   // rescaled from the dead zone's edge
-        {{0.0f, -1.0f}, {0, -1}},    // full down
+        {{0.1f, 0.1f}, {0, 0}},                      // resting drift
+        {{0.6f, 0.0f}, {0.5f, 0}},                   // rescaled from the dead zone's edge
+        {{0.0f, -1.0f}, {0, -1}},                    // full down
         {{1.0f, 1.0f}, {0.70710677f, 0.70710677f}},  // diagonals never exceed full deflection
     };
     for (const auto& [raw, expected] : sticks) {

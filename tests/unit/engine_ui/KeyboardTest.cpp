@@ -111,7 +111,8 @@ TEST_F(UiTest, ArrowsMoveFocusToTheNearestControlInThatDirection) {
     int n = 0;
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col)
-            CountingButton("Slot" + std::to_string(row * 3 + col), {20.0f + col * 110, 20.0f + row * 110, 100, 100}, n, bag);
+            CountingButton("Slot" + std::to_string(row * 3 + col), {20.0f + col * 110, 20.0f + row * 110, 100, 100}, n,
+                           bag);
     PressKey(Key::Right);
     EXPECT_EQ(FocusedName(), "Slot0") << "the first arrow focuses the first slot";
     const std::pair<Key, const char*> path[] = {{Key::Right, "Slot1"}, {Key::Down, "Slot4"}, {Key::Right, "Slot5"},

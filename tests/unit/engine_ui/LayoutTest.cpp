@@ -36,7 +36,13 @@ TEST(RectTransformLayout, AnchorsPivotAndSizePlaceTheRectInsideItsParent) {
         {"bottom-right corner, offset up and left", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 30}, {440, 210, 50, 30}},
         {"stretched over the parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50, 400, 200}},
         {"stretched across the top, 30 tall", {0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {-20, 30}, {110, 55, 380, 30}},
-        {"pivot at the bottom-right of a centred rect", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1}, {0, 0}, {100, 40}, {200, 110, 100, 40}},
+        {"pivot at the bottom-right of a centred rect",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {1, 1},
+         {0, 0},
+         {100, 40},
+         {200, 110, 100, 40}},
     };
     for (const LayoutCase& c : cases) {
         RectTransform rt;

@@ -48,11 +48,20 @@ TEST_F(FieldTest, NumberFieldsTakeWhatFitsAndRefuseTheRestWholeAndVisibly) {
     };
     using Type = InputField::ContentType;
     const Case cases[] = {
-        {Type::Integer, "-45", "-45"}, {Type::Integer, "123", "123"}, {Type::Integer, "12a3", ""},
-        {Type::Integer, "4-5", ""},    {Type::Integer, "--3", ""},    {Type::Integer, "3.5", ""},
-        {Type::Integer, "1 000", ""},  {Type::Integer, "１２", ""},   {Type::Integer, "+7", ""},
-        {Type::Digits, "2.5", ""},     {Type::Digits, "1e1", ""},     {Type::Digits, "-4", ""},
-        {Type::Digits, "٣", ""},       {Type::Digits, "0042", "0042"},
+        {Type::Integer, "-45", "-45"},
+        {Type::Integer, "123", "123"},
+        {Type::Integer, "12a3", ""},
+        {Type::Integer, "4-5", ""},
+        {Type::Integer, "--3", ""},
+        {Type::Integer, "3.5", ""},
+        {Type::Integer, "1 000", ""},
+        {Type::Integer, "１２", ""},
+        {Type::Integer, "+7", ""},
+        {Type::Digits, "2.5", ""},
+        {Type::Digits, "1e1", ""},
+        {Type::Digits, "-4", ""},
+        {Type::Digits, "٣", ""},
+        {Type::Digits, "0042", "0042"},
         {Type::Digits, "99999999999999999999", "99999999999999999999"},  // the game parses with a checked function
     };
     int refusedBy = 0;

@@ -23,7 +23,7 @@ std::string Read(const std::filesystem::path& file) {
 struct Case {
     const char* name;
     std::vector<std::pair<std::string, std::string>> edits;  // texts of the fixture replaced
-    std::vector<std::string> findings;                     // after the file's name
+    std::vector<std::string> findings;                       // after the file's name
 };
 
 // The fixture with its bag button spelt right, then `more`.
@@ -71,12 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
              Fixed({{"\"InventoryPanel/Window/BagCloseButton\"", "\"InventoryPanel/BagCloseButton\""}}),
              {"/components/3/closeButton: no object \"InventoryPanel/BagCloseButton\" below \"Inventory\""}},
         Case{"not_a_button", {{"\"/BagButtn\"", "\"/Hud\""}}, {"/components/3/bagButton: \"Hud\" has no Button"}},
-        Case{"monster_kind", Fixed({FirstChild(R"({ "type": "Spawn", "monster": "Slme" })")}),
+        Case{"monster_kind",
+             Fixed({FirstChild(R"({ "type": "Spawn", "monster": "Slme" })")}),
              {"/children/0/components/0/monster: no monster kind \"Slme\""}},
-        Case{"sound", Fixed({FirstChild(R"({ "type": "AudioSource", "clip": "Sound/Nothing_Here" })")}),
+        Case{"sound",
+             Fixed({FirstChild(R"({ "type": "AudioSource", "clip": "Sound/Nothing_Here" })")}),
              {"/children/0/components/0/clip: no sound \"Sound/Nothing_Here\""}},
-        Case{"picture", Fixed({FirstChild(R"({ "type": "Image", "sprite": "UI/Nothing_Here" })")}),
+        Case{"picture",
+             Fixed({FirstChild(R"({ "type": "Image", "sprite": "UI/Nothing_Here" })")}),
              {"/children/0/components/0/sprite: no picture \"UI/Nothing_Here\""}},
-        Case{"animation_set", Fixed({FirstChild(R"({ "type": "Animator", "controller": "Controller/Nobody" })")}),
+        Case{"animation_set",
+             Fixed({FirstChild(R"({ "type": "Animator", "controller": "Controller/Nobody" })")}),
              {"/children/0/components/0/controller: no animation set \"Controller/Nobody\""}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

@@ -25,9 +25,7 @@ Items Record(std::int32_t key, std::int32_t itemNum, std::int32_t count = 0) {
     return item;
 }
 
-Change Set(std::int32_t key, Items::Field field, std::int32_t value) {
-    return {Change::Kind::Set, key, field, value};
-}
+Change Set(std::int32_t key, Items::Field field, std::int32_t value) { return {Change::Kind::Set, key, field, value}; }
 Change Delete(std::int32_t key) { return {Change::Kind::Delete, key}; }
 Change MoveToEnd(std::int32_t key) { return {Change::Kind::MoveToEnd, key}; }
 
@@ -46,8 +44,8 @@ TEST(ItemActions, EquipRefusesBelowTheLevelAndSwapsAWornType) {
     EXPECT_TRUE(ItemActions::Equip(Record(3, 201, 5), 99, nullptr).changes.empty()) << "potions are not worn";
 
     const ItemOutcome swap = ItemActions::UnEquip(sword, true, &worn);
-    EXPECT_EQ(swap.changes, (std::vector<Change>{Set(1, Items::kEquipment, 0), Set(2, Items::kEquipment, 1),
-                                                 MoveToEnd(1)}));
+    EXPECT_EQ(swap.changes,
+              (std::vector<Change>{Set(1, Items::kEquipment, 0), Set(2, Items::kEquipment, 1), MoveToEnd(1)}));
     EXPECT_TRUE(ItemActions::UnEquip(sword, true, &sword).changes.empty()) << "already the worn one";
     EXPECT_EQ(ItemActions::UnEquip(worn, false, &worn).changes,
               (std::vector<Change>{Set(1, Items::kEquipment, 0), MoveToEnd(1)}));

@@ -17,14 +17,14 @@ TEST(ItemType, EveryTypeCodeHasItsFacts) {
         int tab;  ///< -1: none
     };
     const Row rows[] = {
-        {-1, "unknown", false, false, false, -1},     {0, "placeholder", false, false, false, -1},
-        {1, "scroll", false, true, false, 3},         {2, "potion", false, true, false, 3},
-        {3, "weapon", true, false, false, 0},         {4, "shield", true, false, false, 1},
-        {5, "armor", true, false, false, 1},          {6, "helmet", true, false, false, 1},
-        {7, "gloves", true, false, false, 1},         {8, "shoes", true, false, false, 1},
-        {9, "cloak", true, false, true, 1},           {10, "earrings", true, false, true, 2},
-        {11, "pendant", true, false, true, 2},        {12, "ring", true, false, true, 2},
-        {13, "belt", true, false, true, 2},           {14, "unknown", false, false, false, -1},
+        {-1, "unknown", false, false, false, -1}, {0, "placeholder", false, false, false, -1},
+        {1, "scroll", false, true, false, 3},     {2, "potion", false, true, false, 3},
+        {3, "weapon", true, false, false, 0},     {4, "shield", true, false, false, 1},
+        {5, "armor", true, false, false, 1},      {6, "helmet", true, false, false, 1},
+        {7, "gloves", true, false, false, 1},     {8, "shoes", true, false, false, 1},
+        {9, "cloak", true, false, true, 1},       {10, "earrings", true, false, true, 2},
+        {11, "pendant", true, false, true, 2},    {12, "ring", true, false, true, 2},
+        {13, "belt", true, false, true, 2},       {14, "unknown", false, false, false, -1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("type " + std::to_string(r.type));
@@ -52,8 +52,12 @@ TEST(ItemType, EachBagTabHoldsOneRunOfTypes) {
     struct Row {
         int tab, first, last;
     };
-    const Row rows[] = {{ItemType::kWeaponTab, 3, 3}, {ItemType::kArmorTab, 4, 9}, {ItemType::kAccessoryTab, 10, 13},
-                        {ItemType::kUseTab, 1, 2},    {4, 0, 0},                   {-1, 0, 0}};
+    const Row rows[] = {{ItemType::kWeaponTab, 3, 3},
+                        {ItemType::kArmorTab, 4, 9},
+                        {ItemType::kAccessoryTab, 10, 13},
+                        {ItemType::kUseTab, 1, 2},
+                        {4, 0, 0},
+                        {-1, 0, 0}};
     for (const Row& r : rows) {
         EXPECT_EQ(ItemType::FirstOfTab(r.tab), r.first) << "tab " << r.tab;
         EXPECT_EQ(ItemType::LastOfTab(r.tab), r.last) << "tab " << r.tab;

@@ -98,9 +98,8 @@ TEST(EnchantAttempt, EnchantScrollsGainTheirStatAndUseAChance) {
     };
     // From +2, two chances used, enchantStat 4.
     const Case cases[] = {
-        {110, 900000.0f, true, 3, 3, 5},  {110, 900001.0f, false, 2, 3, 4},
-        {111, 600000.0f, true, 3, 3, 6},  {111, 600000.5f, false, 2, 3, 4},
-        {112, 1.0f, true, 3, 3, 7},       {112, 300001.0f, false, 2, 3, 4},
+        {110, 900000.0f, true, 3, 3, 5},  {110, 900001.0f, false, 2, 3, 4}, {111, 600000.0f, true, 3, 3, 6},
+        {111, 600000.5f, false, 2, 3, 4}, {112, 1.0f, true, 3, 3, 7},       {112, 300001.0f, false, 2, 3, 4},
     };
     for (const Case& c : cases) {
         const items::Items e = Equipment(2, 2, 4);

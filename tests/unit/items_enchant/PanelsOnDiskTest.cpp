@@ -85,9 +85,9 @@ protected:
 }  // namespace
 
 TEST_F(PanelsOnDisk, EnchantUsesUpStacksBeforeTheItemAndStoresItUnderItsNewKey) {
-    Give(112, 1);                           // key 1: the last 30 % scroll
-    Give(114, 1);                           // key 2: the last steel scroll
-    Give(115, 2);                           // key 3: two plus scrolls
+    Give(112, 1);                             // key 1: the last 30 % scroll
+    Give(114, 1);                             // key 2: the last steel scroll
+    Give(115, 2);                             // key 3: two plus scrolls
     const int sword = Give(301, 0, 0, 2, 3);  // key 4: a +2 Long Sword (level 40: 2,000 coins)
     Coins(5000);
     Show(sword);

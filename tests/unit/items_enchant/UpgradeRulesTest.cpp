@@ -107,8 +107,10 @@ TEST(UpgradeRefusal, PanelStaysOpenWithOneNotice) {
         const char* notice;
     };
     const Case cases[] = {
-        {true, true, 99999, "locked"},  {false, true, 0, "locked"},
-        {false, false, 99999, "notEnoughScroll"}, {true, false, 2999, "notEnoughCoin"},
+        {true, true, 99999, "locked"},
+        {false, true, 0, "locked"},
+        {false, false, 99999, "notEnoughScroll"},
+        {true, false, 2999, "notEnoughCoin"},
     };
     for (const Case& c : cases) {
         const items::Items e = Equipment(307, 2);  // level 60: 3 x (2 x 1000 + 1000)
@@ -129,7 +131,7 @@ TEST(UpgradeStat, NextGradeGainAndHalfPercentItems) {
         const char* text;
     };
     const Case cases[] = {
-        {300, 0, "Stat +5"},   {300, 5, "Stat +15"},   {300, 6, "Stat +0"},      {899, 2, "Stat +9"},
+        {300, 0, "Stat +5"},    {300, 5, "Stat +15"},    {300, 6, "Stat +0"},     {899, 2, "Stat +9"},
         {900, 0, "Stat +2.5%"}, {1306, 5, "Stat +7.5%"}, {1200, 1, "Stat +3.5%"}, {1400, 0, "Stat +5"},
     };
     for (const Case& c : cases)
@@ -144,8 +146,12 @@ TEST(PowerUpChance, FallsWithPowerAndIsZeroAtTheCap) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 1, "Rate 100%"},  {1, 1, "Rate 96.56%"}, {4, 1, "Rate 86.24%"},
-        {5, 1, "Low Level"},  {0, 0, "Low Level"},   {20, 6, "Rate 31.2%"},
+        {0, 1, "Rate 100%"},
+        {1, 1, "Rate 96.56%"},
+        {4, 1, "Rate 86.24%"},
+        {5, 1, "Low Level"},
+        {0, 0, "Low Level"},
+        {20, 6, "Rate 31.2%"},
         {30, 6, "Low Level"},
         // Single-precision 100 - 3.44 x 29 written with seven significant digits.
         {29, 6, "Rate 0.2399979%"},
@@ -168,10 +174,14 @@ TEST(PowerUpLimits, RareItemAtPlusSevenUpToPowerFive) {
     };
     // A Rare (grade 1) Kukri, equipment level 60: the panel shows 3 x (power x 1000 + 1000).
     const Case cases[] = {
-        {7, 0, true, 3000, false, ""},           {7, 4, true, 15000, false, ""},
-        {7, 5, true, 99999, false, "powerMax"},  {6, 0, false, 0, false, "notEnoughEnchant"},
-        {7, 0, false, 99999, false, "notEnoughScroll"}, {7, 2, true, 8999, false, "notEnoughCoin"},
-        {6, 0, false, 0, true, "locked"},        {7, 5, true, 0, false, "notEnoughCoin"},
+        {7, 0, true, 3000, false, ""},
+        {7, 4, true, 15000, false, ""},
+        {7, 5, true, 99999, false, "powerMax"},
+        {6, 0, false, 0, false, "notEnoughEnchant"},
+        {7, 0, false, 99999, false, "notEnoughScroll"},
+        {7, 2, true, 8999, false, "notEnoughCoin"},
+        {6, 0, false, 0, true, "locked"},
+        {7, 5, true, 0, false, "notEnoughCoin"},
     };
     for (const Case& c : cases) {
         const items::Items e = Equipment(307, 1, c.enchant, c.power);
@@ -200,8 +210,8 @@ TEST(PowerUpAttempt, FailureLowersPowerAndTheDrawIsStrict) {
         int after;
     };
     const Case cases[] = {
-        {1, 965599.0f, 2}, {1, 965601.0f, 0}, {3, 1.0f, 4}, {3, 999999.0f, 2},
-        {0, 999999.0f, 1}, {0, 1000000.0f, 0},  // a failure at power 0 stays at 0
+        {1, 965599.0f, 2}, {1, 965601.0f, 0}, {3, 1.0f, 4},
+        {3, 999999.0f, 2}, {0, 999999.0f, 1}, {0, 1000000.0f, 0},  // a failure at power 0 stays at 0
     };
     for (const Case& c : cases) {
         const items::Items e = Equipment(301, 2, 7, c.power);
@@ -261,8 +271,10 @@ TEST(MagicRefusal, OrderIsLockedLevelCoinScroll) {
         const char* notice;
     };
     const Case cases[] = {
-        {3, true, true, 99999, "locked"},      {2, false, true, 0, "locked"},
-        {2, false, false, 0, "notEnoughItemLevel"}, {3, false, false, 0, "notEnoughCoin"},
+        {3, true, true, 99999, "locked"},
+        {2, false, true, 0, "locked"},
+        {2, false, false, 0, "notEnoughItemLevel"},
+        {3, false, false, 0, "notEnoughCoin"},
         {6, false, false, 99999, "notEnoughScroll"},
     };
     for (const Case& c : cases) {

@@ -12,10 +12,10 @@ class SellAllTest : public ItemPanelTest {
 protected:
     void SetUp() override {
         ItemPanelTest::SetUp();
-        longSword = Give(301, 0);           // 400 coins
+        longSword = Give(301, 0);                // 400 coins
         gladius = Give(302, 0, 0, /*locks=*/1);  // locked
-        spare = Give(300, 0);               // 100 coins
-        Give(200, 5);                       // a potion: another tab
+        spare = Give(300, 0);                    // 100 coins
+        Give(200, 5);                            // a potion: another tab
         run::GameManager::Instance()->npcEnchant = true;
         Frames(1);
         sellAll = economy::SellAll::Instance();

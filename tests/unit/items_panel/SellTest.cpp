@@ -66,11 +66,17 @@ TEST_F(SellTest, AmountsThatAreNotASaleOfPartOfTheStack) {
         const char* notice;  // "" nothing happens
     };
     const Case cases[] = {
-        {"", ""}, {"abc", ""}, {"0", ""}, {"-3", ""}, {"2.5", ""}, {"11", "notEnoughItem"},
+        {"", ""},
+        {"abc", ""},
+        {"0", ""},
+        {"-3", ""},
+        {"2.5", ""},
+        {"11", "notEnoughItem"},
         {"999999999", "notEnoughItem"},
         // Longer than the field's nine digits: the field takes none of it, so nothing is sold
         // (and 2^32 + 10 can never wrap to 10).
-        {"99999999999999999999", ""}, {"4294967306", ""},
+        {"99999999999999999999", ""},
+        {"4294967306", ""},
     };
     const int potions = Give(200, 10);
     db->SetCoin(1000);

@@ -165,7 +165,8 @@ protected:
     /// An operator's command on the host's database.
     int Admin(const std::function<int(server::AdminCommands&)>& command) {
         std::ostringstream out, err;
-        server::AdminCommands admin(host->storage(), [this] { return now.load(); }, out, err);
+        server::AdminCommands admin(
+            host->storage(), [this] { return now.load(); }, out, err);
         return command(admin);
     }
     /// Log lines of the host that contain `text`.

@@ -69,15 +69,13 @@ TEST(TimeServerList, ReadsTheCommandLineTextAndJson) {
     std::string error;
     const auto text = TimeServerList::FromText(" time.example.org , local,10.0.0.2:1313", error);
     ASSERT_TRUE(text) << error;
-    const TimeServerList expected{
-        {{false, {"time.example.org", 13}}, {true, {}}, {false, {"10.0.0.2", 1313}}}};
+    const TimeServerList expected{{{false, {"time.example.org", 13}}, {true, {}}, {false, {"10.0.0.2", 1313}}}};
     EXPECT_EQ(*text, expected);
-    EXPECT_EQ(TimeServerList::FromJson(nlohmann::json{"time.example.org", "local", "10.0.0.2:1313"}, error),
-              expected);
+    EXPECT_EQ(TimeServerList::FromJson(nlohmann::json{"time.example.org", "local", "10.0.0.2:1313"}, error), expected);
 
     for (const char* bad : {"", "a,,b", "a,b:99999"}) EXPECT_FALSE(TimeServerList::FromText(bad, error)) << bad;
-    for (const nlohmann::json& bad : {nlohmann::json::array(), nlohmann::json("local"), nlohmann::json{"a", 13},
-                                      nlohmann::json{{"servers", "a"}}})
+    for (const nlohmann::json& bad :
+         {nlohmann::json::array(), nlohmann::json("local"), nlohmann::json{"a", 13}, nlohmann::json{{"servers", "a"}}})
         EXPECT_FALSE(TimeServerList::FromJson(bad, error)) << bad.dump();
     nlohmann::json tooMany = nlohmann::json::array();
     for (int i = 0; i < 65; ++i) tooMany.push_back("local");

@@ -161,7 +161,8 @@ TEST_P(CloudCopyTest, TheSaveFromBeforeALoadCanBePutBack) {
     EXPECT_TRUE(persistence::CloudSaveState::SavesOff());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CloudCopyTest, ::testing::Values(hosttest::Backend::Sqlite, hosttest::Backend::Postgres),
+INSTANTIATE_TEST_SUITE_P(Backends, CloudCopyTest,
+                         ::testing::Values(hosttest::Backend::Sqlite, hosttest::Backend::Postgres),
                          hosttest::BackendName);
 
 // --- the document without a host ----------------------------------------------------------

@@ -60,7 +60,8 @@ TEST(DaytimeReply, ReadsTheDateAndTimeAfterTheFirstSpace) {
 }
 
 TEST(DaytimeReply, AReplyWithoutTimeIsQuotedSafelyInTheError) {
-    const online::DaytimeReading got = online::ReadDaytimeReply(std::string("12 \x1b[31m\x00 evil ", 14) + std::string(200, 'x'));
+    const online::DaytimeReading got =
+        online::ReadDaytimeReply(std::string("12 \x1b[31m\x00 evil ", 14) + std::string(200, 'x'));
     ASSERT_FALSE(got.time);
     for (unsigned char c : got.error) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << int(c);
     EXPECT_LT(got.error.size(), 120u);

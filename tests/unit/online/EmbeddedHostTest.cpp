@@ -61,8 +61,7 @@ TEST_F(EmbeddedHostTest, AFreshFolderReachesTheStartWithoutAPrompt) {
     const std::string uid = first.Chain()["uid"];
     EXPECT_EQ(persistence::Prefs::GetString("uid"), uid);
     EXPECT_TRUE(first.Dump()["account"]["signedIn"].get<bool>());
-    EXPECT_EQ(std::filesystem::status(dir / online::SessionFile::kFileName).permissions() &
-                  std::filesystem::perms::all,
+    EXPECT_EQ(std::filesystem::status(dir / online::SessionFile::kFileName).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     Game& later = Start();
@@ -75,8 +74,8 @@ TEST_F(EmbeddedHostTest, EveryStatusLineComesInItsOrderInEitherLanguage) {
                                               "Searching data", "TOUCH TO START"};
     const std::vector<std::string> korean = {"서비스확인중...", "접속중...", "버전확인중...", "데이터 조회중",
                                              "화면을 터치해 주세요"};
-    for (const auto& [language, lines] : {std::pair{engine::SystemLanguage::English, english},
-                                          std::pair{engine::SystemLanguage::Korean, korean}}) {
+    for (const auto& [language, lines] :
+         {std::pair{engine::SystemLanguage::English, english}, std::pair{engine::SystemLanguage::Korean, korean}}) {
         game.reset();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -135,7 +134,8 @@ TEST_F(EmbeddedHostTest, TheDocumentsAndLocalIdOfEarlierVersionsMoveIntoTheAccou
         ASSERT_TRUE(opened.store->Set("userlogs/" + localId, json{{"uid", localId}}).ok);
         ASSERT_TRUE(opened.store
                         ->Set("userlogs/" + localId + "/slot_0/002",
-                              json{{"level", 2}, {"date", platform::DocumentDatabase::Timestamp(1'700'000'000'000)},
+                              json{{"level", 2},
+                                   {"date", platform::DocumentDatabase::Timestamp(1'700'000'000'000)},
                                    {"equip", {{"equip3", "0,0,0,0,0,0,1,300,0,0,0,0,0,0,0,"}}}})
                         .ok);
     }

@@ -75,12 +75,8 @@ private:
             changed_.notify_all();
             const auto forever = std::chrono::hours(1);
             switch (mode_) {
-                case Mode::Reply:
-                    c.WriteAll(reply_, forever, stop_);
-                    break;
-                case Mode::Silent:
-                    held.push_back(std::move(c));
-                    break;
+                case Mode::Reply: c.WriteAll(reply_, forever, stop_); break;
+                case Mode::Silent: held.push_back(std::move(c)); break;
                 case Mode::AfterHangUp: {
                     std::string got;
                     while (c.ReadSome(got, 64, forever, stop_).ok() && !got.empty()) {

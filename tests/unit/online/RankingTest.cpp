@@ -36,8 +36,9 @@ protected:
         const auto code = client->RequestCode(name, kPassword);
         EXPECT_TRUE(code.ok()) << code.error;
         EXPECT_TRUE(client->OpenSession(code.value.code).ok());
-        EXPECT_TRUE(client->Set(kCollection + uid,
-                                {{"uid", uid}, {"level", level}, {"name", name}, {"attack", 10}, {"equip", equip}})
+        EXPECT_TRUE(client
+                        ->Set(kCollection + uid,
+                              {{"uid", uid}, {"level", level}, {"name", name}, {"attack", 10}, {"equip", equip}})
                         .ok());
         clients[uid] = std::move(client);
         return uid;

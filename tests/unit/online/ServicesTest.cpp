@@ -111,9 +111,8 @@ protected:
 TEST_P(ServicesTest, CompletionsRunOnTheFrameThreadInTheNextFrame) {
     SignIn();
     bool done = false;
-    online::Services::Documents()->Set("cloud/" + Uid(), json{{"a", 1}}, [&](const platform::DocumentResult& r) {
-        done = r.ok;
-    });
+    online::Services::Documents()->Set("cloud/" + Uid(), json{{"a", 1}},
+                                       [&](const platform::DocumentResult& r) { done = r.ok; });
     EXPECT_FALSE(done);
     engine.Step();
     EXPECT_TRUE(done) << "a fixed-frame run hands it over at the next frame";
@@ -189,7 +188,8 @@ TEST_P(ServicesTest, AHostThatCannotBeReachedAnswersWithFailuresSoon) {
     EXPECT_EQ(health.error, "unreachable");
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ServicesTest, ::testing::Values(hosttest::Backend::Sqlite, hosttest::Backend::Postgres),
+INSTANTIATE_TEST_SUITE_P(Backends, ServicesTest,
+                         ::testing::Values(hosttest::Backend::Sqlite, hosttest::Backend::Postgres),
                          hosttest::BackendName);
 
 TEST(ServicesWithoutHost, TheGamesOwnHostThatCannotStartSaysWhy) {

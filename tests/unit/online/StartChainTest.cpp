@@ -200,12 +200,8 @@ TEST_P(ChainTest, TheVersionRuleComparesFieldByField) {
         const char* outcome;                // "start", "update" or "stays"
     };
     const Case cases[] = {
-        {"1.10.0", {"1.9.9"}, "start"},
-        {"1.2", {"1.1.9"}, "start"},
-        {"1.0.0", {"1.0.0", "9.9.9"}, "start"},
-        {"1.0.0", {"1.0.1", "2.0"}, "update"},
-        {"0.9.12", {"0.10"}, "update"},
-        {"1.0.0", {}, "stays"},
+        {"1.10.0", {"1.9.9"}, "start"},        {"1.2", {"1.1.9"}, "start"},    {"1.0.0", {"1.0.0", "9.9.9"}, "start"},
+        {"1.0.0", {"1.0.1", "2.0"}, "update"}, {"0.9.12", {"0.10"}, "update"}, {"1.0.0", {}, "stays"},
     };
     Game& first = Start();
     ASSERT_TRUE(first.SignInThroughThePanel("Hana", kPassword, true));

@@ -27,20 +27,27 @@ std::string FirstStart(const std::string& name, const std::string& dump) {
            "expect chain.panels.signInPanel == true\n"
            "expect title.gameStart == false\n"
            "tap NameField\n"
-           "type " + name + "\n"
+           "type " +
+           name +
+           "\n"
            "tap PasswordField\n"
-           "type \"" + std::string(hosttest::kPassword) + "\"\n"
+           "type \"" +
+           std::string(hosttest::kPassword) +
+           "\"\n"
            "tap CreateButton\n"
            "wait 0.5\n"
            "expect title.startText == \"TOUCH TO START\"\n"
-           "expect chain.playerName == " + name + "\n"
+           "expect chain.playerName == " +
+           name +
+           "\n"
            "expect account.signedIn == true\n"
            "wait 0.5\n"
            "tap StartButton\nframes 2\ntap Toggle_0\nframes 2\ntap Toggle_1\nframes 2\ntap AgreeButton\n"
            "frames 2\ntap Boy\nframes 2\ntap ConfirmButton\n"
            "wait 2.5\n"
            "expect scene == Map\n"
-           "dump " + dump + "\n";
+           "dump " +
+           dump + "\n";
 }
 
 class TwoGamesTest : public ::testing::TestWithParam<hosttest::Backend> {};
@@ -62,9 +69,8 @@ TEST_P(TwoGamesTest, TwoGamesOnOneHostPlayUnderAccountsOfTheirOwn) {
         std::ofstream(script) << FirstStart(name, dump.string());
         const std::string args = "--headless --seed 1 --data-dir " + run_program::Quoted((work.dir() / name).string()) +
                                  " --services " + url + " --script " + run_program::Quoted(script.string());
-        return std::async(std::launch::async, [args] {
-            return run_program::RunProgram(run_program::Program("app/quorvale"), args);
-        });
+        return std::async(std::launch::async,
+                          [args] { return run_program::RunProgram(run_program::Program("app/quorvale"), args); });
     };
     auto ayla = play("Ayla");
     auto bram = play("Bram");
@@ -91,6 +97,7 @@ TEST_P(TwoGamesTest, TwoGamesOnOneHostPlayUnderAccountsOfTheirOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TwoGamesTest,
-                         ::testing::Values(hosttest::Backend::Postgres, hosttest::Backend::Sqlite), hosttest::BackendName);
+                         ::testing::Values(hosttest::Backend::Postgres, hosttest::Backend::Sqlite),
+                         hosttest::BackendName);
 
 }  // namespace

@@ -20,15 +20,11 @@ TEST(VersionRule, VersionsCompareFieldByFieldAsNumbers) {
         bool meets;
     };
     const Case cases[] = {
-        {"1.10.0", "1.9.9", true},   // not 1100 against 199 by luck: 10 > 9
-        {"1.2", "1.1.9", true},      // not 12 against 119
-        {"1.9.9", "1.10.0", false},
-        {"1.2", "1.2.0", true},      // a missing field is 0
-        {"1.2.0", "1.2", true},
-        {"1.2", "1.2.1", false},
-        {"2", "1.99.99", true},
-        {"0.1.0", "0.1.0", true},
-        {"007.1", "7.1", true},      // leading zeros are the same number
+        {"1.10.0", "1.9.9", true},                           // not 1100 against 199 by luck: 10 > 9
+        {"1.2", "1.1.9", true},                              // not 12 against 119
+        {"1.9.9", "1.10.0", false}, {"1.2", "1.2.0", true},  // a missing field is 0
+        {"1.2.0", "1.2", true},     {"1.2", "1.2.1", false}, {"2", "1.99.99", true},
+        {"0.1.0", "0.1.0", true},   {"007.1", "7.1", true},  // leading zeros are the same number
         {"1.0.10", "1.0.9", true},
     };
     for (const Case& c : cases) {

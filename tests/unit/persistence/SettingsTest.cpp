@@ -57,4 +57,3 @@ TEST(Settings, AnUnusableFileIsToldOnce) {
     EXPECT_FALSE(settings.TakeNotice());
     EXPECT_TRUE(settings.document().empty());
 }
-

@@ -74,8 +74,7 @@ TEST(DataDirLock, ASecondGameStopsWithOneLineWhileTheToolStillReads) {
     const auto second = run_program::RunProgram(game, play);
     EXPECT_EQ(second.exitCode, 4);
     EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
-    EXPECT_NE(second.err.find("another copy of the game (process " + std::to_string(::getpid()) + ")"),
-              std::string::npos)
+    EXPECT_NE(second.err.find("another copy of the game (process " + std::to_string(::getpid()) + ")"), std::string::npos)
         << second.err;
     EXPECT_EQ(run_program::RunProgram(tool, data + " get 0_lv").out, "4\n");
     const auto restore = run_program::RunProgram(tool, data + " restore");

@@ -94,7 +94,7 @@ TEST(PreferenceStoreValues, MissingKeyOrOtherTypeGivesTheFallback) {
 TEST(PreferenceStoreFiles, FolderKeyAndStoreArePrivate) {
     TempDir dir;
     auto store = OpenOk(dir.data());
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(dir.data().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat((dir.data() / PreferenceStore::kKeyFileName).c_str(), &st), 0);
@@ -178,7 +178,10 @@ TEST(PreferenceStoreGroups, GroupWithoutSaveLeavesItsWritesPending) {
     TempDir dir;
     auto store = OpenOk(dir.data());
     auto other = OpenOk(dir.data());
-    { PreferenceStore::AtomicGroup group(*store); store->SetInt("a", 1); }
+    {
+        PreferenceStore::AtomicGroup group(*store);
+        store->SetInt("a", 1);
+    }
     EXPECT_FALSE(other->HasKey("a"));
     store->Save();
     EXPECT_EQ(other->GetInt("a"), 1);

@@ -135,8 +135,7 @@ const Unopenable kUnopenable[] = {
          fs::create_directory(d.store());
      },
      StoreOpenStatus::Corrupt, platform::StoreFault::NotASave, "prefs.db", "not a file"},
-    {"store is garbage",
-     [](const TempDir& d) { WriteFileBytes(d.store(), std::vector<unsigned char>(8192, 0xc3)); },
+    {"store is garbage", [](const TempDir& d) { WriteFileBytes(d.store(), std::vector<unsigned char>(8192, 0xc3)); },
      StoreOpenStatus::Corrupt, platform::StoreFault::NotASave, "prefs.db", "not a save file"},
     {"key file is missing", [](const TempDir& d) { fs::remove(d.data() / PreferenceStore::kKeyFileName); },
      StoreOpenStatus::Unopenable, platform::StoreFault::KeyMissing, "device.key", "missing"},
@@ -149,7 +148,9 @@ const Unopenable kUnopenable[] = {
      },
      StoreOpenStatus::Unopenable, platform::StoreFault::WrongKey, "device.key", "does not belong"},
     {"key file cut short",
-     [](const TempDir& d) { WriteFileBytes(d.data() / PreferenceStore::kKeyFileName, {1, 2, 3}); },
+     [](const TempDir& d) {
+         WriteFileBytes(d.data() / PreferenceStore::kKeyFileName, {1, 2, 3});
+     },
      StoreOpenStatus::Unopenable, platform::StoreFault::KeyDamaged, "device.key", "damaged"},
 };
 

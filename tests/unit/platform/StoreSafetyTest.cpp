@@ -46,7 +46,8 @@ TEST(StoreMissing, KeyOrBackupsWithoutASaveFileAreRefusedNeverReplaced) {
     const Case cases[] = {
         {"deleted", [](const TempDir& d) { fs::remove(d.store()); }},
         {"emptied", [](const TempDir& d) { WriteFileBytes(d.store(), {}); }},
-        {"deleted with its key", [](const TempDir& d) {
+        {"deleted with its key",
+         [](const TempDir& d) {
              fs::remove(d.store());
              fs::remove(KeyFile(d));
          }},

@@ -116,10 +116,8 @@ TEST_F(StoreTool, RestoreCoversADeletedOrEmptiedSave) {
         SCOPED_TRACE(deleted ? "deleted" : "emptied");
         TempDir fresh;
         SaveWithACharacter(fresh.data());
-        if (deleted)
-            fs::remove(fresh.store());
-        else
-            WriteFileBytes(fresh.store(), {});
+        if (deleted) fs::remove(fresh.store());
+        else WriteFileBytes(fresh.store(), {});
         const std::string data = "--data-dir " + Quoted(fresh.data().string());
         const auto refused = RunTool(data + " get 0_lv");
         EXPECT_EQ(refused.exitCode, 2);

@@ -23,7 +23,8 @@ void Session(const fs::path& data) {
 std::string OpenFault(const fs::path& data) {
     auto result = PreferenceStore::Open(data);
     if (result.store) return "opened";
-    return std::string(platform::StoreFaultName(result.fault)) + " " + fs::relative(result.file, data.parent_path()).string();
+    return std::string(platform::StoreFaultName(result.fault)) + " " +
+           fs::relative(result.file, data.parent_path()).string();
 }
 
 TEST(StoreWriteFaults, AtOpenTheRealCauseAndFileAreNamed) {

@@ -151,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, DocumentQueryTest,
                                            OrderCase{"LowestAll", "level", false, 10, {"c", "a", "e", "b", "d"}},
                                            OrderCase{"LimitOne", "level", true, 1, {"d"}},
                                            OrderCase{"NestedDescending", "stats.attack", true, 2, {"c", "b"}},
-                                           OrderCase{
-                                               "NestedAscending", "stats.attack", false, 10, {"d", "a", "b", "c"}},
+                                           OrderCase{"NestedAscending", "stats.attack", false, 10, {"d", "a", "b", "c"}},
                                            OrderCase{"MissingField", "attack", true, 10, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -15,9 +15,13 @@ TEST(LevelTable, RequirementIsBaseTimesOnePointSixSixInSinglePrecision) {
         std::int64_t expMax;
     };
     const Row rows[] = {
-        {1, 4}, {2, 9}, {100, 697'200}, {200, 488'040'000},
+        {1, 4},
+        {2, 9},
+        {100, 697'200},
+        {200, 488'040'000},
         {201, 546'139'968},  // single-precision rounding, not 546,140,000
-        {299, 597'599'977'472}, {300, 0},
+        {299, 597'599'977'472},
+        {300, 0},
     };
     for (const Row& row : rows) EXPECT_EQ(LevelTable::ExpMax(row.lv), row.expMax) << "level " << row.lv;
 }
@@ -37,9 +41,9 @@ TEST(LevelTable, BalanceRunsEndOnTheirLastLevel) {
         int lv;
         float balance;
     };
-    const Row rows[] = {{1, 0.1f},    {29, 0.1f},   {30, 0.12f}, {40, 0.12f}, {41, 0.13f}, {70, 0.19f},
-                        {100, 0.5f},  {114, 1.0f},  {150, 2.54f}, {200, 5.64f}, {205, 5.9f}, {219, 5.9f},
-                        {220, 5.92f}, {299, 7.12f}, {300, 7.71f}};
+    const Row rows[] = {{1, 0.1f},   {29, 0.1f},  {30, 0.12f},  {40, 0.12f},  {41, 0.13f},
+                        {70, 0.19f}, {100, 0.5f}, {114, 1.0f},  {150, 2.54f}, {200, 5.64f},
+                        {205, 5.9f}, {219, 5.9f}, {220, 5.92f}, {299, 7.12f}, {300, 7.71f}};
     for (const Row& row : rows) EXPECT_FLOAT_EQ(*LevelTable::LvBalance(row.lv), row.balance) << "level " << row.lv;
 }
 

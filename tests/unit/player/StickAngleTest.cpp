@@ -10,10 +10,9 @@ TEST(StickAngle, Table) {
         bool up;
     };
     const Row rows[] = {
-        {0.0f, 0, true},      {20.0f, 0, true},     {22.5f, 0, true},    {-22.4f, 0, true},
-        {30.0f, 1, false},    {22.6f, 1, false},    {157.5f, 1, false},  {157.6f, 0, false},
-        {180.0f, 0, false},   {-179.9f, 0, false},  {-157.5f, 0, false}, {-157.4f, -1, false},
-        {-22.5f, -1, false},  {-90.0f, -1, false},
+        {0.0f, 0, true},     {20.0f, 0, true},     {22.5f, 0, true},    {-22.4f, 0, true},   {30.0f, 1, false},
+        {22.6f, 1, false},   {157.5f, 1, false},   {157.6f, 0, false},  {180.0f, 0, false},  {-179.9f, 0, false},
+        {-157.5f, 0, false}, {-157.4f, -1, false}, {-22.5f, -1, false}, {-90.0f, -1, false},
     };
     for (const Row& row : rows) {
         int leftRight = 7;

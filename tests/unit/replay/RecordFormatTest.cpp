@@ -32,18 +32,17 @@ RecordedFrame Frame(double seconds, std::vector<InputEvent> events = {}) {
 Recording Sample() {
     Recording r;
     r.header = {{"game", "Quorvale"}, {"seed", 18446744073709551615ull}, {"save", json::array({{"0_lv", "i", 3}})}};
-    r.frames.push_back(Frame(1.0 / 60.0, {InputEvent::KeyChange(Key::Z, true, false),
-                                          InputEvent::KeyChange(Key::Right, true, true),
-                                          InputEvent::Pointer({PointerEvent::Kind::Down, 0, {640.5f, 360.25f}}),
-                                          InputEvent::Pointer({PointerEvent::Kind::Move, 3, {-1.0f, 1e-7f}})}));
-    r.frames.push_back(Frame(1.0 / 60.0, {InputEvent::Typed(InputEvent::Type::Text, "한글 text"),
-                                          InputEvent::Typed(InputEvent::Type::Composing, "ㅎ"),
-                                          InputEvent::PadChange(engine::GamepadButton::West, true, 2),
-                                          InputEvent::PadGone(2), InputEvent::Wheel(-1.5f),
-                                          InputEvent::Of(InputEvent::Type::FocusLost),
-                                          InputEvent::Of(InputEvent::Type::FocusGained),
-                                          InputEvent::PadArrived(3, "Pad 한", engine::GamepadLayout::SwappedLetters),
-                                          InputEvent::Of(InputEvent::Type::PadMoved)}));
+    r.frames.push_back(
+        Frame(1.0 / 60.0, {InputEvent::KeyChange(Key::Z, true, false), InputEvent::KeyChange(Key::Right, true, true),
+                           InputEvent::Pointer({PointerEvent::Kind::Down, 0, {640.5f, 360.25f}}),
+                           InputEvent::Pointer({PointerEvent::Kind::Move, 3, {-1.0f, 1e-7f}})}));
+    r.frames.push_back(Frame(
+        1.0 / 60.0,
+        {InputEvent::Typed(InputEvent::Type::Text, "한글 text"), InputEvent::Typed(InputEvent::Type::Composing, "ㅎ"),
+         InputEvent::PadChange(engine::GamepadButton::West, true, 2), InputEvent::PadGone(2), InputEvent::Wheel(-1.5f),
+         InputEvent::Of(InputEvent::Type::FocusLost), InputEvent::Of(InputEvent::Type::FocusGained),
+         InputEvent::PadArrived(3, "Pad 한", engine::GamepadLayout::SwappedLetters),
+         InputEvent::Of(InputEvent::Type::PadMoved)}));
     r.frames.back().input.stick = {0.25f, -0.999f};
     r.frames.back().input.padConnected = true;
     r.frames.back().input.virtualStick = engine::StickDrag{90.0f, 60.0f};
@@ -94,7 +93,8 @@ TEST(RecordFormat, EveryEntryReadsBackExactly) {
     ASSERT_EQ(back.frames.size(), r.frames.size());
     for (std::size_t i = 0; i < r.frames.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(std::memcmp(&back.frames[i].seconds, &r.frames[i].seconds, sizeof(double)), 0) << back.frames[i].seconds;
+        EXPECT_EQ(std::memcmp(&back.frames[i].seconds, &r.frames[i].seconds, sizeof(double)), 0)
+            << back.frames[i].seconds;
         EXPECT_TRUE(SameInput(back.frames[i].input, r.frames[i].input));
         EXPECT_EQ(back.frames[i].channels, r.frames[i].channels);
     }

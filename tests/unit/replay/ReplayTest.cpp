@@ -43,8 +43,8 @@ TEST_F(ReplayTest, OneEditedInputEventIsCaughtAtTheNextCheckpoint) {
     EXPECT_EQ(replay.exitCode, 1) << replay.err;
     char at[160];
     std::snprintf(at, sizeof at, "parts from the play's at %.2f s of play (frame %llu), checkpoint %zu of",
-                  r.TimeBefore(r.checkpoints[next].frame + 1), static_cast<unsigned long long>(r.checkpoints[next].frame),
-                  next + 1);
+                  r.TimeBefore(r.checkpoints[next].frame + 1),
+                  static_cast<unsigned long long>(r.checkpoints[next].frame), next + 1);
     EXPECT_NE(replay.err.find(at), std::string::npos) << "wanted: " << at << "\n" << replay.err;
     EXPECT_NE(replay.err.find("player"), std::string::npos) << "the character moved otherwise: " << replay.err;
 }

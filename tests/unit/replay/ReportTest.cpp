@@ -28,8 +28,8 @@ std::vector<std::pair<fs::path, std::string>> FilesBelow(const fs::path& folder)
 TEST_F(ReportTest, AForcedCrashLeavesAReportThatReplaysToIt) {
     struct Case {
         const char* kind;
-        int signal;     // the play dies of it (0: the game ends itself)
-        int exitCode;   // else it ends with this
+        int signal;    // the play dies of it (0: the game ends itself)
+        int exitCode;  // else it ends with this
         const char* what;
     };
     const Case cases[] = {

@@ -27,8 +27,7 @@ protected:
         HostTest::TearDown();
     }
     std::vector<std::string> BPaths() const {
-        return {"cloud/" + uidB, "userlogs/" + uidB, "userlogs/" + uidB + "/slot_0/002",
-                "rank/rank_0/ranklist/" + uidB};
+        return {"cloud/" + uidB, "userlogs/" + uidB, "userlogs/" + uidB + "/slot_0/002", "rank/rank_0/ranklist/" + uidB};
     }
     /// One request as `client`; returns the HTTP status.
     static int Status(server::ServicesClient& client, const std::string& op, const std::string& path) {

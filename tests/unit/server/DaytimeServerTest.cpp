@@ -92,12 +92,14 @@ TEST(QuorvaleServer, DaytimeAnswersTheMachinesUtcTimeUntilTerminated) {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string path = binary.string();
     // The HTTP host serves beside it, on a database of its own and a free port.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("quorvale-daytime-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("quorvale-daytime-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string db = "sqlite:" + (dir / "services.db").string();
-    char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>("--db"),     const_cast<char*>(db.c_str()),
-                    const_cast<char*>("--listen"),   const_cast<char*>("127.0.0.1:0"), const_cast<char*>("--daytime"),
-                    const_cast<char*>("0"),          nullptr};
+    char* argv[] = {const_cast<char*>(path.c_str()),  const_cast<char*>("--db"),
+                    const_cast<char*>(db.c_str()),    const_cast<char*>("--listen"),
+                    const_cast<char*>("127.0.0.1:0"), const_cast<char*>("--daytime"),
+                    const_cast<char*>("0"),           nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ), 0);
     posix_spawn_file_actions_destroy(&actions);

@@ -91,7 +91,8 @@ TEST_P(DocumentsTest, RankingQueriesOrderByTopLevelAndNestedNumbers) {
     ASSERT_TRUE(top.ok()) << top.error << " " << top.message;
     // Equal levels go by path (user id), in the same direction.
     const bool bFirst = uids[1] > uids[3];
-    EXPECT_EQ(names(top.value), (std::vector<std::string>{bFirst ? "RankB" : "RankD", bFirst ? "RankD" : "RankB", "RankA"}));
+    EXPECT_EQ(names(top.value),
+              (std::vector<std::string>{bFirst ? "RankB" : "RankD", bFirst ? "RankD" : "RankB", "RankA"}));
     EXPECT_EQ(top.value.documents[2].id, uids[0]);
 
     const auto nested = player->Query({"rank/rank_0/ranklist", "stats.attack", false, 10});

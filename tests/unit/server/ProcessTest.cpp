@@ -22,9 +22,8 @@ protected:
         ASSERT_FALSE(database->spec().empty()) << database->error();
     }
     std::unique_ptr<ServerProcess> Serve() {
-        return std::make_unique<ServerProcess>(
-            std::vector<std::string>{"--db", database->spec(), "--listen", "127.0.0.1:0", "--threads", "4", "--pool", "2",
-                                     "--session-cache", "0"});
+        return std::make_unique<ServerProcess>(std::vector<std::string>{
+            "--db", database->spec(), "--listen", "127.0.0.1:0", "--threads", "4", "--pool", "2", "--session-cache", "0"});
     }
     /// Runs one admin command to its end; gives its exit code and first line.
     std::pair<int, std::string> Admin(std::vector<std::string> args, const std::string& input = {}) {
@@ -39,7 +38,8 @@ protected:
 // One host per SQLite file: sharing is PostgreSQL's part.
 class SharedDatabaseTest : public ProcessTest {};
 
-TEST_P(SharedDatabaseTest, TwoHostsOverOneDatabaseServeTheSamePlayers) {    auto first = Serve();
+TEST_P(SharedDatabaseTest, TwoHostsOverOneDatabaseServeTheSamePlayers) {
+    auto first = Serve();
     auto second = Serve();
     const std::string url1 = first->ListenUrl(), url2 = second->ListenUrl();
     ASSERT_FALSE(url1.empty());

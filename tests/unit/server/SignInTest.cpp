@@ -48,10 +48,8 @@ TEST_P(SignInTest, AccountsAreCheckedAndNamesAreUnique) {
         int status;
         const char* error;
     } cases[] = {
-        {"BRAM", kPassword, 409, "name_taken"},
-        {"br", kPassword, 400, "bad_request"},
-        {"bram bram", kPassword, 400, "bad_request"},
-        {"카이", kPassword, 400, "bad_request"},
+        {"BRAM", kPassword, 409, "name_taken"},       {"br", kPassword, 400, "bad_request"},
+        {"bram bram", kPassword, 400, "bad_request"}, {"카이", kPassword, 400, "bad_request"},
         {"Cato", "short", 400, "bad_request"},
     };
     for (const auto& c : cases) {
@@ -103,7 +101,7 @@ TEST_P(SignInTest, ForgedAndExpiredSessionsAreRefused) {
 
     auto forger = Client();
     for (const std::string& token : {server::Tokens::NewSecret(), player->session() + "x", std::string(),
-                                    std::string("Bearer"), player->session().substr(1) + "A"}) {
+                                     std::string("Bearer"), player->session().substr(1) + "A"}) {
         forger->SetSession(token);
         const auto r = forger->Get(path);
         EXPECT_EQ(r.status, 401) << token;
@@ -174,7 +172,7 @@ TEST_P(SignInTest, LogsHoldNoPasswordCodeSessionOrDocument) {
     ASSERT_GE(lines.size(), 6u);
     for (const auto& line : lines) {
         for (const std::string& secret : {std::string(kPassword), std::string("wrong horse battery"), code.value.code,
-                                         player->session(), std::string("secretCoinCount"), std::string("9876543210")}) {
+                                          player->session(), std::string("secretCoinCount"), std::string("9876543210")}) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }

@@ -37,5 +37,6 @@ TEST(BindingSettings, OnlyChangesAreWrittenAndReadBackAndUnknownEntriesAreLeftOu
     EXPECT_EQ(mixed.Of(core::Action::Bag).keys, std::vector{engine::Key::I}) << "keys not named stay";
     EXPECT_EQ(mixed.Of(core::Action::Bag).buttons, std::vector{engine::GamepadButton::Start});
     EXPECT_EQ(ui::BindingSettings::FromJson("bindings", mixed), 1);
-    EXPECT_EQ(mixed.Of(core::Action::Attack).keys, core::Bindings().Of(core::Action::Attack).keys) << "a bad section: the defaults";
+    EXPECT_EQ(mixed.Of(core::Action::Attack).keys, core::Bindings().Of(core::Action::Attack).keys)
+        << "a bad section: the defaults";
 }

@@ -140,7 +140,8 @@ TEST_P(FixedTexts, TheHelpPagesControlsAreTheLiveTable) {
     EXPECT_NE(page.find(sword + "Z / J\n"), std::string::npos);
     EXPECT_NE(page.find(korean() ? "[조작법: 게임패드]" : "[Controls: gamepad]"), std::string::npos);
     EXPECT_NE(page.find(korean() ? "[조작법: 터치와 마우스]" : "[Controls: touch and mouse]"), std::string::npos);
-    EXPECT_NE(page.find(korean() ? "가방 I, 스킬 K" : "Bag I, Skills K"), std::string::npos) << "the menu bar on one line";
+    EXPECT_NE(page.find(korean() ? "가방 I, 스킬 K" : "Bag I, Skills K"), std::string::npos)
+        << "the menu bar on one line";
     EXPECT_EQ(page.find(korean() ? "멈추기" : "Stop"), std::string::npos) << "actions kept off the page stay off";
     // A rebinding shows on the page the next time it opens.
     core::Bindings::Current().Rebind(core::Action::Attack, {engine::Key::K}, {engine::GamepadButton::North});

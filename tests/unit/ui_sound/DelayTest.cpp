@@ -7,8 +7,8 @@
 
 namespace {
 
-using ui::Sfx;
 using art::SoundAssets;
+using ui::Sfx;
 
 constexpr double kFrame = 1.0 / 60.0;
 

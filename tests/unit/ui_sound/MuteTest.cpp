@@ -48,10 +48,8 @@ TEST_P(FlagRoundTrip, MuteAndUnMuteAreCommittedAndReadByTheNextPlayer) {
     const FlagCase c = GetParam();
     engine::GameObject* sound = Players();
     auto flag = [&] { return c.music ? bgm().bmute : sfx().smute; };
-    if (c.music)
-        bgm().Mute_DB();
-    else
-        sfx().Mute_DB();
+    if (c.music) bgm().Mute_DB();
+    else sfx().Mute_DB();
     EXPECT_EQ(flag(), 1);
     ReopenStore();
     EXPECT_EQ(store().GetInt(c.key, -1), 1) << "committed, not just pending";
@@ -62,10 +60,8 @@ TEST_P(FlagRoundTrip, MuteAndUnMuteAreCommittedAndReadByTheNextPlayer) {
     Players();
     EXPECT_EQ(flag(), 1);
 
-    if (c.music)
-        bgm().UnMute_DB();
-    else
-        sfx().UnMute_DB();
+    if (c.music) bgm().UnMute_DB();
+    else sfx().UnMute_DB();
     EXPECT_EQ(flag(), 0);
     ReopenStore();
     EXPECT_EQ(store().GetInt(c.key, -1), 0);

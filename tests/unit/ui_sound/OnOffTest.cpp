@@ -28,9 +28,7 @@ protected:
     bool Grey(engine::Link<Image>& ref) { return Img(ref)->color == OnOff::kActive; }
     bool White(engine::Link<Image>& ref) { return Img(ref)->color == OnOff::kIdle; }
     /// Clicks the button whose picture `ref` is, as the player does.
-    bool Click(engine::Link<Image>& ref) {
-        return Img(ref)->gameObject().GetComponent<engine::ui::Button>()->Click();
-    }
+    bool Click(engine::Link<Image>& ref) { return Img(ref)->gameObject().GetComponent<engine::ui::Button>()->Click(); }
 };
 
 TEST_F(OptionsTest, TheFirstRefreshMarksTheCurrentStatesEvenWhileHidden) {

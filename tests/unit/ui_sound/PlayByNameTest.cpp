@@ -25,9 +25,12 @@ TEST_P(PlayByName, RunsTheOperationOfThatName) {
 
 std::vector<NamedCase> NamedCases() {
     std::vector<NamedCase> cases = {
-        {"PlayLvUp", art::SoundAssets::Effect("lvUp")},         {"PlayOK", art::SoundAssets::Effect("ok")},
-        {"PlayPortal", art::SoundAssets::Effect("portal")},     {"PlayBlock", art::SoundAssets::Effect("block")},
-        {"PlayEat", art::SoundAssets::Effect("eat")},           {"PlaySuccess", art::SoundAssets::Effect("enchantSuccess")},
+        {"PlayLvUp", art::SoundAssets::Effect("lvUp")},
+        {"PlayOK", art::SoundAssets::Effect("ok")},
+        {"PlayPortal", art::SoundAssets::Effect("portal")},
+        {"PlayBlock", art::SoundAssets::Effect("block")},
+        {"PlayEat", art::SoundAssets::Effect("eat")},
+        {"PlaySuccess", art::SoundAssets::Effect("enchantSuccess")},
         {"PlayTeleport", art::SoundAssets::Effect("teleport")},
     };
     for (int n : {1, 5, 10}) {

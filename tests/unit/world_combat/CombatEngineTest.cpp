@@ -28,8 +28,8 @@ namespace {
 
 class CombatTest : public SaveTest {
 protected:
-    world::MonsterKinds kinds = world::MonsterKinds::Load(std::string(QUORVALE_SOURCE_DIR) +
-                                                          "/tests/unit/world_combat/kinds_fixture.json");
+    world::MonsterKinds kinds =
+        world::MonsterKinds::Load(std::string(QUORVALE_SOURCE_DIR) + "/tests/unit/world_combat/kinds_fixture.json");
     engine::GameObject* map = nullptr;
     engine::GameObject* character = nullptr;
     engine::GameObject* weapon = nullptr;

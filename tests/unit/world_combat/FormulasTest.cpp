@@ -97,12 +97,11 @@ TEST(PlayerHit, AvoidDefenseAndFloor) {
         {false, 0, 0, 10, 0},      // a harmless monster does nothing
         {false, 30, -50, 0, 30},   // negative defense counts as 0
         {true, 41, 10, 0, 51},     // attack object: 41 x 1.5 = 61 (61.5 truncated) - 10
-        {true, 1, 500, 0, 1},
-        {false, 200, 0, -10, 180},
-        {false, 209, 0, 7, 223},   // 209 + 14 (14.63 truncated)
+        {true, 1, 500, 0, 1},     {false, 200, 0, -10, 180}, {false, 209, 0, 7, 223},  // 209 + 14 (14.63 truncated)
     };
     for (const Row& r : rows) {
-        const auto hit = MonsterFormulas::PlayerHit(r.fromAttack, r.attack, r.defense, 0.0f, PlayerHitDraws{9000.0f, r.spread});
+        const auto hit =
+            MonsterFormulas::PlayerHit(r.fromAttack, r.attack, r.defense, 0.0f, PlayerHitDraws{9000.0f, r.spread});
         EXPECT_FALSE(hit.avoided);
         EXPECT_EQ(hit.damage, r.damage) << r.attack << " vs " << r.defense;
     }
@@ -116,7 +115,8 @@ TEST(KillExp, ByLevelDifference) {
     // base 100, no bonus
     const Row rows[] = {{70, 50, 120}, {71, 50, 120}, {150, 50, 120}, {50, 50, 100},
                         {1, 100, 1},   {1, 101, 1},   {1, 300, 1},    {25, 75, 50}};
-    for (const Row& r : rows) EXPECT_EQ(MonsterFormulas::KillExp(100, 0.0f, 0, r.monsterLv, r.playerLv), r.exp) << r.monsterLv;
+    for (const Row& r : rows)
+        EXPECT_EQ(MonsterFormulas::KillExp(100, 0.0f, 0, r.monsterLv, r.playerLv), r.exp) << r.monsterLv;
     // 99 levels below gives 1 % of the scaled amount, truncated: 0 for a small monster.
     EXPECT_EQ(MonsterFormulas::KillExp(50, 0.0f, 0, 1, 100), 0);
     // Bonus 25 % then the event doubling: 8 x 1.25 = 10, x 2 = 20.
@@ -134,8 +134,9 @@ TEST(Drops, ChanceBonusEventAndGrade) {
         float g;
         std::int32_t ordinary, boss;
     };
-    const Row rows[] = {{1.0f, 1, 1},        {250'000.0f, 1, 1}, {500'000.0f, 1, 0}, {500'001.0f, 2, 0},
-                        {700'000.0f, 2, 0},  {750'000.0f, 3, 0}, {375'000.0f, 1, 3}, {300'000.0f, 1, 2}, {9'000'000.0f, 0, 0}};
+    const Row rows[] = {{1.0f, 1, 1},       {250'000.0f, 1, 1}, {500'000.0f, 1, 0},
+                        {500'001.0f, 2, 0}, {700'000.0f, 2, 0}, {750'000.0f, 3, 0},
+                        {375'000.0f, 1, 3}, {300'000.0f, 1, 2}, {9'000'000.0f, 0, 0}};
     for (const Row& r : rows) {
         EXPECT_EQ(MonsterFormulas::EquipGrade(r.g, false), r.ordinary) << r.g;
         EXPECT_EQ(MonsterFormulas::EquipGrade(r.g, true), r.boss) << r.g;
@@ -147,7 +148,8 @@ TEST(Drops, ChanceBonusEventAndGrade) {
 }
 
 TEST(DropTables, EveryTableIsReachableByName) {
-    for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 9998, 9999}) EXPECT_NE(world::DropTables::Find("DropEquip_" + std::to_string(n)), nullptr) << n;
+    for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 9998, 9999})
+        EXPECT_NE(world::DropTables::Find("DropEquip_" + std::to_string(n)), nullptr) << n;
     for (int n = 0; n <= 9; ++n) EXPECT_NE(world::DropTables::Find("DropBoss_" + std::to_string(n)), nullptr) << n;
     EXPECT_EQ(world::DropTables::Find("DropEquip_8"), nullptr);
     EXPECT_TRUE(world::DropTables::Find("DropEquip_0")->empty());
@@ -176,12 +178,12 @@ TEST(BossAttack, ChoiceByDistanceAndHeight) {
         int move;
     };
     const Row rows[] = {
-        {3.0f, 0.0f, 5.0f, 0, 1},   {3.0f, 0.0f, 1.0f, 0, 2},   {4.99f, 0.0f, 3.7f, 1, 1},
-        {6.0f, 0.0f, 1.0f, 0, 1},   {6.0f, 0.0f, 1.0f, 1, 2},   {6.0f, 0.0f, 5.0f, 1, 2},
-        {10.0f, 5.0f, 5.0f, 0, 0},  {10.0f, 0.0f, 1.0f, 0, 2},  {9.0f, 0.0f, 7.26f, 0, 0},
-        {91.0f, 0.0f, 1.0f, 0, 0},  {3.0f, 51.0f, 1.0f, 0, 0},  {-3.0f, 0.0f, 7.27f, 0, 2},
+        {3.0f, 0.0f, 5.0f, 0, 1},  {3.0f, 0.0f, 1.0f, 0, 2},  {4.99f, 0.0f, 3.7f, 1, 1}, {6.0f, 0.0f, 1.0f, 0, 1},
+        {6.0f, 0.0f, 1.0f, 1, 2},  {6.0f, 0.0f, 5.0f, 1, 2},  {10.0f, 5.0f, 5.0f, 0, 0}, {10.0f, 0.0f, 1.0f, 0, 2},
+        {9.0f, 0.0f, 7.26f, 0, 0}, {91.0f, 0.0f, 1.0f, 0, 0}, {3.0f, 51.0f, 1.0f, 0, 0}, {-3.0f, 0.0f, 7.27f, 0, 2},
     };
-    for (const Row& r : rows) EXPECT_EQ(MonsterFormulas::BossAttackChoice(r.dx, r.dy, r.playerY, r.coin), r.move) << r.dx << "," << r.playerY;
+    for (const Row& r : rows)
+        EXPECT_EQ(MonsterFormulas::BossAttackChoice(r.dx, r.dy, r.playerY, r.coin), r.move) << r.dx << "," << r.playerY;
     EXPECT_EQ(MonsterFormulas::BossSkill(1, 5.0f).skill, 2);
     EXPECT_FLOAT_EQ(MonsterFormulas::BossSkill(1, 5.0f).distanceY, 11.62f);
     EXPECT_EQ(MonsterFormulas::BossSkill(1, 1.0f).skill, 0);

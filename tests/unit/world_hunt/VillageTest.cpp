@@ -90,7 +90,8 @@ TEST_F(VillageTest, ThePotionSellerOpensTheShopOnItsPotionTab) {
 TEST_F(VillageTest, TheRaidAndTempleOpenTheirPanels) {
     EnterMap(100);
     ui::PanelManager& panels = *ui::PanelManager::Instance();
-    for (auto [building, panel] : {std::pair{"BossRaid", "bossRaidPanel"}, std::pair{"GoldenTemple", "goldenTemplePanel"}}) {
+    for (auto [building, panel] :
+         {std::pair{"BossRaid", "bossRaidPanel"}, std::pair{"GoldenTemple", "goldenTemplePanel"}}) {
         world::CRaycast* tapped = Child(building).GetComponent<world::CRaycast>();
         ASSERT_NE(tapped, nullptr);
         EXPECT_TRUE(tapped->Act()) << building;

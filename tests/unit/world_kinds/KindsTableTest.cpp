@@ -78,9 +78,8 @@ TEST(KindsFile, SpotKindsKeepTheirRegionAndLevel) {
         int lv;
     };
     // The first kinds a new character meets, a region's first and last, and the strongest.
-    const Spot spots[] = {{"Sprout", 1, 1},       {"Slime", 1, 3},     {"Boar", 1, 14},
-                          {"SandSlime", 2, 16},   {"Yeti", 3, 62},     {"Skeleton", 9, 241},
-                          {"Eclipse", 10, 300}};
+    const Spot spots[] = {{"Sprout", 1, 1}, {"Slime", 1, 3},      {"Boar", 1, 14},     {"SandSlime", 2, 16},
+                          {"Yeti", 3, 62},  {"Skeleton", 9, 241}, {"Eclipse", 10, 300}};
     for (const Spot& spot : spots) {
         const MonsterKind* k = Shipped().table.Find(spot.name);
         ASSERT_NE(k, nullptr) << spot.name;
@@ -157,7 +156,8 @@ TEST(KindsFile, EveryNamedDropTableExists) {
     for (const auto& k : t.bosses()) all.push_back(&k);
     for (const auto& k : t.temple()) all.push_back(&k);
     all.push_back(&t.rare());
-    for (const MonsterKind* k : all) EXPECT_NE(world::DropTables::Find(TableName(*k)), nullptr) << k->name << ": " << TableName(*k);
+    for (const MonsterKind* k : all)
+        EXPECT_NE(world::DropTables::Find(TableName(*k)), nullptr) << k->name << ": " << TableName(*k);
 }
 
 TEST(KindsFile, ValuesAreUsable) {

@@ -76,11 +76,11 @@ TEST(MonsterArt, EveryShapeOfTheTableIsDrawnByName) {
     for (const MonsterKind* k : Everyone())
         EXPECT_TRUE(art::IsKnownMonsterShape(k->look.shape)) << k->name << ": " << k->look.shape;
     // The agreed shape names, whatever the table uses today.
-    for (const char* shape : {"sprout", "slime", "mushroom", "snail", "beetle", "boar", "cactus", "scorpion", "wolf",
-                              "mummy", "worm", "golem", "bunny", "penguin", "yeti", "frog", "lizard", "wraith",
-                              "crocodile", "snake", "imp", "turtle", "drake", "bat", "spider", "troll", "bird",
-                              "griffin", "sprite", "skeleton", "ghost", "knight", "gargoyle", "vampire", "wisp",
-                              "dragon"})
+    for (const char* shape :
+         {"sprout",    "slime",  "mushroom", "snail",  "beetle",  "boar",     "cactus",  "scorpion", "wolf",
+          "mummy",     "worm",   "golem",    "bunny",  "penguin", "yeti",     "frog",    "lizard",   "wraith",
+          "crocodile", "snake",  "imp",      "turtle", "drake",   "bat",      "spider",  "troll",    "bird",
+          "griffin",   "sprite", "skeleton", "ghost",  "knight",  "gargoyle", "vampire", "wisp",     "dragon"})
         EXPECT_TRUE(art::IsKnownMonsterShape(shape)) << shape;
 }
 
