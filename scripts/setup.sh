@@ -10,7 +10,7 @@ packages=(
   libbox2d-dev fonts-nanum fonts-dejavu-core
   libsqlite3-dev libsodium-dev nlohmann-json3-dev
   libcpp-httplib-dev libcli11-dev libpq-dev postgresql
-  libgtest-dev libgmock-dev libbenchmark-dev lld python3
+  libgtest-dev libgmock-dev libbenchmark-dev lld python3 clang-format
   xvfb xdotool
 )
 missing=()
