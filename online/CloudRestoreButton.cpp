@@ -23,16 +23,13 @@ void CloudRestoreButton::Awake() {
 }
 
 void CloudRestoreButton::OnEnable() {
-    confirming_ = false;
+    press_.Disarm();
     if (auto* text = note_.Get()) text->text.clear();
     ShowLabel();
 }
 
 void CloudRestoreButton::Update() {
-    if (confirming_ && RestoreClock() >= until_) {
-        confirming_ = false;
-        ShowLabel();
-    }
+    if (press_.RanOut(RestoreClock())) ShowLabel();
     if (auto* b = button_.Get()) {
         const bool shown = CloudSystem::HasCopyBeforeLoad();
         if (b->gameObject().activeSelf() != shown) b->gameObject().SetActive(shown);
@@ -42,18 +39,16 @@ void CloudRestoreButton::Update() {
 void CloudRestoreButton::ShowLabel() {
     const bool ko = core::PlayerLanguage::IsKorean();
     if (auto* text = label_.Get())
-        text->text = confirming_ ? (ko ? "한 번 더 누르면 복원 후 종료" : "Press again: restore and quit")
-                                 : (ko ? "클라우드 로드 전 저장 복원" : "Restore the save from before the cloud load");
+        text->text = press_.armed()
+                         ? (ko ? "한 번 더 누르면 복원 후 종료" : "Press again: restore and quit")
+                         : (ko ? "클라우드 로드 전 저장 복원" : "Restore the save from before the cloud load");
 }
 
 void CloudRestoreButton::Press() {
-    if (!confirming_) {
-        confirming_ = true;
-        until_ = RestoreClock() + kConfirmSeconds;
+    if (!press_.Press(RestoreClock())) {
         ShowLabel();
         return;
     }
-    confirming_ = false;
     std::string problem;
     if (CloudSystem::RestoreCopyBeforeLoad(&problem)) return;
     engine::Log::Warning("cloud: " + problem);

@@ -7,6 +7,7 @@
 #include "engine/content/Link.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "online/PressTwice.h"
 
 namespace online {
 
@@ -30,8 +31,7 @@ private:
 
     engine::Link<engine::ui::Button> button_;
     engine::Link<engine::ui::Text> label_, note_;
-    bool confirming_ = false;
-    double until_ = 0.0;
+    PressTwice press_{kConfirmSeconds};
 };
 
 }  // namespace online

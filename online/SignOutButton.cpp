@@ -27,22 +27,19 @@ void SignOutButton::Awake() {
 }
 
 void SignOutButton::OnEnable() {
-    confirming_ = false;
+    press_.Disarm();
     ShowLabel();
 }
 
 void SignOutButton::Update() {
-    if (confirming_ && RealNow() >= until_) {
-        confirming_ = false;
-        ShowLabel();
-    }
+    if (press_.RanOut(RealNow())) ShowLabel();
 }
 
 void SignOutButton::ShowLabel() {
     const bool ko = core::PlayerLanguage::IsKorean();
     if (auto* text = label_.Get())
-        text->text = confirming_ ? (ko ? "한 번 더 누르면 로그아웃" : "Press again to sign out")
-                                 : (ko ? "로그아웃" : "Sign out");
+        text->text = press_.armed() ? (ko ? "한 번 더 누르면 로그아웃" : "Press again to sign out")
+                                    : (ko ? "로그아웃" : "Sign out");
     if (auto* text = accountLine_.Get()) {
         const Account* account = Services::CurrentAccount();
         const std::string name = account ? account->displayName : std::string();
@@ -58,9 +55,7 @@ void SignOutButton::ShowLabel() {
 
 void SignOutButton::Press() {
     if (signingOut_) return;
-    if (!confirming_) {
-        confirming_ = true;
-        until_ = RealNow() + kConfirmSeconds;
+    if (!press_.Press(RealNow())) {
         ShowLabel();
         return;
     }
@@ -69,7 +64,6 @@ void SignOutButton::Press() {
 
 void SignOutButton::SignOut() {
     signingOut_ = true;
-    confirming_ = false;
     ShowLabel();
     HostConnection* connection = Services::Connection();
     // Forgotten here first: whatever the host answers, this save no longer signs in by itself.

@@ -8,6 +8,7 @@
 #include "engine/content/Link.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "online/PressTwice.h"
 
 namespace online {
 
@@ -25,16 +26,15 @@ public:
     /// The button was pressed.
     void Press();
     /// True while the second press is awaited.
-    bool confirming() const { return confirming_; }
+    bool confirming() const { return press_.armed(); }
 
 private:
     void ShowLabel();
     void SignOut();
 
     engine::Link<engine::ui::Text> label_, accountLine_;
-    bool confirming_ = false;
+    PressTwice press_{kConfirmSeconds};
     bool signingOut_ = false;
-    double until_ = 0.0;
 };
 
 }  // namespace online
