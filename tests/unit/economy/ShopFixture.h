@@ -2,7 +2,7 @@
 // The game screen with the shop on a real headless engine and a real store in a temporary
 // folder: a new character (its worn Wooden Sword, a new character's bag room) on the
 // beginners' field, the shop open on its first tab, run frame by frame.
-#include "../flow/FlowFixture.h"
+#include "../flow/GameScreenFixture.h"
 
 #include <string>
 
@@ -14,32 +14,13 @@
 #include "persistence/ItemDatabase.h"
 #include "persistence/Prefs.h"
 
-class ShopTest : public FlowTest {
+class ShopTest : public GameScreenTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        Load("Title");
-        Frames(1);
-        db = persistence::Database::Instance();
-        store = persistence::ItemDatabase::Instance();
-        ASSERT_NE(db, nullptr);
-        ASSERT_NE(store, nullptr);
-        db->characterSlot[0] = 1;
-        db->DataSave("characterslot", 0, 1);
-        db->SetLv(1);
-        db->SetHp(100);
-        db->SetMp(100);
-        db->map = 108;
-        db->tutorial = 1;  // past the first-time dialogue, which would cover the screen
-        db->SetSlotCount_0(20);
-        db->SetSlotCount_1(20);
-        db->SetSlotCount_2(20);
-        db->SetSlotCount_3(300);
-        store->DatabaseLoad();
+        ASSERT_NO_FATAL_FAILURE(NewCharacter(108));
         Give(300, 0, /*equipment=*/1);
-        db->DataSaving();
-        Load("Map");
-        Frames(2);
+        EnterMap();
         shop = economy::Shop::Instance();
         tabs = economy::ShopTab::Instance();
         ASSERT_NE(shop, nullptr);
@@ -48,15 +29,6 @@ protected:
         Frames(1);
     }
 
-    /// Appends an item to the list and the store; returns its key.
-    int Give(int itemNum, int count, int equipment = 0) {
-        store->DataReset();
-        store->_data[0] = count;
-        store->_data[6] = equipment;
-        store->_data[7] = itemNum;
-        store->DatabaseSave();
-        return static_cast<int>(store->itemList.size()) - 1;
-    }
     /// The first record with `itemNum`, or null.
     const items::Items* First(int itemNum) const {
         for (const items::Items& item : store->itemList)
@@ -107,8 +79,6 @@ protected:
         return persistence::Prefs::GetString(persistence::ItemDatabase::ItemKey(0, key));
     }
 
-    persistence::Database* db = nullptr;
-    persistence::ItemDatabase* store = nullptr;
     economy::Shop* shop = nullptr;
     economy::ShopTab* tabs = nullptr;
 };
