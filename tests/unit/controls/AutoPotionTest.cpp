@@ -39,8 +39,8 @@ protected:
         SkillTest::SetUp();
         character->AddComponent<player::Player_Move>();
         Items().DatabaseLoad();
-        BuildPrefab("prefabs/hud.json", nullptr);
-        BuildPrefab("prefabs/auto_potion_panel.json", nullptr);
+        BuildContentPrefab("prefabs/hud.json", nullptr);
+        BuildContentPrefab("prefabs/auto_potion_panel.json", nullptr);
         autoPotion = AutoPotion::Instance();
         ASSERT_NE(autoPotion, nullptr);
         p = player::Player::Instance();

@@ -25,7 +25,7 @@ protected:
         SkillTest::SetUp();
         mover = character->AddComponent<player::Player_Move>();
         Items().DatabaseLoad();  // the bag with its placeholder record
-        BuildPrefab("prefabs/hud.json", nullptr);
+        BuildContentPrefab("prefabs/hud.json", nullptr);
         MakeSkill(3, {1.0f, 1.0f}, 1, 0.3f).coolTime = 2.5f;
         MakeSkill(7, {1.0f, 1.0f}, 1, 0.3f).getLv = 80;
         controller = Controller::Instance();

@@ -3,6 +3,7 @@
 // kinds and a SkillManager whose templates are made here: a box reach, a hit count, an
 // animation of a chosen length and a hit effect. Time runs frame by frame (1/60 s).
 #include "../persistence/SaveFixture.h"
+#include "ContentPrefab.h"
 
 #include <string>
 
@@ -45,7 +46,7 @@ protected:
         db.SetHp(1000);
         db.SetMp(1000);
         map = engine::GameObject::Create("Map");
-        BuildPrefab("prefabs/combat.json", map);
+        BuildContentPrefab("prefabs/combat.json", map);
         character = engine::GameObject::Create("Player");
         character->SetLayer(world::kLayerPlayer);
         auto* rb = character->AddComponent<engine::Rigidbody2D>();
@@ -58,15 +59,6 @@ protected:
         templates = engine::GameObject::Create("Templates", holder);
         templates->SetActive(false);
         engine.Step();
-    }
-
-    void BuildPrefab(const std::string& file, engine::GameObject* parent) {
-        engine::ContentErrors errors;
-        nlohmann::json doc = engine::ReadJsonFile(engine::SceneLoader::ContentPath(file), errors);
-        ASSERT_FALSE(doc.is_null());
-        engine::ContentReader reader(doc, file, "", errors);
-        engine::SceneLoader::BuildObject(reader, parent, errors);
-        EXPECT_TRUE(errors.empty()) << errors.lines().front();
     }
 
     /// Skill `num`'s template: reach `size` (world units, centred on the copy), `hits` per

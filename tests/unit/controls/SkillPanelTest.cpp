@@ -45,8 +45,8 @@ protected:
             s.skillName_E = "Skill " + std::to_string(n);
             s.skillInfo_E = "Does thing " + std::to_string(n);
         }
-        BuildPrefab("prefabs/hud.json", nullptr);
-        BuildPrefab("prefabs/skill_panel.json", nullptr);
+        BuildContentPrefab("prefabs/hud.json", nullptr);
+        BuildContentPrefab("prefabs/skill_panel.json", nullptr);
         panel = SkillButtonManager::Instance();
         ASSERT_NE(panel, nullptr);
         Frames(2);

@@ -1,6 +1,7 @@
 // Combat on the real engine loop, physics and store: the sword's hit box against a monster
 // body, a staggered monster against the character, coin drops and kill rewards.
 #include "../persistence/SaveFixture.h"
+#include "ContentPrefab.h"
 
 #include "core/DateTime.h"
 #include "engine/Time.h"
@@ -42,16 +43,7 @@ protected:
         db.SetLv(10);
         db.SetHp(1000);
         map = engine::GameObject::Create("Map");
-        BuildPrefab("prefabs/combat.json", map);
-    }
-
-    void BuildPrefab(const std::string& file, engine::GameObject* parent) {
-        engine::ContentErrors errors;
-        nlohmann::json doc = engine::ReadJsonFile(engine::SceneLoader::ContentPath(file), errors);
-        ASSERT_FALSE(doc.is_null());
-        engine::ContentReader reader(doc, file, "", errors);
-        engine::SceneLoader::BuildObject(reader, parent, errors);
-        EXPECT_TRUE(errors.empty()) << errors.lines().front();
+        BuildContentPrefab("prefabs/combat.json", map);
     }
 
     /// The character without gravity at the origin: its body and an inactive sword hit box.
@@ -278,7 +270,7 @@ TEST_F(CombatTest, ABossGrowsUpwardFromItsFeet) {
 // The boss's name and bar sit between the status plates on the left and the menu bar on the
 // right, over none of them.
 TEST_F(CombatTest, TheBossBarKeepsClearOfTheStatusPlatesAndTheMenuBar) {
-    BuildPrefab("prefabs/hud.json", map);
+    BuildContentPrefab("prefabs/hud.json", map);
     engine::GameObject* bar = nullptr;  // hidden until a boss comes
     engine::GameObject::ForEachObject([&](engine::GameObject& o) {
         if (o.name() == "BossHp") bar = &o;
