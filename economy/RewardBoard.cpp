@@ -35,24 +35,12 @@ engine::GameObject* RewardBoard::StartBoard(const std::string& name) {
     return red_.Get();
 }
 
-void RewardBoard::OnEnable() {
-    StartCoroutine(RefreshLoop());
-    StartCoroutine(RefreshOnShow());
-}
+void RewardBoard::OnEnable() { StartCoroutine(RefreshLoop()); }
 
 engine::Task RewardBoard::RefreshLoop() {
     for (;;) {
         co_await engine::WaitForSecondsRealtime{kRefreshSeconds};
         Refresh();
-    }
-}
-
-engine::Task RewardBoard::RefreshOnShow() {
-    for (bool wasShown = IsShown();;) {
-        co_await engine::NextFrame{};
-        const bool shown = IsShown();
-        if (shown && !wasShown) Refresh();
-        wasShown = shown;
     }
 }
 

@@ -4,8 +4,7 @@
 // control (and by Escape, through its pop-up panel), held by the PanelManager under a name;
 // the red mark on that menu button; and a refresh of the board's pictures every 0.1 s of
 // real time, so a board follows the game while closed and while game time stands still, and
-// at once on the frame its panel comes into view (however it was opened), so it never shows
-// a blank line first.
+// at once when its menu button opens it, so it never shows a blank line first.
 #include <string>
 
 #include "engine/Component.h"
@@ -45,7 +44,6 @@ protected:
 
 private:
     engine::Task RefreshLoop();
-    engine::Task RefreshOnShow();
 };
 
 }  // namespace economy
